@@ -1,0 +1,76 @@
+#include "foundations/Geometry.h"
+
+#include <gtest/gtest.h>
+
+#include "foundations/Coordinates.h"
+#include "foundations/Random.h"
+#include "foundations/TextFormat.h"
+
+namespace vantu {
+namespace {
+
+TEST(RandomTest, SequenceFromSeedZero) {
+  GlobalSeed = 0;
+  EXPECT_EQ(GlobalRandom(), 2.3283064365386963e-10);
+  EXPECT_EQ(GlobalSeed, 1u);
+  EXPECT_EQ(GlobalRandom(), 134775814.0 * 2.3283064365386963e-10);
+  EXPECT_EQ(GlobalSeed, 134775814u);
+}
+
+TEST(RandomTest, WrapsAroundModulo2To32) {
+  GlobalSeed = 0xFFFFFFFFu;
+  const double u = GlobalRandom();
+  EXPECT_EQ(GlobalSeed, static_cast<std::uint32_t>(0xFFFFFFFFull * 134775813ull + 1ull));
+  EXPECT_GE(u, 0.0);
+  EXPECT_LT(u, 1.0);
+}
+
+TEST(GeometryTest, SignTreatsZeroAsPositive) {
+  EXPECT_EQ(Sign(0.0), 1);
+  EXPECT_EQ(Sign(-1e-300), -1);
+  EXPECT_EQ(Sign(2.0), 1);
+}
+
+TEST(GeometryTest, RotateFrameBothUses) {
+  double x = 0, y = 0;
+  RotateFrame(1, 0, -HalfPi, x, y);  // offset turned by +90 degrees
+  EXPECT_NEAR(x, 0.0, 1e-15);
+  EXPECT_NEAR(y, 1.0, 1e-15);
+  RotateFrame(0, 1, HalfPi, x, y);  // point ahead of a sensor heading +y
+  EXPECT_NEAR(x, 1.0, 1e-15);
+  EXPECT_NEAR(y, 0.0, 1e-15);
+}
+
+TEST(GeometryTest, WrapAngleCorrectsOnce) {
+  EXPECT_EQ(WrapAngle(3.2), 3.2 - TwoPi);
+  EXPECT_EQ(WrapAngle(-3.2), -3.2 + TwoPi);
+  EXPECT_EQ(WrapAngle(Pi), Pi);
+  EXPECT_EQ(WrapAngle(-Pi), -Pi);
+  EXPECT_EQ(WrapAngle(7.0), 7.0 - TwoPi);
+}
+
+TEST(CoordinatesTest, CopyToKeepsTheTargetsVectors) {
+  TCoordinates source;
+  source.Position.Elements(1) = 2;
+  source.Orientation.Elements(3) = 0.5;
+  TCoordinates target;
+  const TVector* targetOrientation = &target.Orientation;
+  source.CopyTo(target);
+  EXPECT_EQ(&target.Orientation, targetOrientation);
+  EXPECT_EQ(target.Position.Elements(1), 2.0);
+  EXPECT_EQ(target.Orientation.Elements(3), 0.5);
+  target.Position.Elements(1) = 9;
+  EXPECT_EQ(source.Position.Elements(1), 2.0);
+  target.Clear();
+  EXPECT_EQ(target.Orientation.Elements(3), 0.0);
+}
+
+TEST(TextFormatTest, FixedDecimalsWithAPoint) {
+  EXPECT_EQ(FormatFixed(0.25, 4), "0.2500");
+  EXPECT_EQ(FormatFixed(-2.0, 3), "-2.000");
+  EXPECT_EQ(FormatFixed(2.5, 0), "2");
+  EXPECT_EQ(FormatFixed(1e20, 1), "100000000000000000000.0");
+}
+
+}  // namespace
+}  // namespace vantu
