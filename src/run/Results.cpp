@@ -1,0 +1,55 @@
+#include "run/Results.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace vantu {
+
+void TResultItem::AddLine(std::string line) {
+  // Grow in steps of 100 lines: long replays add one line per simulation step.
+  if (lines_.size() == lines_.capacity()) lines_.reserve(lines_.capacity() + 100);
+  lines_.push_back(std::move(line));
+}
+
+void TResultList::SaveToFile(const std::filesystem::path& fileName) const {
+  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
+  if (!file) throw std::runtime_error("Cannot create file " + fileName.string());
+  for (const TResultItem& item : items_) {
+    for (const std::string& line : item.Lines()) file << line << "\r\n";
+    file << " \r\n";
+  }
+  file.flush();
+  if (!file) throw std::runtime_error("Cannot write file " + fileName.string());
+}
+
+std::string FormatRunTimeStamp(const std::tm& localTime) {
+  static constexpr std::array<const char*, 12> months = {
+      "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int month = localTime.tm_mon >= 0 && localTime.tm_mon < 12 ? localTime.tm_mon : 0;
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), "%04d_%s%02d__%02d_%02d_%02d",
+                localTime.tm_year + 1900, months[static_cast<std::size_t>(month)],
+                localTime.tm_mday, localTime.tm_hour, localTime.tm_min, localTime.tm_sec);
+  return text.data();
+}
+
+std::string CurrentRunTimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm localTime{};
+  localtime_r(&now, &localTime);
+  return FormatRunTimeStamp(localTime);
+}
+
+void EnsureDirectory(const std::filesystem::path& directory) {
+  std::error_code error;
+  if (std::filesystem::is_directory(directory, error)) return;
+  if (!std::filesystem::create_directory(directory, error) &&
+      !std::filesystem::is_directory(directory)) {
+    throw std::runtime_error("Cannot create directory " + directory.string() +
+                             (error ? ": " + error.message() : std::string()));
+  }
+}
+
+}  // namespace vantu

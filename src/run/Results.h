@@ -1,0 +1,40 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vantu {
+
+// One block of text lines of a result file.
+class TResultItem {
+public:
+  void AddLine(std::string line);
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+  std::vector<std::string> lines_;
+};
+
+// The content of one result file: its items in order, each closed by a line of one space.
+class TResultList {
+public:
+  void AddItem(const TResultItem& item) { items_.push_back(item); }
+  // Writes every line ended by CR LF, replacing the file; throws std::runtime_error naming
+  // the file when it cannot be written.
+  void SaveToFile(const std::filesystem::path& fileName) const;
+
+private:
+  std::vector<TResultItem> items_;
+};
+
+// "yyyy_mmmdd__hh_nn_ss" with English month names, e.g. 2005_Apr30__14_05_09.
+std::string FormatRunTimeStamp(const std::tm& localTime);
+std::string CurrentRunTimeStamp();
+
+// Creates the directory (one level) if it is missing; throws std::runtime_error naming it when
+// that fails.
+void EnsureDirectory(const std::filesystem::path& directory);
+
+}  // namespace vantu

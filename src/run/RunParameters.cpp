@@ -1,0 +1,51 @@
+#include "run/RunParameters.h"
+
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+
+namespace vantu {
+
+namespace {
+
+std::string FileNameWithoutDirectory(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
+std::string CommandLineOptionName(const TParameterBox& box) {
+  std::string_view name = box.BoxName;
+  name.remove_suffix(std::string_view("Box").size());
+  std::string option;
+  for (char c : name) {
+    if (std::isupper(static_cast<unsigned char>(c))) {
+      if (!option.empty()) option += '-';
+      option += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else {
+      option += c;
+    }
+  }
+  return option;
+}
+
+std::vector<std::string> SummaryLines(const TRunParameters& parameters,
+                                      const std::string& runTimeStamp) {
+  return {
+      "Run_" + runTimeStamp,
+      "Arena file: " + FileNameWithoutDirectory(parameters.ArenaFileName),
+      "Robot file: " + FileNameWithoutDirectory(parameters.RobotFileName),
+      "Maximum simulation time: " + parameters.MaximumSimulationTime,
+      "Time step: " + parameters.TimeStep,
+      "Polynomial degree: " + parameters.PolynomialDegree,
+      "Polynomial cofficient range: " + parameters.CoefficientRange,
+      "Population size: " + parameters.PopulationSize,
+      "Tournament size: " + parameters.TournamentSize,
+      "PTour: " + parameters.TournamentSelectionProbability,
+      "PCross: " + parameters.CrossoverProbability,
+      "Rand seed: " + parameters.RandSeed,
+      "Parametric mutation rate: " + parameters.ParametricMutationRate,
+  };
+}
+
+}  // namespace vantu

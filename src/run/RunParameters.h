@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vantu {
+
+// The settings of an evolution run as the texts of the evolution window's boxes. They are
+// parsed only at Initialize, and the summary file repeats them as typed.
+struct TRunParameters {
+  std::string ArenaFileName;
+  std::string RobotFileName;
+  std::string PopulationSize = "50";
+  std::string CrossoverProbability = "0.20";
+  std::string ParametricMutationRate = "0.04";
+  std::string TournamentSize = "5";
+  std::string TournamentSelectionProbability = "0.725";
+  std::string RandSeed = "511541";
+  std::string MaximumSimulationTime = "50.0";
+  std::string TimeStep = "0.01";
+  std::string PolynomialDegree = "2";
+  std::string CoefficientRange = "3.0";
+};
+
+// One numeric box: its control name and the text member it edits, so that the windows and
+// the command line offer the same boxes with the same defaults.
+struct TParameterBox {
+  const char* BoxName;  // "PopulationSizeBox"
+  std::string TRunParameters::*Text;
+};
+
+inline constexpr std::array<TParameterBox, 10> ParameterBoxes{{
+    {"PopulationSizeBox", &TRunParameters::PopulationSize},
+    {"CrossoverProbabilityBox", &TRunParameters::CrossoverProbability},
+    {"ParametricMutationRateBox", &TRunParameters::ParametricMutationRate},
+    {"TournamentSizeBox", &TRunParameters::TournamentSize},
+    {"TournamentSelectionProbabilityBox", &TRunParameters::TournamentSelectionProbability},
+    {"RandSeedBox", &TRunParameters::RandSeed},
+    {"MaximumSimulationTimeBox", &TRunParameters::MaximumSimulationTime},
+    {"TimeStepBox", &TRunParameters::TimeStep},
+    {"PolynomialDegreeBox", &TRunParameters::PolynomialDegree},
+    {"CoefficientRangeBox", &TRunParameters::CoefficientRange},
+}};
+
+// "PopulationSizeBox" -> "population-size".
+std::string CommandLineOptionName(const TParameterBox& box);
+
+// The 13 lines that head the run summary file.
+std::vector<std::string> SummaryLines(const TRunParameters& parameters,
+                                      const std::string& runTimeStamp);
+
+}  // namespace vantu
