@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "arena/KeyLine.h"
+
+namespace vantu {
+
+// The fog settings of an arena.
+class TAmbience {
+public:
+  std::string Name;
+  bool Fog = false;
+  std::int32_t FogColor = 0;  // 0x00BBGGRR; also the view's background colour
+  double FogStart = 0.0;
+  double FogEnd = 0.0;
+
+  // Applies one key line of the ambience block; keys that match nothing are ignored.
+  void ReadKeyLine(const TKeyLine& Line);
+};
+
+}  // namespace vantu
