@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "robot/Sensors.h"
+
+namespace vantu {
+
+class TIRBeacon;
+class TSliceList;
+
+// Cone-shaped infrared beacon detector in the floor plane. Its one reading is the mean of the
+// capped inverse-square signals of the active beacons it sees in its cone with nothing between.
+class TIRDetector : public TSensor {
+public:
+  double OpeningAngle = 0.0;  // full opening angle of the cone
+  // Distance to the last beacon inside the cone at the last reading; 1e10 when that beacon
+  // was hidden or none lay inside the cone.
+  double BeaconDistance = 0.0;
+  double MaximumSignalValue = 0.0;  // cap of one beacon's signal
+  // The arena's cut at the sensor's height, fetched at the first reading; never copied.
+  std::unique_ptr<TSliceList> Slices;
+
+  TIRDetector();
+  ~TIRDetector() override;
+
+  static std::unique_ptr<TIRDetector> Create();
+  static std::unique_ptr<TIRDetector> CreateCopy(const TIRDetector& source);
+  std::unique_ptr<TSensor> Copy() const override;
+
+  void LoadFromDefinition(const TObjectDefinition& definition) override;
+  void Read(const TArena& arena) override;
+
+  // The arena's beacons in arena order, collected at the first reading (not owned).
+  int BeaconCount() const { return static_cast<int>(beacons_.size()); }
+
+protected:
+  TIRDetector(const TIRDetector& source);
+
+private:
+  void CollectFromArena(const TArena& arena);
+
+  std::vector<const TIRBeacon*> beacons_;
+};
+
+}  // namespace vantu

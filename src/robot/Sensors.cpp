@@ -1,0 +1,93 @@
+#include "robot/Sensors.h"
+
+#include <string>
+
+#include "definitions/ObjectDefinition.h"
+#include "robot/HardwareError.h"
+
+namespace vantu {
+
+namespace {
+// A pose key, when present, must give exactly x, y and z: the pose rules read three elements.
+void ReadPoseVector(const TObjectDefinition& definition, const char* key, TVector& vector) {
+  definition.GetVector(key, vector);
+  if (vector.Length() != 3) {
+    throw ERobotHardwareError(std::string(key) + " of sensor " + definition.Name +
+                              " must give three values");
+  }
+}
+}  // namespace
+
+TSensor::TSensor() { ComponentKind = ckSensor; }
+
+TSensor::TSensor(const TSensor& source)
+    : TSensor() {
+  Name = source.Name;
+  Readings = source.Readings;
+  AbsolutePosition.CopyFrom(source.AbsolutePosition);
+  RelativePosition.CopyFrom(source.RelativePosition);
+  RelativeDirection.CopyFrom(source.RelativeDirection);
+  AbsoluteDirection.CopyFrom(source.AbsoluteDirection);
+  TimeBetweenReadings = source.TimeBetweenReadings;
+}
+
+std::unique_ptr<TSensor> TSensor::Create() { return std::make_unique<TSensor>(); }
+
+std::unique_ptr<TSensor> TSensor::Copy() const {
+  return std::unique_ptr<TSensor>(new TSensor(*this));
+}
+
+void TSensor::LoadFromDefinition(const TObjectDefinition& definition) {
+  throw ERobotHardwareError("Sensor " + definition.Name +
+                            ": class TSensor has no reading of its own; use a sensor class "
+                            "such as TLaserRangeFinder");
+}
+
+void TSensor::LoadSensorKeys(const TObjectDefinition& definition) {
+  Name = definition.Name;
+  ReadPoseVector(definition, "RelativePosition", RelativePosition);
+  ReadPoseVector(definition, "RelativeDirection", RelativeDirection);
+  Readings = TMatrix(definition.GetInteger("NumberOfRows"),
+                     definition.GetInteger("NumberOfColumns"));
+  TimeBetweenReadings = definition.GetReal("TimeBetweenReadings");
+}
+
+void TSensor::UpdatePose(const TCoordinates& coordinates) {
+  for (int i = 1; i <= 3; ++i) {
+    AbsolutePosition.Elements(i) = coordinates.Position.Elements(i) + RelativePosition.Elements(i);
+  }
+  AbsoluteDirection.Elements(1) = coordinates.Orientation.Elements(1);
+  AbsoluteDirection.Elements(2) = coordinates.Orientation.Elements(2);
+  AbsoluteDirection.Elements(3) = coordinates.Orientation.Elements(3) + RelativeDirection.Elements(3);
+}
+
+void TSensor::Read(const TArena& /*arena*/) { ReadingDue = false; }
+
+void TSensor::AdvanceTimer(double timeStep) {
+  TimeSinceReading += timeStep;
+  if (TimeSinceReading >= TimeBetweenReadings) {
+    TimeSinceReading = 0.0;
+    ReadingDue = true;
+  }
+}
+
+void TSensors::Add(std::unique_ptr<TSensor> sensor) { sensors_.push_back(std::move(sensor)); }
+
+TSensor* TSensors::GetSensor(int i) const {
+  if (i < 1 || i > Count()) return nullptr;
+  return sensors_[static_cast<std::size_t>(i - 1)].get();
+}
+
+void TSensors::ResetAll() {
+  for (const auto& sensor : sensors_) sensor->Reset();
+}
+
+void TSensors::Update(const TCoordinates& coordinates, const TArena& arena, double timeStep) {
+  for (const auto& sensor : sensors_) {
+    sensor->UpdatePose(coordinates);
+    sensor->AdvanceTimer(timeStep);
+    if (sensor->ReadingDue) sensor->Read(arena);
+  }
+}
+
+}  // namespace vantu
