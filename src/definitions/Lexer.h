@@ -59,6 +59,8 @@ private:
   static constexpr std::size_t WindowSize = 4096;
 
   char Current() const { return window_[position_]; }
+  // The character at the scan position, or NUL at the end of the usable text.
+  char Peek() const;
   void FillWindow();
   void SkipBlanksAndComments();
   void ScanSymbol();
