@@ -1,0 +1,83 @@
+#include "arena/Arena.h"
+
+#include <algorithm>
+
+#include "arena/ArenaFileReader.h"
+#include "foundations/Assertion.h"
+
+namespace vantu {
+
+namespace {
+
+constexpr int recordedValues = 7;
+
+}  // namespace
+
+std::unique_ptr<TArena> TArena::LoadFromFile(const std::string& FileName,
+                                             std::vector<std::string>* Log) {
+  auto arena = std::make_unique<TArena>();
+  ReadArenaFile(FileName, *arena, Log);
+  arena->StoreInitialProperties();
+  return arena;
+}
+
+const TArenaObject& TArena::GetObject(int I) const {
+  Assert(I >= 1 && I <= GetNumberOfObjects());
+  return *objects_[static_cast<std::size_t>(I - 1)];
+}
+
+TArenaObject& TArena::GetObject(int I) {
+  Assert(I >= 1 && I <= GetNumberOfObjects());
+  return *objects_[static_cast<std::size_t>(I - 1)];
+}
+
+void TArena::AddObject(std::unique_ptr<TArenaObject> Object) {
+  objects_.push_back(std::move(Object));
+}
+
+void TArena::StoreInitialProperties() {
+  initialProperties_.clear();
+  for (const auto& object : objects_) {
+    TVector record(recordedValues);
+    for (int i = 1; i <= 3; ++i) {
+      record.Elements(i) = object->Position.Elements(i);
+      record.Elements(i + 3) = object->Velocity.Elements(i);
+    }
+    record.Elements(7) = object->Angle;
+    initialProperties_.push_back(record);
+  }
+}
+
+void TArena::ResetObjects() {
+  // Objects added after the last recording have no record and keep their state.
+  const std::size_t recorded = std::min(initialProperties_.size(), objects_.size());
+  for (std::size_t k = 0; k < recorded; ++k) {
+    const TVector& record = initialProperties_[k];
+    TArenaObject& object = *objects_[k];
+    for (int i = 1; i <= 3; ++i) {
+      object.Position.Elements(i) = record.Elements(i);
+      object.Velocity.Elements(i) = record.Elements(i + 3);
+    }
+    object.Angle = record.Elements(7);
+  }
+}
+
+const TVector& TArena::GetInitialProperties(int I) const {
+  Assert(I >= 1 && static_cast<std::size_t>(I) <= initialProperties_.size());
+  return initialProperties_[static_cast<std::size_t>(I - 1)];
+}
+
+std::unique_ptr<TSliceList> TArena::GetSlices(double Height) const {
+  auto slices = std::make_unique<TSliceList>();
+  for (const auto& object : objects_) {
+    for (int i = 1; i <= object->Shapes.Count(); ++i) {
+      const auto* face = dynamic_cast<const TRectangularShape*>(&object->Shapes.GetShape(i));
+      if (face == nullptr) continue;
+      const TPolygonalSlice cut = face->CutAtHeight(Height);
+      if (cut.NumberOfSegments() > 0) slices->Add(cut);
+    }
+  }
+  return slices;
+}
+
+}  // namespace vantu

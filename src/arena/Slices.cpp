@@ -1,0 +1,126 @@
+#include "arena/Slices.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundations/Assertion.h"
+#include "foundations/Geometry.h"
+
+namespace vantu {
+
+void TPolygonalSlice::AddSegment(double X1, double Y1, double X2, double Y2) {
+  // An empty matrix has no columns yet, so the first row also sets the width.
+  if (Segments.Rows() == 0) {
+    Segments.SetSize(1, 4);
+  } else {
+    Segments.AddRow();
+  }
+  const int row = Segments.Rows();
+  Segments.Elements(row, 1) = X1;
+  Segments.Elements(row, 2) = Y1;
+  Segments.Elements(row, 3) = X2;
+  Segments.Elements(row, 4) = Y2;
+}
+
+double TPolygonalSlice::Segment(int I, int J) const {
+  Assert(I >= 1 && I <= NumberOfSegments() && J >= 1 && J <= 4);
+  return Segments.Elements(I, J);
+}
+
+std::unique_ptr<TSlice> TPolygonalSlice::Copy() const {
+  return std::make_unique<TPolygonalSlice>(*this);
+}
+
+void TPolygonalSlice::Clear() { Segments = TMatrix(); }
+
+std::unique_ptr<TSlice> TCircularSlice::Copy() const {
+  return std::make_unique<TCircularSlice>(*this);
+}
+
+void TCircularSlice::Clear() {
+  X = 0.0;
+  Y = 0.0;
+  Radius = 0.0;
+}
+
+void TSliceList::Add(const TSlice& Slice) { slices_.push_back(Slice.Copy()); }
+
+const TSlice& TSliceList::GetSlice(int I) const {
+  Assert(I >= 1 && I <= Count());
+  return *slices_[static_cast<std::size_t>(I - 1)];
+}
+
+namespace {
+
+constexpr double parallelDistance = 1e20;
+
+// Whether Angle lies strictly inside the directions under which the segment is seen from
+// (x0, y0). A segment seen across the direction -pi/pi has its interval turned around.
+bool seenInDirection(double x0, double y0, double x1, double y1, double x2, double y2,
+                     double angle) {
+  const double a1 = std::atan2(y1 - y0, x1 - x0);
+  const double a2 = std::atan2(y2 - y0, x2 - x0);
+  double lo = std::min(a1, a2);
+  double hi = std::max(a1, a2);
+  if (hi - lo > Pi) {
+    const double oldLo = lo;
+    const double oldHi = hi;
+    if (angle >= 0) {
+      lo = oldHi;
+      hi = oldLo + TwoPi;
+    } else {
+      lo = oldHi - TwoPi;
+      hi = oldLo;
+    }
+  }
+  return lo < angle && angle < hi;
+}
+
+double distanceAlongRay(double x0, double y0, double x1, double y1, double x2, double y2,
+                        double sinAngle, double cosAngle) {
+  const double d = (x2 - x1) * sinAngle - (y2 - y1) * cosAngle;
+  if (d == 0) return parallelDistance;
+  return std::fabs(((x0 - x1) * (y2 - y1) - (y0 - y1) * (x2 - x1)) / d);
+}
+
+}  // namespace
+
+double NearestHit(const TSliceList& Slices, double X0, double Y0, double Angle) {
+  const double sinAngle = std::sin(Angle);
+  const double cosAngle = std::cos(Angle);
+  double nearest = NoHitDistance;
+  for (int s = 1; s <= Slices.Count(); ++s) {
+    const auto* slice = dynamic_cast<const TPolygonalSlice*>(&Slices.GetSlice(s));
+    if (slice == nullptr) continue;
+    const TMatrix& segments = slice->Segments;
+    for (int i = 1; i <= segments.Rows(); ++i) {
+      const double x1 = segments.Elements(i, 1);
+      const double y1 = segments.Elements(i, 2);
+      const double x2 = segments.Elements(i, 3);
+      const double y2 = segments.Elements(i, 4);
+      if (!seenInDirection(X0, Y0, x1, y1, x2, y2, Angle)) continue;
+      nearest = std::min(nearest, distanceAlongRay(X0, Y0, x1, y1, x2, y2, sinAngle, cosAngle));
+    }
+  }
+  return nearest;
+}
+
+bool SegmentTouchesCircle(double X1, double Y1, double X2, double Y2, double CX, double CY,
+                          double R) {
+  const double toFirst = std::sqrt((X1 - CX) * (X1 - CX) + (Y1 - CY) * (Y1 - CY));
+  const double toSecond = std::sqrt((X2 - CX) * (X2 - CX) + (Y2 - CY) * (Y2 - CY));
+  if (std::min(toFirst, toSecond) <= R) return true;
+
+  const double f = X2 - X1;
+  const double g = Y2 - Y1;
+  const double a = f * f + g * g;
+  // A segment of zero length can only touch through its end points.
+  if (a == 0) return false;
+  const double b = 2 * (f * (X1 - CX) + g * (Y1 - CY));
+  const double c = CX * CX + CY * CY + X1 * X1 + Y1 * Y1 - 2 * (X1 * CX + Y1 * CY) - R * R;
+  if (b * b - 4 * a * c < 0) return false;
+  const double t = (f * (CX - X1) + g * (CY - Y1)) / a;
+  return 0 <= t && t <= 1;
+}
+
+}  // namespace vantu
