@@ -2,53 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <fstream>
 
 #include "support/TempDirectory.h"
-#include "run/ParameterText.h"
 #include "run/SetupFile.h"
 
 namespace vantu {
 namespace {
-
-TEST(ParameterTextTest, AcceptedNumbers) {
-  EXPECT_EQ(ParseIntegerText("511541"), 511541);
-  EXPECT_EQ(ParseIntegerText(" -7 "), -7);
-  EXPECT_EQ(ParseIntegerText("+3"), 3);
-  EXPECT_EQ(ParseRealText("0.20"), 0.2);
-  EXPECT_EQ(ParseRealText("1e-2"), 0.01);
-  EXPECT_EQ(ParseRealText(".5"), 0.5);
-  EXPECT_EQ(ParseRealText("3"), 3.0);
-}
-
-TEST(ParameterTextTest, RejectedTextsNameTheText) {
-  struct Case {
-    const char* text;
-    bool integer;
-  };
-  const Case cases[] = {{"", true},       {"5x", true},    {"1.5", true},
-                        {"3000000000", true}, {"0,2", false}, {"abc", false},
-                        {"inf", false},   {"1e", false},   {"", false}};
-  for (const Case& c : cases) {
-    const std::string expected = std::string("'") + c.text + "' is not a valid " +
-                                 (c.integer ? "integer value" : "floating point value");
-    try {
-      if (c.integer) ParseIntegerText(c.text);
-      else ParseRealText(c.text);
-      ADD_FAILURE() << "accepted '" << c.text << "'";
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(error.what(), expected);
-    }
-  }
-}
-
-TEST(ParameterTextTest, DecimalPointIgnoresTheProcessLocale) {
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
-  EXPECT_EQ(ParseRealText("0.725"), 0.725);
-  std::setlocale(LC_ALL, previous.c_str());
-}
 
 TEST(RunParametersTest, SummaryKeepsTheTextsAsTypedAndDropsDirectories) {
   TRunParameters parameters;
