@@ -1,0 +1,186 @@
+#include "brain/Behaviors.h"
+
+#include "brain/Hormones.h"
+#include "definitions/ObjectDefinition.h"
+#include "evolution/Genome.h"
+#include "evolution/LirraBrainGenes.h"
+#include "foundations/Assertion.h"
+#include "robot/Motors.h"
+#include "robot/Sensors.h"
+
+namespace vantu {
+
+TBehavior::TBehavior()
+    : InputVariables(TInputVariables::Create()),
+      StateVariables(TStateVariables::Create()),
+      UtilityFunction(TPolynomial::Create()),
+      SubBehaviors(TBehaviorList::Create()) {}
+
+TBehavior::~TBehavior() = default;
+
+TBehavior::TBehavior(const TBehavior& source)
+    : TDododozarObject(source),
+      InputVariables(TInputVariables::CreateCopy(*source.InputVariables)),
+      StateVariables(TStateVariables::CreateCopy(*source.StateVariables)),
+      UtilityFunction(TPolynomial::CreateCopy(*source.UtilityFunction)),
+      SubBehaviors(TBehaviorList::CreateCopy(*source.SubBehaviors)),
+      Level(source.Level) {}
+
+std::unique_ptr<TBehavior> TBehavior::Create() { return std::make_unique<TBehavior>(); }
+
+std::unique_ptr<TBehavior> TBehavior::CreateCopy(const TBehavior& source) {
+  return source.Copy();
+}
+
+std::unique_ptr<TBehavior> TBehavior::Copy() const {
+  return std::unique_ptr<TBehavior>(new TBehavior(*this));
+}
+
+void TBehavior::LoadFromDefinition(const TObjectDefinition& definition) {
+  Name = definition.Name;
+  TComponentSlots()
+      .Single<TBehaviorList>(ckBehaviorList, SubBehaviors)
+      .Single<TInputVariables>(ckInputVariables, InputVariables)
+      .Single<TStateVariables>(ckStateVariables, StateVariables)
+      .Single<TPolynomial>(ckPolynomial, UtilityFunction)
+      .CreateFrom(definition);
+}
+
+void TBehavior::Link(const TSensors& sensors, const THormones& hormones) {
+  StateVariables->LinkAll(sensors, hormones);
+  InputVariables->LinkAll(sensors, hormones);
+  for (int i = 1; i <= SubBehaviors->Count(); ++i) SubBehaviors->Item(i).Link(sensors, hormones);
+}
+
+void TBehavior::Activate() {
+  ActivationTime = 0.0;
+  Active = true;
+}
+
+void TBehavior::Step(double timeStep) { ActivationTime = ActivationTime + timeStep; }
+
+void TBehavior::Deactivate() {
+  Active = false;
+  TotalActiveTime = TotalActiveTime + ActivationTime;
+}
+
+bool TBehavior::HasSubBehaviors() const { return SubBehaviors->Count() > 0; }
+
+void TBehavior::SetUtilityFunction(const TPolynomial& polynomial) {
+  UtilityFunction = TPolynomial::CreateCopy(polynomial);
+}
+
+void TBehavior::ComputeUtility() {
+  TVector values(StateVariables->Count());
+  for (int i = 1; i <= StateVariables->Count(); ++i) values.Elements(i) = StateVariables->StateValue(i);
+  Utility = UtilityFunction->Evaluate(values);
+  for (int i = 1; i <= SubBehaviors->Count(); ++i) SubBehaviors->Item(i).ComputeUtility();
+}
+
+void TBehavior::BuildGenome(TGenome& genome, int degree, double coefficientRange) const {
+  genome.AddGene(TLirraGene::Create(StateVariables->Count(), degree, coefficientRange));
+  for (int i = 1; i <= SubBehaviors->Count(); ++i) {
+    SubBehaviors->Item(i).BuildGenome(genome, degree, coefficientRange);
+  }
+}
+
+void TBehavior::ApplyGenome(const TGenome& genome, int& position) {
+  position = position + 1;
+  const auto* gene = dynamic_cast<const TLirraGene*>(&genome.GetGene(position));
+  Assert(gene != nullptr && gene->Polynomial != nullptr);
+  SetUtilityFunction(*gene->Polynomial);
+  for (int i = 1; i <= SubBehaviors->Count(); ++i) SubBehaviors->Item(i).ApplyGenome(genome, position);
+}
+
+void TBehavior::AppendUtilities(TVector& utilities) const {
+  utilities.Append(Utility);
+  for (int i = 1; i <= SubBehaviors->Count(); ++i) SubBehaviors->Item(i).AppendUtilities(utilities);
+}
+
+void TBehavior::Describe(std::vector<std::string>& lines) const {
+  const std::string indent(static_cast<std::size_t>(Level > 1 ? Level - 1 : 0), ' ');
+  lines.push_back(indent + UtilityFunction->Text + " " + Name);
+  for (int i = 1; i <= SubBehaviors->Count(); ++i) SubBehaviors->Item(i).Describe(lines);
+}
+
+TSensor* TBehavior::InputSensor() const {
+  return InputVariables->Count() >= 1 ? InputVariables->Item(1).LinkedSensor() : nullptr;
+}
+
+void TBehavior::SetHormoneOfStateVariable(int position, double level) const {
+  if (position > StateVariables->Count()) return;
+  if (THormone* hormone = StateVariables->Item(position).LinkedHormone()) hormone->Level = level;
+}
+
+std::unique_ptr<TCognitiveBehavior> TCognitiveBehavior::Create() {
+  return std::make_unique<TCognitiveBehavior>();
+}
+
+std::unique_ptr<TCognitiveBehavior> TCognitiveBehavior::CreateCopy(
+    const TCognitiveBehavior& source) {
+  return std::unique_ptr<TCognitiveBehavior>(new TCognitiveBehavior(source));
+}
+
+std::unique_ptr<TBehavior> TCognitiveBehavior::Copy() const { return CreateCopy(*this); }
+
+TMotorBehavior::TMotorBehavior(const TMotorBehavior& source)
+    : TBehavior(source), MotorOutputs(source.MotorOutputs.Length()) {}
+
+std::unique_ptr<TMotorBehavior> TMotorBehavior::Create() {
+  return std::make_unique<TMotorBehavior>();
+}
+
+std::unique_ptr<TMotorBehavior> TMotorBehavior::CreateCopy(const TMotorBehavior& source) {
+  return std::unique_ptr<TMotorBehavior>(new TMotorBehavior(source));
+}
+
+std::unique_ptr<TBehavior> TMotorBehavior::Copy() const { return CreateCopy(*this); }
+
+void TMotorBehavior::ApplyMotorOutputs(const TMotors& motors) const {
+  for (int i = 1; i <= MotorOutputs.Length() && i <= motors.Count(); ++i) {
+    motors.GetMotor(i)->SetControlSignal(MotorOutputs.Elements(i));
+  }
+}
+
+void TMotorBehavior::SetOutputs(double motor1, double motor2) {
+  MotorOutputs.Elements(1) = motor1;
+  MotorOutputs.Elements(2) = motor2;
+}
+
+TBehaviorList::TBehaviorList() { ComponentKind = ckBehaviorList; }
+
+TBehaviorList::TBehaviorList(const TBehaviorList& source)
+    : TDododozarObject(source), Level(source.Level) {
+  for (const auto& behavior : source.behaviors_) Add(behavior->Copy());
+}
+
+std::unique_ptr<TBehaviorList> TBehaviorList::Create() {
+  return std::make_unique<TBehaviorList>();
+}
+
+std::unique_ptr<TBehaviorList> TBehaviorList::CreateCopy(const TBehaviorList& source) {
+  return std::unique_ptr<TBehaviorList>(new TBehaviorList(source));
+}
+
+void TBehaviorList::LoadFromDefinition(const TObjectDefinition& definition) {
+  Name = definition.Name;
+  Level = definition.GetInteger("Level");
+  Clear();
+  CreateSubComponents<TBehavior>(
+      definition, [this](std::unique_ptr<TBehavior> behavior, const TObjectDefinition& block) {
+        behavior->LoadFromDefinition(block);
+        behavior->SetLevel(Level);
+        Add(std::move(behavior));
+      });
+}
+
+int TBehaviorList::IndexOfMaxUtility() const {
+  if (Count() < 2) return 1;
+  int best = 1;
+  for (int i = 2; i <= Count(); ++i) {
+    if (Item(i).Utility > Item(best).Utility) best = i;
+  }
+  return best;
+}
+
+}  // namespace vantu

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "brain/Polynomial.h"
+#include "brain/Variables.h"
+#include "definitions/DododozarObjects.h"
+#include "foundations/Matrices.h"
+
+namespace vantu {
+
+class TBehaviorList;
+class TGenome;
+class THormones;
+class TMotors;
+class TObjectDefinition;
+class TSensor;
+class TSensors;
+
+// A node of the brain's behavior tree. Its utility is its polynomial at its state variables;
+// only the selected leaf is stepped.
+class TBehavior : public TDododozarObject {
+public:
+  double ActivationTime = 0.0;   // time in the current activation
+  double TotalActiveTime = 0.0;  // sum over finished activations
+  std::unique_ptr<TInputVariables> InputVariables;
+  std::unique_ptr<TStateVariables> StateVariables;  // x1, x2, ... of the utility function
+  std::unique_ptr<TPolynomial> UtilityFunction;
+  std::unique_ptr<TBehaviorList> SubBehaviors;  // empty for a leaf
+  bool Active = false;
+  int Level = 0;
+  double Utility = 0.0;
+
+  TBehavior();
+  ~TBehavior() override;
+  TBehavior& operator=(const TBehavior&) = delete;
+
+  static std::unique_ptr<TBehavior> Create();
+  // Variables, polynomial, level, name and sub-behaviors; inactive, times 0.0, unlinked.
+  static std::unique_ptr<TBehavior> CreateCopy(const TBehavior& source);
+  virtual std::unique_ptr<TBehavior> Copy() const;
+
+  virtual void LoadFromDefinition(const TObjectDefinition& definition);
+  // State variables, input variables, then every sub-behavior.
+  virtual void Link(const TSensors& sensors, const THormones& hormones);
+  virtual void Activate();
+  virtual void Step(double timeStep);
+  virtual void Deactivate();
+
+  bool HasSubBehaviors() const;
+  void SetLevel(int level) { Level = level; }
+  // Replaces the utility function by a copy of polynomial.
+  void SetUtilityFunction(const TPolynomial& polynomial);
+
+  // Tree operations, each on the behavior first and then on its sub-behaviors (pre-order).
+  void ComputeUtility();
+  // Appends one new gene per behavior, drawn for its number of state variables.
+  void BuildGenome(TGenome& genome, int degree, double coefficientRange) const;
+  // Each behavior takes gene position + 1 and advances position. Throws EAssertionFailed when
+  // the genome holds too few genes or a gene without a polynomial.
+  void ApplyGenome(const TGenome& genome, int& position);
+  void AppendUtilities(TVector& utilities) const;
+  // One line per behavior: Level - 1 blanks, the utility function's text, a blank, the name.
+  void Describe(std::vector<std::string>& lines) const;
+
+protected:
+  TBehavior(const TBehavior& source);
+
+  // The sensor of input variable 1, or nullptr when there is none.
+  TSensor* InputSensor() const;
+  // Sets the hormone read by state variable position; nothing when there is none.
+  void SetHormoneOfStateVariable(int position, double level) const;
+};
+
+// Chooses among its sub-behaviors; changes nothing else.
+class TCognitiveBehavior : public TBehavior {
+public:
+  TCognitiveBehavior() = default;
+  static std::unique_ptr<TCognitiveBehavior> Create();
+  static std::unique_ptr<TCognitiveBehavior> CreateCopy(const TCognitiveBehavior& source);
+  std::unique_ptr<TBehavior> Copy() const override;
+
+protected:
+  TCognitiveBehavior(const TCognitiveBehavior& source) = default;
+};
+
+// A behavior that drives the body's motors when it is the selected leaf.
+class TMotorBehavior : public TBehavior {
+public:
+  TVector MotorOutputs;  // element i for motor i of the body
+
+  TMotorBehavior() = default;
+  static std::unique_ptr<TMotorBehavior> Create();
+  // The copy's outputs have the source's length and are 0.0.
+  static std::unique_ptr<TMotorBehavior> CreateCopy(const TMotorBehavior& source);
+  std::unique_ptr<TBehavior> Copy() const override;
+
+  // Motor i gets MotorOutputs(i) as its control signal; outputs beyond the motors are unused.
+  virtual void ApplyMotorOutputs(const TMotors& motors) const;
+
+protected:
+  TMotorBehavior(const TMotorBehavior& source);
+  void SetOutputs(double motor1, double motor2);
+};
+
+// The behaviors of one level of the tree, 1-based.
+class TBehaviorList : public TDododozarObject {
+public:
+  int Level = 0;
+
+  TBehaviorList();
+  TBehaviorList& operator=(const TBehaviorList&) = delete;
+
+  static std::unique_ptr<TBehaviorList> Create();
+  static std::unique_ptr<TBehaviorList> CreateCopy(const TBehaviorList& source);
+
+  // Every nested block must be a behavior; it takes the list's Level.
+  void LoadFromDefinition(const TObjectDefinition& definition);
+  int Count() const { return static_cast<int>(behaviors_.size()); }
+  TBehavior& Item(int index) const { return *behaviors_[static_cast<std::size_t>(index - 1)]; }
+  void Add(std::unique_ptr<TBehavior> behavior) { behaviors_.push_back(std::move(behavior)); }
+  void Clear() { behaviors_.clear(); }
+  // The first position of the greatest utility; 1 when the list holds fewer than two.
+  int IndexOfMaxUtility() const;
+
+protected:
+  TBehaviorList(const TBehaviorList& source);
+
+private:
+  std::vector<std::unique_ptr<TBehavior>> behaviors_;
+};
+
+}  // namespace vantu

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "brain/Behaviors.h"
+
+namespace vantu {
+
+class TIRDetector;
+
+// Turns until its beacon detector sees a beacon, approaches it and stops within StopDistance.
+class TLocateCornerBehavior : public TMotorBehavior {
+public:
+  double TurnMotorOutput = 0.0;
+  double ApproachMotorOutput = 0.0;
+  double StopDistance = 0.0;
+  bool BeaconVisible = false;
+  TIRDetector* Detector = nullptr;  // not owned; found by Link
+
+  TLocateCornerBehavior();
+  static std::unique_ptr<TLocateCornerBehavior> Create();
+  static std::unique_ptr<TLocateCornerBehavior> CreateCopy(const TLocateCornerBehavior& source);
+  std::unique_ptr<TBehavior> Copy() const override;
+
+  void LoadFromDefinition(const TObjectDefinition& definition) override;
+  // The detector is the beacon detector of the first state variable that reads one.
+  void Link(const TSensors& sensors, const THormones& hormones) override;
+  // Without a detector the behavior gives up: it deactivates itself and leaves the outputs.
+  void Step(double timeStep) override;
+  // Counts an activation once, also when the behavior gave up before the brain switched away.
+  void Deactivate() override;
+
+protected:
+  TLocateCornerBehavior(const TLocateCornerBehavior& source);
+};
+
+}  // namespace vantu

@@ -1,0 +1,7 @@
+#include "brain/MathematicalFunctions.h"
+
+namespace vantu {
+
+void TMathematicalFunction::LoadFromDefinition(const TObjectDefinition&) {}
+
+}  // namespace vantu

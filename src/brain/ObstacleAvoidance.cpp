@@ -1,0 +1,61 @@
+#include "brain/ObstacleAvoidance.h"
+
+#include "definitions/ObjectDefinition.h"
+#include "robot/Sensors.h"
+
+namespace vantu {
+
+namespace {
+constexpr double noObstacle = 10000000.0;
+constexpr int hormonePosition = 2;
+}  // namespace
+
+TObstacleAvoidance::TObstacleAvoidance() { MotorOutputs = TVector(2); }
+
+TObstacleAvoidance::TObstacleAvoidance(const TObstacleAvoidance& source)
+    : TMotorBehavior(source), MinDist(source.MinDist), TurnMotorOutput(source.TurnMotorOutput) {}
+
+std::unique_ptr<TObstacleAvoidance> TObstacleAvoidance::Create() {
+  return std::make_unique<TObstacleAvoidance>();
+}
+
+std::unique_ptr<TObstacleAvoidance> TObstacleAvoidance::CreateCopy(
+    const TObstacleAvoidance& source) {
+  return std::unique_ptr<TObstacleAvoidance>(new TObstacleAvoidance(source));
+}
+
+std::unique_ptr<TBehavior> TObstacleAvoidance::Copy() const { return CreateCopy(*this); }
+
+void TObstacleAvoidance::LoadFromDefinition(const TObjectDefinition& definition) {
+  TMotorBehavior::LoadFromDefinition(definition);
+  MinDist = definition.GetReal("MinDist");
+  TurnMotorOutput = definition.GetReal("TurnMotorOutput");
+}
+
+void TObstacleAvoidance::Activate() {
+  TMotorBehavior::Activate();
+  SetHormoneOfStateVariable(hormonePosition, 1.0);
+}
+
+void TObstacleAvoidance::Step(double timeStep) {
+  ActivationTime = ActivationTime + timeStep;
+  const TSensor* sensor = InputSensor();
+  if (sensor == nullptr || sensor->Readings.Rows() != 1) return;
+  double nearest = noObstacle;
+  for (int j = 1; j <= sensor->Readings.Columns(); ++j) {
+    const double reading = sensor->Readings.Elements(1, j);
+    if (reading > 0.0 && reading < nearest) nearest = reading;
+  }
+  if (nearest < MinDist) {
+    SetOutputs(-TurnMotorOutput, TurnMotorOutput);
+  } else {
+    SetOutputs(0.0, 0.0);
+  }
+}
+
+void TObstacleAvoidance::Deactivate() {
+  TMotorBehavior::Deactivate();
+  SetHormoneOfStateVariable(hormonePosition, 0.0);
+}
+
+}  // namespace vantu

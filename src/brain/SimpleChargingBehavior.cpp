@@ -1,0 +1,63 @@
+#include "brain/SimpleChargingBehavior.h"
+
+#include "definitions/ObjectDefinition.h"
+#include "robot/BatterySensor.h"
+#include "robot/EnergySource.h"
+
+namespace vantu {
+
+namespace {
+constexpr int hormonePosition = 1;
+}  // namespace
+
+TSimpleChargingBehavior::TSimpleChargingBehavior() { MotorOutputs = TVector(2); }
+
+TSimpleChargingBehavior::TSimpleChargingBehavior(const TSimpleChargingBehavior& source)
+    : TMotorBehavior(source), CorrespondingBatteryName(source.CorrespondingBatteryName) {}
+
+std::unique_ptr<TSimpleChargingBehavior> TSimpleChargingBehavior::Create() {
+  return std::make_unique<TSimpleChargingBehavior>();
+}
+
+std::unique_ptr<TSimpleChargingBehavior> TSimpleChargingBehavior::CreateCopy(
+    const TSimpleChargingBehavior& source) {
+  return std::unique_ptr<TSimpleChargingBehavior>(new TSimpleChargingBehavior(source));
+}
+
+std::unique_ptr<TBehavior> TSimpleChargingBehavior::Copy() const { return CreateCopy(*this); }
+
+void TSimpleChargingBehavior::LoadFromDefinition(const TObjectDefinition& definition) {
+  TMotorBehavior::LoadFromDefinition(definition);
+  CorrespondingBatteryName = definition.GetString("CorrespondingBatteryName");
+}
+
+void TSimpleChargingBehavior::Link(const TSensors& sensors, const THormones& hormones) {
+  TMotorBehavior::Link(sensors, hormones);
+  Battery = nullptr;
+  for (int i = 1; i <= sensors.Count(); ++i) {
+    const auto* batterySensor = dynamic_cast<const TBatterySensor*>(sensors.GetSensor(i));
+    if (batterySensor != nullptr &&
+        batterySensor->CorrespondingBatteryName == CorrespondingBatteryName) {
+      Battery = batterySensor->Battery;
+      return;
+    }
+  }
+}
+
+void TSimpleChargingBehavior::Activate() {
+  TMotorBehavior::Activate();
+  SetHormoneOfStateVariable(hormonePosition, 1.0);
+}
+
+void TSimpleChargingBehavior::Step(double timeStep) {
+  ActivationTime = ActivationTime + timeStep;
+  SetOutputs(0.0, 0.0);
+  if (Battery != nullptr) Battery->Charge(timeStep);
+}
+
+void TSimpleChargingBehavior::Deactivate() {
+  TMotorBehavior::Deactivate();
+  SetHormoneOfStateVariable(hormonePosition, 0.0);
+}
+
+}  // namespace vantu

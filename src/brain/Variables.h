@@ -1,0 +1,193 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "definitions/DododozarObjects.h"
+#include "foundations/Matrices.h"
+
+namespace vantu {
+
+class THormone;
+class THormones;
+class TObjectDefinition;
+class TSensor;
+class TSensors;
+
+// A behavior's view of the world: a sensor reading or a hormone level. TVariable itself reads
+// nothing; it is registered so that a robot file naming it gets a clear load error.
+class TVariable : public TDododozarObject {
+public:
+  TVariable() = default;
+  TVariable& operator=(const TVariable&) = delete;
+
+  static std::unique_ptr<TVariable> Create();
+  virtual std::unique_ptr<TVariable> Copy() const;
+
+  // Throws EBrainDefinitionError in TVariable.
+  virtual void LoadFromDefinition(const TObjectDefinition& definition);
+  // Finds the sensor or hormone again by its exact name; unlinked when none matches.
+  virtual void Link(const TSensors& sensors, const THormones& hormones);
+  // The value the utility sees. Unlinked variables, and sensor variables, which serve as
+  // input variables only, give 0.0.
+  virtual double StateValue() { return 0.0; }
+  virtual TSensor* LinkedSensor() const { return nullptr; }
+  virtual THormone* LinkedHormone() const { return nullptr; }
+
+protected:
+  TVariable(const TVariable& source) = default;
+};
+
+// Gives a motor behavior direct access to a sensor's readings.
+class TSensorVariable : public TVariable {
+public:
+  std::string CorrespondingSensorName;
+  TSensor* Sensor = nullptr;  // not owned; found by Link
+
+  TSensorVariable() = default;
+  static std::unique_ptr<TSensorVariable> Create();
+  static std::unique_ptr<TSensorVariable> CreateCopy(const TSensorVariable& source);
+  std::unique_ptr<TVariable> Copy() const override;
+
+  void LoadFromDefinition(const TObjectDefinition& definition) override;
+  void Link(const TSensors& sensors, const THormones& hormones) override;
+  TSensor* LinkedSensor() const override { return Sensor; }
+
+protected:
+  TSensorVariable(const TSensorVariable& source);
+};
+
+enum : std::uint8_t { svtExternal = 0, svtInternalPhysical = 1, svtInternalAbstract = 2 };
+
+enum : std::uint8_t {
+  rpSinglePixel = 0,
+  rpAverage = 1,
+  rpMaximum = 2,
+  rpMinimum = 3,
+  rpInvertedSinglePixelLaserRangeFinder = 4
+};
+
+// A state variable that reduces a sensor's readings to one value by its reading procedure.
+class TExternalVariable : public TVariable {
+public:
+  std::uint8_t StateVariableType = svtExternal;
+  std::string CorrespondingSensorName;
+  std::uint8_t ReadingProcedure = rpSinglePixel;
+  TIntegerVector Pixel;  // row and column of the reading, 1-based
+  double Value = 0.0;
+  TSensor* Sensor = nullptr;  // not owned; found by Link
+
+  TExternalVariable() = default;
+  static std::unique_ptr<TExternalVariable> Create();
+  static std::unique_ptr<TExternalVariable> CreateCopy(const TExternalVariable& source);
+  std::unique_ptr<TVariable> Copy() const override;
+
+  void LoadFromDefinition(const TObjectDefinition& definition) override;
+  void Link(const TSensors& sensors, const THormones& hormones) override;
+  // Value := the linked sensor's readings reduced by ReadingProcedure; 0.0 when unlinked or
+  // when Pixel does not name a reading.
+  void ReadValue();
+  double StateValue() override;
+  TSensor* LinkedSensor() const override { return Sensor; }
+
+protected:
+  TExternalVariable(const TExternalVariable& source);
+
+private:
+  double PixelReading(const TMatrix& readings) const;
+  double Reduce(const TMatrix& readings) const;
+};
+
+class TInternalPhysicalVariable : public TExternalVariable {
+public:
+  TInternalPhysicalVariable();
+  static std::unique_ptr<TInternalPhysicalVariable> Create();
+  static std::unique_ptr<TInternalPhysicalVariable> CreateCopy(
+      const TInternalPhysicalVariable& source);
+  std::unique_ptr<TVariable> Copy() const override;
+
+protected:
+  TInternalPhysicalVariable(const TInternalPhysicalVariable& source) = default;
+};
+
+// Reports the level of a hormone of the brain.
+class THormoneVariable : public TVariable {
+public:
+  std::string CorrespondingHormoneName;
+  THormone* Hormone = nullptr;  // not owned; found by Link
+
+  THormoneVariable() = default;
+  static std::unique_ptr<THormoneVariable> Create();
+  static std::unique_ptr<THormoneVariable> CreateCopy(const THormoneVariable& source);
+  std::unique_ptr<TVariable> Copy() const override;
+
+  void LoadFromDefinition(const TObjectDefinition& definition) override;
+  // When several hormones carry the name, the last one wins.
+  void Link(const TSensors& sensors, const THormones& hormones) override;
+  double StateValue() override;
+  THormone* LinkedHormone() const override { return Hormone; }
+
+protected:
+  THormoneVariable(const THormoneVariable& source);
+};
+
+class TInternalAbstractVariable : public THormoneVariable {
+public:
+  TInternalAbstractVariable() = default;
+  static std::unique_ptr<TInternalAbstractVariable> Create();
+  static std::unique_ptr<TInternalAbstractVariable> CreateCopy(
+      const TInternalAbstractVariable& source);
+  std::unique_ptr<TVariable> Copy() const override;
+
+protected:
+  TInternalAbstractVariable(const TInternalAbstractVariable& source) = default;
+};
+
+// An owning list of variables, 1-based.
+class TVariables : public TDododozarObject {
+public:
+  TVariables() = default;
+  TVariables& operator=(const TVariables&) = delete;
+
+  static std::unique_ptr<TVariables> Create();
+  static std::unique_ptr<TVariables> CreateCopy(const TVariables& source);
+
+  // Replaces the list by the variables of the nested blocks.
+  void LoadFromDefinition(const TObjectDefinition& definition);
+  int Count() const { return static_cast<int>(variables_.size()); }
+  TVariable& Item(int index) const { return *variables_[static_cast<std::size_t>(index - 1)]; }
+  void Add(std::unique_ptr<TVariable> variable) { variables_.push_back(std::move(variable)); }
+  void LinkAll(const TSensors& sensors, const THormones& hormones);
+  double StateValue(int index) const { return Item(index).StateValue(); }
+
+protected:
+  // Copies are unlinked; Link finds the copy's own sensors and hormones.
+  TVariables(const TVariables& source);
+
+private:
+  std::vector<std::unique_ptr<TVariable>> variables_;
+};
+
+class TInputVariables : public TVariables {
+public:
+  TInputVariables();
+  static std::unique_ptr<TInputVariables> Create();
+  static std::unique_ptr<TInputVariables> CreateCopy(const TInputVariables& source);
+
+protected:
+  TInputVariables(const TInputVariables& source) = default;
+};
+
+class TStateVariables : public TVariables {
+public:
+  TStateVariables();
+  static std::unique_ptr<TStateVariables> Create();
+  static std::unique_ptr<TStateVariables> CreateCopy(const TStateVariables& source);
+
+protected:
+  TStateVariables(const TStateVariables& source) = default;
+};
+
+}  // namespace vantu

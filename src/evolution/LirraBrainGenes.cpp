@@ -1,0 +1,37 @@
+#include "evolution/LirraBrainGenes.h"
+
+#include "evolution/MutationParameters.h"
+#include "foundations/Random.h"
+
+namespace vantu {
+
+TLirraGene::TLirraGene(std::unique_ptr<TPolynomial> polynomial)
+    : Polynomial(std::move(polynomial)) {}
+
+TLirraGene::TLirraGene(const TLirraGene& source)
+    : TGene(source), Polynomial(TPolynomial::CreateCopy(*source.Polynomial)) {}
+
+std::unique_ptr<TLirraGene> TLirraGene::Create(int numberOfVariables, int degree,
+                                               double coefficientRange) {
+  return std::unique_ptr<TLirraGene>(
+      new TLirraGene(TPolynomial::CreateRandom(numberOfVariables, degree, coefficientRange)));
+}
+
+std::unique_ptr<TLirraGene> TLirraGene::CreateCopy(const TLirraGene& source) {
+  return std::unique_ptr<TLirraGene>(new TLirraGene(source));
+}
+
+std::unique_ptr<TGene> TLirraGene::Copy() const { return CreateCopy(*this); }
+
+void TLirraGene::Mutate(const TMutationParameters& parameters) {
+  TGene::Mutate(parameters);
+  const double range = parameters.CoefficientRange;
+  for (int t = 1; t <= Polynomial->Terms.Count(); ++t) {
+    if (GlobalRandom() < parameters.ParametricMutationRate) {
+      Polynomial->Terms.Item(t).Coefficient = GlobalRandom() * (2.0 * range) - range;
+    }
+  }
+  Polynomial->ToText();
+}
+
+}  // namespace vantu
