@@ -39,7 +39,7 @@ std::string ReadWholeFile(const fs::path& path) {
   std::error_code error;
   std::ifstream file;
   if (!fs::is_directory(path, error)) file.open(path, std::ios::binary);
-  if (!file) throw EFileError("Cannot open file " + path.string());
+  if (!file.is_open()) throw EFileError("Cannot open file " + path.string());
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
@@ -60,6 +60,7 @@ private:
   std::size_t ParseProperty(std::size_t key, TObjectDefinition& definition, int depth);
   void Include(const TObjectProperty& property, std::int32_t line, TObjectDefinition& definition,
                int depth) const;
+  void MatchBlockEnds();
   bool LineHasEqualsSign(std::int32_t line) const;
   bool IsWord(std::size_t i, const char* word) const { return SameText(tokens_[i].Text, word); }
   std::string TextAt(std::size_t i) const { return i < tokens_.size() ? tokens_[i].Text : ""; }
@@ -72,6 +73,7 @@ private:
   int baseDepth_;
   std::vector<bool> equalsLines_;
   TTokenList tokens_;
+  std::vector<std::size_t> blockEnds_;  // per object token, its end's position or npos
 };
 
 void TDefinitionParser::Load() {
@@ -83,6 +85,22 @@ void TDefinitionParser::Load() {
   }
   std::istringstream stream(text);
   ReadTokens(stream, tokens_);
+  MatchBlockEnds();
+}
+
+// Counting object as +1 and end as -1 from an object token, the count first returns to zero
+// at the end that closes it as a bracket; matching all of them at once keeps reading linear.
+void TDefinitionParser::MatchBlockEnds() {
+  blockEnds_.assign(tokens_.size(), std::string::npos);
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < tokens_.size(); ++i) {
+    if (IsWord(i, "object")) {
+      open.push_back(i);
+    } else if (IsWord(i, "end") && !open.empty()) {
+      blockEnds_[open.back()] = i;
+      open.pop_back();
+    }
+  }
 }
 
 std::vector<std::unique_ptr<TObjectDefinition>> TDefinitionParser::Parse() {
@@ -105,16 +123,12 @@ bool TDefinitionParser::LineHasEqualsSign(std::int32_t line) const {
          equalsLines_[static_cast<std::size_t>(line - 1)];
 }
 
-// The position where counting object as +1 and end as -1 first returns to zero.
 std::size_t TDefinitionParser::FindBlockEnd(std::size_t start) const {
-  int open = 0;
-  for (std::size_t i = start; i < tokens_.size(); ++i) {
-    if (IsWord(i, "object")) ++open;
-    if (IsWord(i, "end")) --open;
-    if (open == 0) return i;
+  if (blockEnds_[start] == std::string::npos) {
+    Fail("Object " + TextAt(start + 1) + " on line " + std::to_string(tokens_[start].Line) +
+         " has no end");
   }
-  Fail("Object " + TextAt(start + 1) + " on line " + std::to_string(tokens_[start].Line) +
-       " has no end");
+  return blockEnds_[start];
 }
 
 std::size_t TDefinitionParser::ParseBlock(std::size_t start, TObjectDefinition& definition, int depth) {

@@ -157,14 +157,20 @@ std::string RealToText(double value) {
   return text + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
 }
 
+namespace {
+
+char LowerCaseLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
 bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && LowerCase(a) == LowerCase(b);
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowerCaseLetter(x) == LowerCaseLetter(y); });
 }
 
 std::string LowerCase(const std::string& text) {
   std::string result = text;
-  std::transform(result.begin(), result.end(), result.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  std::transform(result.begin(), result.end(), result.begin(), LowerCaseLetter);
   return result;
 }
 
