@@ -101,8 +101,7 @@ void TArenaFileReader::readObject() {
 }
 
 // Applies every line up to and including the end line; the end line matches no key.
-void TArenaFileReader::readBlock(bool logged,
-                                 const std::function<void(const TKeyLine&)>& apply) {
+void TArenaFileReader::readBlock(bool logged, const std::function<void(const TKeyLine&)>& apply) {
   const int headerLine = lineNumber_;
   do {
     if (!nextLine()) {

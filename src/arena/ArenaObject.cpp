@@ -43,10 +43,9 @@ void TArenaObject::WriteToStrings(std::vector<std::string>& Lines) const {
   writer.Real("Angle", Angle);
   writer.Real("Height", Height);
   writer.Real("Mass", Mass);
-  Lines.push_back(std::string(ArenaLineIndent) + "RGBColor = " +
-                  std::to_string(RGBColor.Elements(1)) + " " +
-                  std::to_string(RGBColor.Elements(2)) + " " +
-                  std::to_string(RGBColor.Elements(3)));
+  Lines.push_back(
+      std::string(ArenaLineIndent) + "RGBColor = " + std::to_string(RGBColor.Elements(1)) + " " +
+      std::to_string(RGBColor.Elements(2)) + " " + std::to_string(RGBColor.Elements(3)));
   writer.FileName("Texture", Texture);
   WriteOwnLines(Lines);
   Lines.push_back("end");

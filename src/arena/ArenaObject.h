@@ -18,14 +18,14 @@ public:
   TArenaObject& operator=(const TArenaObject&) = delete;
 
   std::string Name;
-  TVector Position;   // x, y on the floor plane, z up
-  TVector Velocity;   // carried, written and restored; nothing moves an object
+  TVector Position;    // x, y on the floor plane, z up
+  TVector Velocity;    // carried, written and restored; nothing moves an object
   double Angle = 0.0;  // degrees, counter-clockwise seen from above
   double Height = 2.5;
   double Mass = -1.0;
-  std::string Texture;    // full name of an existing image file, or empty
+  std::string Texture;      // full name of an existing image file, or empty
   TIntegerVector RGBColor;  // red, green, blue
-  TShapeList Shapes;      // the collision faces, as of the last GenerateShapes()
+  TShapeList Shapes;        // the collision faces, as of the last GenerateShapes()
   bool Visible = true;
 
   // The name of the type as it stands in arena files ("TWall").

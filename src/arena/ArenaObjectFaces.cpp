@@ -157,7 +157,7 @@ void TDoorWay::GenerateShapes() {
                       {{{e, -s, q}, {e, s, q}, {r, s, q}, {r, -s, q}}},
                       {{{0, -s, 0}, {0, s, 0}, {e, s, 0}, {e, -s, 0}}},
                       {{{r, -s, 0}, {r, s, 0}, {w, s, 0}, {w, -s, 0}}},
-  });
+                  });
   if (!HasDoor) return;
   addFaces(*this, {
                       {{{r, d, 0}, {e, d, 0}, {e, d, q}, {r, d, q}}},

@@ -53,8 +53,8 @@ void TMemberWriter::FileName(const char* Key, const std::string& Value) {
 }
 
 void TMemberWriter::RealTriple(const char* Key, double First, double Second, double Third) {
-  add(Key, FormatFixed(First, writtenDecimals) + " " + FormatFixed(Second, writtenDecimals) +
-               " " + FormatFixed(Third, writtenDecimals));
+  add(Key, FormatFixed(First, writtenDecimals) + " " + FormatFixed(Second, writtenDecimals) + " " +
+               FormatFixed(Third, writtenDecimals));
 }
 
 }  // namespace vantu

@@ -137,9 +137,9 @@ void writeOwnLines(const Object& object, std::vector<std::string>& lines) {
 
 }  // namespace
 
-#define VANTU_DEFINE_ARENA_OBJECT_IO(Type)                                                 \
-  const char* Type::TypeName() const { return #Type; }                                   \
-  bool Type::ReadOwnKey(const TKeyLine& Line) { return readOwnKey(*this, Line); }        \
+#define VANTU_DEFINE_ARENA_OBJECT_IO(Type)                                        \
+  const char* Type::TypeName() const { return #Type; }                            \
+  bool Type::ReadOwnKey(const TKeyLine& Line) { return readOwnKey(*this, Line); } \
   void Type::WriteOwnLines(std::vector<std::string>& Lines) const { writeOwnLines(*this, Lines); }
 
 VANTU_DEFINE_ARENA_OBJECT_IO(TFloor)
