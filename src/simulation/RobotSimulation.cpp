@@ -1,0 +1,84 @@
+#include "simulation/RobotSimulation.h"
+
+#include "arena/Arena.h"
+#include "foundations/Assertion.h"
+#include "robot/Robot.h"
+
+namespace vantu {
+
+namespace {
+// Half of this is the cut height when the body has no cylinder to tell its height.
+constexpr double DefaultRobotHeight = 1.0;
+}  // namespace
+
+void TRobotSimulation::SetParameters(const TSimulationParameters& parameters) {
+  const auto* robotParameters = dynamic_cast<const TRobotSimulationParameters*>(&parameters);
+  if (robotParameters == nullptr) return;
+  MaximumSimulationTime = robotParameters->MaximumSimulationTime;
+  TimeStep = robotParameters->TimeStep;
+}
+
+TRobot* TRobotSimulation::Robot() const { return dynamic_cast<TRobot*>(Agent); }
+
+void TRobotSimulation::SetupCollisionManager() {
+  TRobot* robot = Robot();
+  if (Arena == nullptr || robot == nullptr || !robot->Body) return;
+  CollisionManager = std::make_unique<TSpecialCollisionManager>();
+  const TCylindricalShape* shape = robot->Body->Shape.get();
+  const double height = shape != nullptr ? shape->Height : DefaultRobotHeight;
+  CollisionManager->AddSliceList(Arena->GetSlices(height / 2));
+  CollisionManager->SetRobotShape(shape);
+}
+
+void TRobotSimulation::Step() {
+  Time = Time + TimeStep;
+  TRobot* robot = Robot();
+  if (robot == nullptr) return;
+  Assert(Arena != nullptr && robot->Body && robot->Brain);
+  TBody& body = *robot->Body;
+  TBrain& brain = *robot->Brain;
+  body.Sensors.Update(body.Coordinates, *Arena, TimeStep);
+  brain.ComputeUtilities();
+  brain.SelectBehavior();
+  brain.Step(body.Motors, TimeStep);
+  body.UpdateMotors();
+  robot->Move(*Arena, TimeStep);
+  CheckTermination();
+  PostStep();
+  if (Terminated) EndSimulation();
+}
+
+bool TRobotSimulation::CollisionOccurred() const {
+  return CollisionManager != nullptr && CollisionManager->CheckForCollisions();
+}
+
+void TRobotSimulation::Reset() {
+  Time = 0.0;
+  Terminated = false;
+  if (Arena != nullptr) Arena->ResetObjects();
+}
+
+void TRobotSimulation::Run() {
+  if (Agent != nullptr) Agent->Fitness = 0.0;
+  while (!Terminated) Step();
+}
+
+void TRobotSimulation::CheckTermination() {
+  // Maximum time first: a collision in the last step still counts as reaching the time.
+  if (Time >= MaximumSimulationTime) {
+    Terminated = true;
+    TerminationEvent = teMaximumTime;
+  } else if (CollisionOccurred()) {
+    Terminated = true;
+    TerminationEvent = teCollision;
+  }
+}
+
+void TRobotSimulation::EndSimulation() {
+  TRobot* robot = Robot();
+  if (robot == nullptr) return;
+  robot->Brain->DeactivateAll();
+  robot->Fitness = robot->Body->DistanceTraveled;
+}
+
+}  // namespace vantu

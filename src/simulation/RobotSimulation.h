@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "simulation/Collisions.h"
+#include "simulation/Simulation.h"
+
+namespace vantu {
+
+class TArena;
+class TRobot;
+
+// Why a trial ended.
+enum TTerminationEvent : std::uint8_t {
+  teRunning = 0,
+  teCollision = 1,
+  teMaximumTime = 2,
+  teBatteryDepletion = 3,
+};
+
+// A robot in an arena, stepped in fixed time steps until the maximum time or a collision.
+// Its fitness is the distance the body travelled.
+class TRobotSimulation : public TSimulation {
+public:
+  TArena* Arena = nullptr;
+  bool Terminated = false;
+  double Time = 0.0;
+  double MaximumSimulationTime = 0.0;
+  double TimeStep = 0.0;
+  std::unique_ptr<TSpecialCollisionManager> CollisionManager =
+      std::make_unique<TSpecialCollisionManager>();
+  TTerminationEvent TerminationEvent = teRunning;
+
+  void SetParameters(const TSimulationParameters& parameters) override;
+  void SetArena(TArena* arena) { Arena = arena; }
+  // Cuts the arena once, at half the robot's height, for the collision test of this trial.
+  void SetupCollisionManager();
+  // Sensors, brain, motors, motion, then the termination test on the state after the move.
+  void Step();
+  bool CollisionOccurred() const;
+  void Reset() override;
+  void Run() override;
+
+  virtual void PostStep() {}
+  virtual void EndSimulation();
+  virtual void CheckTermination();
+
+protected:
+  // The agent as a robot, or nothing when the agent is not one.
+  TRobot* Robot() const;
+};
+
+}  // namespace vantu
