@@ -10,6 +10,7 @@ TEnergySource::TEnergySource() { ComponentKind = ckEnergySource; }
 
 TEnergySource::TEnergySource(const TEnergySource& source)
     : TEnergySource() {
+  Name = source.Name;
   MinEnergy = source.MinEnergy;
   MaxEnergy = source.MaxEnergy;
   InitialEnergy = source.InitialEnergy;

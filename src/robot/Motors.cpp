@@ -9,7 +9,7 @@ namespace vantu {
 
 TMotor::TMotor() { ComponentKind = ckMotor; }
 
-TMotor::TMotor(const TMotor& /*source*/) : TMotor() {}
+TMotor::TMotor(const TMotor& source) : TMotor() { Name = source.Name; }
 
 std::unique_ptr<TMotor> TMotor::Create() { return std::make_unique<TMotor>(); }
 

@@ -30,7 +30,7 @@ public:
   virtual void LoadFromDefinition(const TObjectDefinition& definition);
 
 protected:
-  // Copies start at rest: speed and torque are 0.
+  // Copies keep the name and start at rest: speed and torque are 0.
   TMotor(const TMotor& source);
 };
 

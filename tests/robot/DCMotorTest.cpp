@@ -104,6 +104,7 @@ TEST(DCMotor, LoadsEachKeyIntoItsOwnField) {
 
 TEST(DCMotor, CopyKeepsTheParametersButStartsAtRest) {
   TDCMotor motor;
+  motor.Name = "Left";
   motor.MaximumVoltage = 12.0;
   motor.TorqueConstant = 0.5;
   motor.ArmatureResistance = 2.0;
@@ -117,6 +118,7 @@ TEST(DCMotor, CopyKeepsTheParametersButStartsAtRest) {
 
   std::unique_ptr<TMotor> copy = motor.Copy();
   auto& dc = dynamic_cast<TDCMotor&>(*copy);
+  EXPECT_EQ(dc.Name, "Left");
   EXPECT_EQ(dc.Voltage, 0.0);
   EXPECT_EQ(dc.AngularSpeed, 0.0);
   EXPECT_EQ(dc.Torque, 0.0);

@@ -147,6 +147,7 @@ TEST_F(DifferentiallySteeredBodyTest, ConnectComponentsWiresTheFirstBatterySenso
 TEST_F(DifferentiallySteeredBodyTest, CopySharesNothingAndCarriesTheCurrentPose) {
   body.Sensors.Add(TBatterySensor::Create());
   body.Sensors.GetSensor(1)->Name = "Power";
+  body.Name = "Body";
   body.InitialPosition.Elements(1) = 1.0;
   body.Height = 0.3;
   body.Alpha = 0.5;
@@ -162,6 +163,7 @@ TEST_F(DifferentiallySteeredBodyTest, CopySharesNothingAndCarriesTheCurrentPose)
 
   std::unique_ptr<TBody> copy = body.Copy();
   auto& copied = dynamic_cast<TDifferentiallySteeredBody&>(*copy);
+  EXPECT_EQ(copied.Name, "Body");
   EXPECT_EQ(copied.Coordinates.Position.Elements(1), X());
   EXPECT_EQ(copied.Coordinates.Orientation.Elements(3), Heading());
   EXPECT_EQ(copied.InitialPosition.Elements(1), 1.0);

@@ -66,9 +66,11 @@ TEST(EnergySource, LoadsItsKeysAndStartsAtInitialEnergy) {
 
 TEST(EnergySource, CopyAndResetStartFull) {
   auto battery = Battery(4.0, 1.0, 10.0);
+  battery->Name = "Main";
   battery->InitialEnergy = 8.0;
   battery->ChargeRate = 3.0;
   std::unique_ptr<TEnergySource> copy = TEnergySource::CreateCopy(*battery);
+  EXPECT_EQ(copy->Name, "Main");
   EXPECT_EQ(copy->Energy, 8.0);
   EXPECT_EQ(copy->MinEnergy, 1.0);
   EXPECT_EQ(copy->ChargeRate, 3.0);
