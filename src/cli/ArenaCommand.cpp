@@ -1,0 +1,21 @@
+#include "cli/ArenaCommand.h"
+
+#include <vector>
+
+#include "arena/Arena.h"
+#include "cli/CommandErrors.h"
+
+namespace vantu {
+
+int RunArenaCommand(const std::string& ArenaFile, std::ostream& out, std::ostream& err) {
+  return RunReportingErrors(err, [&] {
+    const auto arena = TArena::LoadFromFile(ArenaFile);
+    std::vector<std::string> lines;
+    for (int i = 1; i <= arena->GetNumberOfObjects(); ++i) {
+      arena->GetObject(i).WriteToStrings(lines);
+    }
+    for (const std::string& line : lines) out << line << '\n';
+  });
+}
+
+}  // namespace vantu

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "CommandTestFiles.h"
+#include "cli/ArenaCommand.h"
+
+namespace vantu {
+namespace {
+
+TEST(ArenaCommandTest, PrintsTheSameTextAgainForAFileItWrote) {
+  std::ostringstream first;
+  std::ostringstream err;
+  ASSERT_EQ(RunArenaCommand(SampleArenaFile, first, err), 0) << err.str();
+  EXPECT_EQ(first.str().rfind("object Floor1: TFloor\n", 0), 0u);
+
+  const TTestFolder folder("arena_round_trip");
+  std::ostringstream second;
+  ASSERT_EQ(RunArenaCommand(folder.Write("written.txt", first.str()), second, err), 0);
+  EXPECT_EQ(second.str(), first.str());
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(ArenaCommandTest, FaultsGoToTheErrorStreamWithExitCodeOne) {
+  const TTestFolder folder("arena_faults");
+  const std::string broken = folder.Write("broken.txt", "object W: TWall\n  Length = x\nend\n");
+  const std::string missing = folder.Write("unused.txt", "") + ".missing";
+  for (const std::string& file : {broken, missing}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunArenaCommand(file, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(file), std::string::npos) << err.str();
+  }
+}
+
+}  // namespace
+}  // namespace vantu
