@@ -35,10 +35,11 @@ fs::path Identity(const fs::path& path) {
   return error ? path : canonical;
 }
 
+// Only regular files: a folder, a device or a pipe could never be read to its end.
 std::string ReadWholeFile(const fs::path& path) {
   std::error_code error;
   std::ifstream file;
-  if (!fs::is_directory(path, error)) file.open(path, std::ios::binary);
+  if (fs::is_regular_file(path, error)) file.open(path, std::ios::binary);
   if (!file.is_open()) throw EFileError("Cannot open file " + path.string());
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }

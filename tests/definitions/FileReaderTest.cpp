@@ -114,6 +114,7 @@ TEST(FileReaderTest, BrokenFilesAreRejectedNamingTheFile) {
       {"errors/MissingInclude.txt", "Cannot open file " + errors + "NotThere.txt"},
       {"errors/NotThere.txt", "Cannot open file " + errors + "NotThere.txt"},
       {"errors", "Cannot open file " + errors.substr(0, errors.size() - 1)},
+      {"/dev/zero", "Cannot open file /dev/zero"},
       {"errors/BadNumber.txt", "'1.2.3' is not a valid floating point value"},
       {"errors/IncludesBadString.txt", "Invalid string constant on line 2"},
   };
