@@ -15,6 +15,9 @@ namespace {
 
 // Deeper trees than any robot needs would only risk the stack of every recursive walk.
 constexpr int maximumNesting = 1000;
+// Files that include the same file several times could otherwise multiply the work of a
+// single read beyond any bound.
+constexpr int maximumIncludes = 1000;
 
 // The files being read, innermost first, to refuse a file that includes itself.
 struct TIncludeChain {
@@ -49,8 +52,9 @@ std::string ReadWholeFile(const fs::path& path) {
 class TDefinitionParser {
 public:
   // Top-level blocks of the file get the nesting depth baseDepth + 1.
-  TDefinitionParser(fs::path path, const TIncludeChain* including, int baseDepth)
-      : path_(std::move(path)), chain_{Identity(path_), including}, baseDepth_(baseDepth) {}
+  TDefinitionParser(fs::path path, const TIncludeChain* including, int baseDepth, int& includes)
+      : path_(std::move(path)), chain_{Identity(path_), including}, baseDepth_(baseDepth),
+        includes_(includes) {}
 
   std::vector<std::unique_ptr<TObjectDefinition>> Parse();
 
@@ -60,7 +64,7 @@ private:
   std::size_t FindBlockEnd(std::size_t start) const;
   std::size_t ParseProperty(std::size_t key, TObjectDefinition& definition, int depth);
   void Include(const TObjectProperty& property, std::int32_t line, TObjectDefinition& definition,
-               int depth) const;
+               int depth);
   void MatchBlockEnds();
   bool LineHasEqualsSign(std::int32_t line) const;
   bool IsWord(std::size_t i, const char* word) const { return SameText(tokens_[i].Text, word); }
@@ -72,6 +76,7 @@ private:
   fs::path path_;
   TIncludeChain chain_;
   int baseDepth_;
+  int& includes_;  // files included so far by the whole read
   std::vector<bool> equalsLines_;
   TTokenList tokens_;
   std::vector<std::size_t> blockEnds_;  // per object token, its end's position or npos
@@ -172,7 +177,7 @@ std::size_t TDefinitionParser::ParseProperty(std::size_t key, TObjectDefinition&
 }
 
 void TDefinitionParser::Include(const TObjectProperty& property, std::int32_t line,
-                                TObjectDefinition& definition, int depth) const {
+                                TObjectDefinition& definition, int depth) {
   if (property.ValueCount() == 0) {
     Fail("DefinitionFile without a file name on line " + std::to_string(line));
   }
@@ -180,7 +185,8 @@ void TDefinitionParser::Include(const TObjectProperty& property, std::int32_t li
   if (chain_.Holds(Identity(included))) {
     throw EFileError("Definition file " + included.string() + " includes itself");
   }
-  TDefinitionParser parser(included, &chain_, depth - 1);
+  if (++includes_ > maximumIncludes) Fail("Too many included files");
+  TDefinitionParser parser(included, &chain_, depth - 1, includes_);
   const auto definitions = parser.Parse();
   if (definitions.empty()) throw EFileError("No object block in file " + included.string());
   definition.Merge(*definitions.front());
@@ -194,7 +200,8 @@ TFileReader::TFileReader(const std::string& fileName) {
   if (error) throw EFileError("Cannot open file " + fileName);
   path = path.lexically_normal();
   FileName = path.filename().string();
-  definitions_ = TDefinitionParser(path, nullptr, 0).Parse();
+  int includes = 0;
+  definitions_ = TDefinitionParser(path, nullptr, 0, includes).Parse();
 }
 
 const TObjectDefinition* TFileReader::Definition(int index) const {

@@ -180,5 +180,21 @@ TEST_F(GeneratedFileTest, AFileIncludedTwiceWithoutCycleIsRead) {
   EXPECT_THAT(SubNamesOf(top), ::testing::ElementsAre("Part:TPart", "Part:TPart"));
 }
 
+TEST_F(GeneratedFileTest, IncludesThatMultiplyAreLimited) {
+  for (int level = 1; level <= 12; ++level) {
+    const std::string next = "Level" + std::to_string(level - 1) + ".txt";
+    Write("Level" + std::to_string(level) + ".txt",
+          "object L: T\n  DefinitionFile = '" + next + "'\n  DefinitionFile = '" + next + "'\nend\n");
+  }
+  Write("Level0.txt", "object L: T\nend\n");
+  EXPECT_EQ(TFileReader((folder_ / "Level8.txt").string()).DefinitionCount(), 1);  // 510 includes
+  try {
+    TFileReader reader((folder_ / "Level12.txt").string());
+    ADD_FAILURE() << "no error";
+  } catch (const EFileError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("Too many included files in file"));
+  }
+}
+
 }  // namespace
 }  // namespace vantu
