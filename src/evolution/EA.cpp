@@ -1,0 +1,138 @@
+#include "evolution/EA.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "evolution/Crossover.h"
+#include "foundations/Random.h"
+
+namespace vantu {
+
+void TEA::MakeNewGeneration() {
+  if (Population->Count() > 0) {
+    if (Parameters.SelectionMethod == smRouletteWheel && !Parameters.UseRankFitness) {
+      ShiftFitness(*Population);
+    }
+    if (Parameters.SteadyState) {
+      SteadyStateStep();
+    } else {
+      GenerationalStep();
+    }
+    rouletteWheel_ = TVector();
+  }
+  ++Generation;
+}
+
+void TEA::GenerationalStep() {
+  // The old generation is only read from here on, so it is taken over rather than copied.
+  const std::unique_ptr<TPopulation> old = std::move(Population);
+  auto next = TPopulation::Create();
+  const TMutationParameters& mutation = Parameters.MutationParameters;
+  const int size = old->Count();
+  int k = 0;
+  if (Parameters.Elitism) {
+    next->AddIndividual(old->GetBestIndividual());
+    k = 1;
+  }
+  PrepareRouletteWheel(*old);
+  do {
+    const int i1 = Select(*old);
+    const int i2 = Select(*old);
+    auto [first, second] = MakeOffspring(old->GetIndividual(i1), old->GetIndividual(i2));
+    next->AddIndividual(std::move(first));
+    next->AddIndividual(std::move(second));
+    k += 2;
+    next->GetIndividual(k - 1).Mutate(mutation);
+    next->GetIndividual(k).Mutate(mutation);
+  } while (k < size - 1);
+  if (k < size) {
+    next->AddIndividual(old->GetIndividual(Select(*old)));
+    ++k;
+    next->GetIndividual(k).Mutate(mutation);
+  }
+  Population = std::move(next);
+}
+
+void TEA::SteadyStateStep() {
+  TPopulation& population = *Population;
+  const int worst = population.IndexOfWorst();
+  const int secondWorst = population.IndexOfSecondWorst();  // 0 in a population of one
+  PrepareRouletteWheel(population);
+  const int i1 = Select(population);
+  const int i2 = Select(population);
+  auto [first, second] = MakeOffspring(population.GetIndividual(i1), population.GetIndividual(i2));
+  population.SetIndividual(worst, std::move(first));
+  if (secondWorst != 0) population.SetIndividual(secondWorst, std::move(second));
+  population.GetIndividual(worst).Mutate(Parameters.MutationParameters);
+  if (secondWorst != 0) population.GetIndividual(secondWorst).Mutate(Parameters.MutationParameters);
+}
+
+void TEA::PrepareRouletteWheel(TPopulation& population) {
+  if (Parameters.SelectionMethod != smRouletteWheel) return;
+  if (Parameters.UseRankFitness) population.AssignRanks();
+  BuildRouletteWheel(population);
+}
+
+int TEA::Select(const TPopulation& population) const {
+  if (Parameters.SelectionMethod == smRouletteWheel) return RouletteWheelSelect(population);
+  return TournamentSelect(population);
+}
+
+TEA::TOffspring TEA::MakeOffspring(const TAgent& a, const TAgent& b) const {
+  if (GlobalRandom() < Parameters.CrossoverProbability) {
+    TCrossover crossover(a, b);
+    crossover.UniformCrossover = Parameters.UniformCrossover;
+    crossover.Execute();
+    return {std::move(crossover.Child1), std::move(crossover.Child2)};
+  }
+  return {a.Copy(), b.Copy()};
+}
+
+int TEA::TournamentSelect(const TPopulation& population) const {
+  const int count = population.Count();
+  const int size = std::max(Parameters.TournamentSize, 1);
+  std::vector<int> contestants;
+  int bestSlot = 0;
+  double bar = -1e20;
+  for (int slot = 0; slot < size; ++slot) {
+    contestants.push_back(static_cast<int>(count * GlobalRandom()) + 1);
+    const double fitness = population.GetIndividual(contestants.back()).Fitness;
+    if (fitness > bar) {
+      bestSlot = slot;
+      bar = fitness;
+    }
+  }
+  if (GlobalRandom() < Parameters.TournamentSelectionProbability) return contestants[bestSlot];
+  return contestants[static_cast<std::size_t>(GlobalRandom() * size)];
+}
+
+void TEA::BuildRouletteWheel(const TPopulation& population) {
+  rouletteWheel_ = TVector();
+  double runningSum = 0.0;
+  for (int i = 1; i <= population.Count(); ++i) {
+    const TAgent& individual = population.GetIndividual(i);
+    runningSum += Parameters.UseRankFitness ? individual.Rank : individual.Fitness;
+    rouletteWheel_.Append(runningSum);
+  }
+  // The last running sum is the total, added in the same order.
+  for (int i = 1; i <= rouletteWheel_.Length(); ++i) rouletteWheel_.Elements(i) /= runningSum;
+}
+
+int TEA::RouletteWheelSelect(const TPopulation& population) const {
+  const double u = GlobalRandom();
+  for (int i = 1; i <= rouletteWheel_.Length(); ++i) {
+    if (rouletteWheel_.Elements(i) > u) return i;
+  }
+  return population.Count();
+}
+
+void TEA::ShiftFitness(TPopulation& population) {
+  const double minimum = population.GetMinimumFitness();
+  if (!(minimum < 0.0)) return;
+  for (int i = 1; i <= population.Count(); ++i) {
+    TAgent& individual = population.GetIndividual(i);
+    individual.Fitness = individual.Fitness - minimum + 1e-16;
+  }
+}
+
+}  // namespace vantu

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "evolution/EAParameters.h"
+#include "evolution/Population.h"
+#include "foundations/Matrices.h"
+
+namespace vantu {
+
+// Turns an evaluated population into the next one: selection, crossover, mutation and
+// elitism. Every random decision is drawn from GlobalRandom in a fixed order, so the same
+// seed gives the same run.
+class TEA {
+public:
+  std::unique_ptr<TPopulation> Population = TPopulation::Create();  // never empty pointer
+  TEAParameters Parameters;
+  int Generation = 1;  // the generation that is evaluated next
+
+  // One step; every individual's Fitness must be set. A population of one or two grows to
+  // three with elitism. An empty population stays empty and draws nothing.
+  void MakeNewGeneration();
+
+  // The steps of selection, open for inspection. Each selects from a non-empty population.
+  // A tournament of fewer than one contestant is held with one.
+  int TournamentSelect(const TPopulation& population) const;
+  // The cumulative wheel of ranks or fitness values, kept until the step ends.
+  void BuildRouletteWheel(const TPopulation& population);
+  int RouletteWheelSelect(const TPopulation& population) const;
+  // Makes every fitness positive when the minimal one is negative.
+  static void ShiftFitness(TPopulation& population);
+
+private:
+  using TOffspring = std::pair<std::unique_ptr<TAgent>, std::unique_ptr<TAgent>>;
+
+  void GenerationalStep();
+  void SteadyStateStep();
+  void PrepareRouletteWheel(TPopulation& population);
+  int Select(const TPopulation& population) const;
+  // Draws whether a and b are recombined: their two children, or else copies of a and b.
+  TOffspring MakeOffspring(const TAgent& a, const TAgent& b) const;
+
+  TVector rouletteWheel_;
+};
+
+}  // namespace vantu
