@@ -1,24 +1,13 @@
 #include "arena/KeyLine.h"
 
-#include <charconv>
 #include <system_error>
 #include <utility>
 
 #include "arena/ArenaFileError.h"
+#include "definitions/TextConversion.h"
 #include "foundations/Assertion.h"
 
 namespace vantu {
-
-namespace {
-
-template <class Number>
-bool convertWhole(const std::string& word, Number& value) {
-  const char* end = word.data() + word.size();
-  const auto [ptr, error] = std::from_chars(word.data(), end, value);
-  return error == std::errc() && ptr == end;
-}
-
-}  // namespace
 
 TKeyLine::TKeyLine(const std::vector<std::string>& Words, std::string FileName, int LineNumber,
                    std::filesystem::path Folder)
@@ -36,18 +25,21 @@ const std::string& TKeyLine::Word(int Index) const {
   return words_[static_cast<std::size_t>(Index)];
 }
 
+// Numbers are read as in robot files, so that both kinds of files agree on what a number is.
 double TKeyLine::Real(int Index) const {
-  const std::string& word = Word(Index);
-  double value = 0.0;
-  if (!convertWhole(word, value)) Fail("'" + word + "' is not a valid floating point value");
-  return value;
+  try {
+    return TextToReal(Word(Index));
+  } catch (const EConvertError& error) {
+    Fail(error.what());
+  }
 }
 
 std::int32_t TKeyLine::Integer(int Index) const {
-  const std::string& word = Word(Index);
-  std::int32_t value = 0;
-  if (!convertWhole(word, value)) Fail("'" + word + "' is not a valid integer value");
-  return value;
+  try {
+    return TextToInteger32(Word(Index));
+  } catch (const EConvertError& error) {
+    Fail(error.what());
+  }
 }
 
 bool TKeyLine::Boolean(int Index) const { return Word(Index) == "True"; }
