@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arena/ArenaObjects.h"
@@ -71,22 +72,62 @@ TEST(ArenaObjectTest, WritesTheDefaultWallBlock) {
   EXPECT_EQ(written(wall), expected);
 }
 
-TEST(ArenaObjectTest, WritesOwnLinesOfBeaconAndShelvesAfterTheCommonLines) {
-  TIRBeacon beacon;
-  beacon.Name = "B1";
-  beacon.Active = false;
-  std::vector<std::string> lines = written(beacon);
-  EXPECT_EQ(
-      std::vector<std::string>(lines.begin() + 8, lines.end()),
-      (std::vector<std::string>{"  BeaconID = 0", "  Range = 10.000", "  MaximumSignal = 1023.000",
-                                "  MinimumSignal = 0.000", "end"}));
+// The lines between the common ones and "end", for an object with its type's defaults.
+TEST(ArenaObjectTest, WritesTheDefaultsOfEveryType) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"TFloor",
+       {"  Length = 1.000", "  Width = 1.000", "  TileLength = 1.000", "  TileWidth = 1.000"}},
+      {"TSlab",
+       {"  Length = 1.000", "  Width = 1.000",
+        "#  TopTexture = ", "#  BottomTexture = ", "#  PosXTexture = ", "#  NegXTexture = ",
+        "#  PosYTexture = ", "#  NegYTexture = ", "  TileLength = 1.000", "  TileWidth = 1.000"}},
+      {"TCornerWall",
+       {"  LengthPart1 = 2.000", "  LengthPart2 = 1.000", "  Thickness = 0.200",
+        "  Transparent = False", "  HasWallPaperFront = False",
+        "#  WallPaperFront = ", "  HasWallPaperBack = False",
+        "#  WallPaperBack = ", "  TextureTileLength = 1.000", "  TextureTileHeight = 1.000"}},
+      {"TTeeWall",
+       {"  LengthPart1 = 2.000", "  LengthPart2 = 1.500", "  LengthPart3 = 1.000",
+        "  Thickness = 0.200", "  Transparent = False", "  HasWallPaperRoom1 = False",
+        "#  WallPaperRoom1 = ", "  HasWallPaperRoom2 = False",
+        "#  WallPaperRoom2 = ", "  HasWallPaperRoom3 = False",
+        "#  WallPaperRoom3 = ", "  TextureTileLength = 1.000", "  TextureTileHeight = 1.000"}},
+      {"TDoorWay",
+       {"  Width = 0.900", "  Thickness = 0.100", "  OpeningHeight = 2.120",
+        "  OuterEdgeWidth = 0.050", "  OuterEdgeThickness = 0.010", "  HasWallPaperFront = False",
+        "#  WallPaperFront = ", "  HasWallPaperBack = False",
+        "#  WallPaperBack = ", "  TextureTileLength = 1.000", "  TextureTileHeight = 1.000",
+        "  HasDoor = True", "  DoorThickness = 0.050"}},
+      {"TBookShelf",
+       {"  Width = 1.200", "  Depth = 0.300", "  NumberOfShelves = 5", "  HasSurfaces = True",
+        "  BarThickness = 0.000", "  HasBottomVerticalPlate = True",
+        "  BottomVerticalPlateIndentation = 0.050", "  BottomVerticalPlateHeight = 0.080",
+        "  MaterialThickness = 0.020"}},
+      {"TGridShelf",
+       {"  Length = 2.000", "  Depth = 0.400", "  MaterialThickness = 0.030",
+        "  ShelfThickness = 0.015", "  NumberOfHorizontalCells = 5",
+        "  NumberOfVerticalCells = 4"}},
+      {"TIRBeacon",
+       {"  BeaconID = 0", "  Range = 10.000", "  MaximumSignal = 1023.000",
+        "  MinimumSignal = 0.000"}},
+  };
+  for (const auto& [type, ownLines] : cases) {
+    const std::vector<std::string> lines = written(*CreateArenaObject(type));
+    ASSERT_GE(lines.size(), 9u) << type;
+    EXPECT_EQ(lines.front(), std::string("object : ") + type);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.end() - 1), ownLines) << type;
+    EXPECT_EQ(lines.back(), "end");
+  }
+}
 
+TEST(ArenaObjectTest, WritesValuesAsTheyAreWithoutRangeChecks) {
   TGridShelf grid;
   grid.NumberOfVerticalCells = -3;
   grid.Position.Elements(1) = -0.0004;
-  lines = written(grid);
-  EXPECT_EQ(lines.front(), "object : TGridShelf");
+  grid.RGBColor.Elements(2) = 300;
+  const std::vector<std::string> lines = written(grid);
   EXPECT_EQ(lines[1], "  Position = -0.000 0.000 0.000");
+  EXPECT_EQ(lines[6], "  RGBColor = 0 300 0");
   EXPECT_EQ(lines[13], "  NumberOfVerticalCells = -3");
 }
 
