@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "definitions/DododozarObjects.h"
 #include "evolution/Genome.h"
@@ -10,27 +12,36 @@ namespace vantu {
 class TArena;
 class TMutationParameters;
 
+// A robot file that does not make a whole robot, or an agent asked for what it cannot do.
+class ERobotError : public std::runtime_error {
+public:
+  explicit ERobotError(const std::string& message) : std::runtime_error(message) {}
+};
+
 // What the evolutionary algorithm works on: something with a fitness, a rank and a genome
-// that can copy itself, take its genome, prepare for a simulation, move and mutate.
+// that can copy itself, take its genome, prepare for a simulation, move and mutate. A plain
+// TAgent can do none of the last four (they throw ERobotError); it is registered so that a
+// robot file may name it in a block the robot discards.
 class TAgent : public TDododozarObject {
 public:
   double Fitness = 0.0;  // result of the last simulation
   double Rank = 0.0;     // rank within the population; not copied
   TGenome Genome;
 
+  TAgent() = default;
   ~TAgent() override = default;
   TAgent& operator=(const TAgent&) = delete;
 
-  virtual std::unique_ptr<TAgent> Copy() const = 0;
+  static std::unique_ptr<TAgent> Create();
+  virtual std::unique_ptr<TAgent> Copy() const;
   // Writes the genome into the agent's controller.
-  virtual void ApplyGenome() = 0;
+  virtual void ApplyGenome();
   // Brings the agent to its start state.
-  virtual void PrepareForSimulation() = 0;
-  virtual void Move(const TArena& arena, double timeStep) = 0;
-  virtual void Mutate(const TMutationParameters& parameters) = 0;
+  virtual void PrepareForSimulation();
+  virtual void Move(const TArena& arena, double timeStep);
+  virtual void Mutate(const TMutationParameters& parameters);
 
 protected:
-  TAgent() = default;
   // Name, a deep copy of the genome, and the fitness.
   TAgent(const TAgent& source);
 };

@@ -126,9 +126,7 @@ TBrain& TRobot::RequireBrain() const {
 }
 
 void RegisterRobotClasses() {
-  RegisterClass("TAgent", []() -> std::unique_ptr<TDododozarObject> {
-    throw ERobotError("Class TAgent is abstract; a robot file names TRobot");
-  });
+  RegisterClass<TAgent>("TAgent");
   RegisterClass<TRobot>("TRobot");
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,6 @@
 #include "robot/Body.h"
 
 namespace vantu {
-
-// A robot file that does not make a whole robot, or a robot used before it has one.
-class ERobotError : public std::runtime_error {
-public:
-  explicit ERobotError(const std::string& message) : std::runtime_error(message) {}
-};
 
 // One part of a body as a check of a robot file reports it.
 struct TComponentDescription {
