@@ -1,0 +1,116 @@
+#include "run/Replay.h"
+
+#include <string>
+
+#include "definitions/TextConversion.h"
+#include "foundations/TextFormat.h"
+#include "robot/Robot.h"
+#include "run/Results.h"
+#include "run/RunObserver.h"
+#include "simulation/VantuRobotSimulation.h"
+
+namespace vantu {
+
+namespace {
+
+// The replay's four files, each one item.
+struct TReplayItems {
+  TResultItem Data;
+  TResultItem Utilities;
+  TResultItem Coordinates;
+  TResultItem Battery;
+};
+
+std::string TerminationLine(TTerminationEvent event) {
+  switch (event) {
+    case teCollision:
+      return "Termination event: collision";
+    case teMaximumTime:
+      return "Termination event: maximum time reached";
+    case teBatteryDepletion:
+      return "Termination event: battery depletion";
+    case teRunning:
+      break;
+  }
+  return "Termination event: UNKNOWN";
+}
+
+std::string PadLeft(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+void AddHeaders(TReplayItems& items, const TRobot& robot) {
+  for (std::string& line : robot.DescribeBrain()) items.Data.AddLine(std::move(line));
+  items.Utilities.AddLine("Utility functions:");
+  items.Coordinates.AddLine("Position and angle");
+  items.Battery.AddLine("Battery level");
+}
+
+void AddStepLines(TReplayItems& items, const TRobot& robot, double time) {
+  const std::string t = FormatFixed(time, 3);
+  items.Utilities.AddLine(t + " " + robot.Brain->UtilityVector().ToText(' '));
+  const TCoordinates& pose = robot.Body->Coordinates;
+  items.Coordinates.AddLine(t + " " + FormatFixed(pose.Position.Elements(1), 4) + " " +
+                            FormatFixed(pose.Position.Elements(2), 4) + " " +
+                            FormatFixed(pose.Orientation.Elements(3), 4));
+  const double energy = robot.Body->EnergySource ? robot.Body->EnergySource->Energy : 0.0;
+  items.Battery.AddLine(t + " " + FormatFixed(energy, 3));
+}
+
+void AddClosingLines(TReplayItems& items, const TRobot& robot, int generation,
+                     TTerminationEvent event) {
+  items.Data.AddLine("Generation: " + std::to_string(generation));
+  items.Data.AddLine("Fitness: " + RealToText(robot.Fitness));
+  items.Data.AddLine("Distance traveled: " + PadLeft(FormatFixed(robot.Body->DistanceTraveled, 3), 10));
+  items.Data.AddLine(TerminationLine(event));
+}
+
+std::filesystem::path SaveItems(const TReplayItems& items, const std::filesystem::path& runDirectory,
+                                int generation) {
+  const std::string g = std::to_string(generation - 1);
+  const std::filesystem::path folder = runDirectory / ("Robot_Gen_" + g);
+  EnsureDirectory(runDirectory);
+  EnsureDirectory(folder);
+  const auto save = [&](const TResultItem& item, const std::string& name) {
+    TResultList list;
+    list.AddItem(item);
+    list.SaveToFile(folder / (name + g + ".txt"));
+  };
+  save(items.Data, "Robot_Data_Gen");
+  save(items.Utilities, "UtilityValues_Gen");
+  save(items.Coordinates, "RobotCoordinates_Gen");
+  save(items.Battery, "RobotBatteryLevel_Gen");
+  return folder;
+}
+
+}  // namespace
+
+std::filesystem::path ReplayBestRobot(const TReplaySetup& setup, TRunObserver& observer) {
+  const std::unique_ptr<TRobot> robot = TRobot::CreateCopy(setup.BestRobot);
+  robot->ApplyGenome();
+  robot->PrepareForSimulation();
+  observer.ReplayStarted(*robot);
+
+  TVantuRobotSimulation simulation;
+  simulation.SetParameters(setup.Parameters);
+  simulation.SetArena(&setup.Arena);
+  simulation.SetAgent(robot.get());
+  simulation.SetupCollisionManager();
+
+  TReplayItems items;
+  AddHeaders(items, *robot);
+  do {
+    simulation.Step();
+    const double time = simulation.Time - simulation.TimeStep;
+    AddStepLines(items, *robot, time);
+    const TBehavior* leaf = robot->Brain->LastLeaf;
+    observer.ReplayStepped(time, *robot, leaf != nullptr ? leaf->Name : std::string());
+  } while (!simulation.Terminated);
+  observer.ReplayFinished(*robot);
+
+  AddClosingLines(items, *robot, setup.Generation, simulation.TerminationEvent);
+  return SaveItems(items, setup.RunDirectory, setup.Generation);
+}
+
+}  // namespace vantu

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+namespace vantu {
+
+class TArena;
+class TRobot;
+class TRobotSimulationParameters;
+class TRunObserver;
+
+// What a replay of the best robot needs of its run.
+struct TReplaySetup {
+  const TRobot& BestRobot;
+  TArena& Arena;
+  const TRobotSimulationParameters& Parameters;
+  int Generation;  // the generation evaluated next
+  std::filesystem::path RunDirectory;
+};
+
+// Replays a copy of the best robot in a new trial, continuing the run's random sequence, and
+// writes its four files into the run directory's "Robot_Gen_<Generation - 1>". The observer
+// sees every step. Returns the folder written.
+std::filesystem::path ReplayBestRobot(const TReplaySetup& setup, TRunObserver& observer);
+
+}  // namespace vantu

@@ -1,0 +1,164 @@
+#include "run/RunController.h"
+
+#include <stdexcept>
+
+#include "arena/Arena.h"
+#include "evolution/EA.h"
+#include "foundations/TextFormat.h"
+#include "robot/Robot.h"
+#include "run/Replay.h"
+#include "run/RunInitialization.h"
+#include "simulation/VantuRobotSimulation.h"
+
+namespace vantu {
+
+// The three run files, collected from Initialize to End.
+struct TRunController::TRunResults {
+  TResultItem Summary;
+  TResultItem MaximumFitness;
+  TResultItem AverageFitness;
+};
+
+namespace {
+
+std::string GenerationLine(int generation, double fitness) {
+  return std::to_string(generation) + " " + FormatFixed(fitness, 6);
+}
+
+void SaveItem(const TResultItem& item, const std::filesystem::path& file) {
+  TResultList list;
+  list.AddItem(item);
+  list.SaveToFile(file);
+}
+
+}  // namespace
+
+TRunController::TRunController(TRunObserver& observer, std::filesystem::path outputDirectory,
+                               std::function<std::string()> timeStamp)
+    : observer_(observer),
+      outputDirectory_(std::move(outputDirectory)),
+      timeStamp_(std::move(timeStamp)) {}
+
+TRunController::~TRunController() = default;
+
+int TRunController::Generation() const { return ea_ ? ea_->Generation : 0; }
+
+std::filesystem::path TRunController::RunDirectory() const {
+  return outputDirectory_ / ("Run_" + runTimeStamp_);
+}
+
+void TRunController::Require(TRunState state, const char* action) const {
+  if (state_ != state) throw std::logic_error(std::string(action) + " is not offered now");
+}
+
+void TRunController::SetState(TRunState state, std::string statusText) {
+  state_ = state;
+  statusText_ = std::move(statusText);
+  observer_.StateChanged(state_, statusText_);
+}
+
+void TRunController::Initialize(const TRunParameters& parameters) {
+  Require(TRunState::Idle, "Initialize");
+  ea_.reset();
+  results_.reset();
+  arena_.reset();
+  prototype_.reset();
+
+  TInitializedRun run = InitializeRun(parameters);
+  arena_ = std::move(run.Arena);
+  prototype_ = std::move(run.Prototype);
+  simulationParameters_ = run.SimulationParameters;
+  ea_ = std::move(run.EA);
+  bestFitness_ = -1e10;
+
+  runTimeStamp_ = timeStamp_();
+  results_ = std::make_unique<TRunResults>();
+  for (std::string& line : SummaryLines(parameters, runTimeStamp_)) {
+    results_->Summary.AddLine(std::move(line));
+  }
+  SetState(TRunState::Initialized, "Initialized");
+}
+
+void TRunController::Run() {
+  if (state_ != TRunState::Paused) Require(TRunState::Initialized, "Run");
+  pauseRequested_ = false;
+  SetState(TRunState::Running, "Running");
+  observer_.ServeEvents();
+  try {
+    while (!pauseRequested_) EvaluateGeneration();
+  } catch (...) {
+    // An unfinished generation is evaluated again from its first individual by the next Run.
+    SetState(TRunState::Paused, "Paused.");
+    throw;
+  }
+  SetState(TRunState::Paused, "Paused.");
+}
+
+void TRunController::Pause() {
+  Require(TRunState::Running, "Pause");
+  pauseRequested_ = true;
+  SetState(TRunState::Pausing, "Pausing. Please wait..");
+}
+
+void TRunController::EvaluateGeneration() {
+  TPopulation& population = *ea_->Population;
+  for (int i = 1; i <= population.Count(); ++i) {
+    observer_.IndividualStarted(ea_->Generation, i, population.Count());
+    auto& individual = dynamic_cast<TRobot&>(population.GetIndividual(i));
+    EvaluateIndividual(individual);
+    // Strictly greater: among equals the earlier individual stays the best.
+    if (individual.Fitness > bestFitness_) {
+      bestFitness_ = individual.Fitness;
+      bestRobot_ = TRobot::CreateCopy(individual);
+      observer_.BestFitnessChanged(bestFitness_);
+    }
+  }
+  const double maximum = population.GetMaximumFitness();
+  const double average = population.GetAverageFitness();
+  results_->MaximumFitness.AddLine(GenerationLine(ea_->Generation, maximum));
+  results_->AverageFitness.AddLine(GenerationLine(ea_->Generation, average));
+  observer_.GenerationEvaluated(ea_->Generation, maximum, average);
+  ea_->MakeNewGeneration();
+}
+
+void TRunController::EvaluateIndividual(TRobot& individual) {
+  TVantuRobotSimulation simulation;
+  simulation.SetParameters(simulationParameters_);
+  simulation.SetArena(arena_.get());
+  individual.ApplyGenome();
+  individual.PrepareForSimulation();
+  simulation.SetAgent(&individual);
+  simulation.SetupCollisionManager();
+  do {
+    simulation.Step();
+    observer_.ServeEvents();
+  } while (!simulation.Terminated);
+}
+
+void TRunController::Inspect() {
+  Require(TRunState::Paused, "Inspect");
+  if (!bestRobot_) throw std::runtime_error("No robot has been evaluated yet");
+  SetState(TRunState::Inspecting, "Paused.");
+  try {
+    ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, ea_->Generation, RunDirectory()},
+                    observer_);
+  } catch (...) {
+    SetState(TRunState::Paused, "Paused.");
+    throw;
+  }
+  SetState(TRunState::Paused, "Paused.");
+}
+
+void TRunController::End() {
+  Require(TRunState::Paused, "End");
+  const std::filesystem::path directory = RunDirectory();
+  EnsureDirectory(directory);
+  SaveItem(results_->Summary, directory / ("RunResultSummary_" + runTimeStamp_ + ".txt"));
+  SaveItem(results_->MaximumFitness, directory / ("MaxFitness_" + runTimeStamp_ + ".txt"));
+  SaveItem(results_->AverageFitness, directory / ("AvgFitness_" + runTimeStamp_ + ".txt"));
+  results_.reset();
+  ea_.reset();
+  SetState(TRunState::Idle, "Paused.");
+}
+
+}  // namespace vantu

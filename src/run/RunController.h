@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "run/Results.h"
+#include "run/RunObserver.h"
+#include "run/RunParameters.h"
+#include "run/RunState.h"
+#include "simulation/Simulation.h"
+
+namespace vantu {
+
+class TArena;
+class TEA;
+class TRobot;
+
+// An evolution run without any window: Initialize, Run until a pause is honoured between
+// generations, Inspect the best robot, End to write the run files. The window and the command
+// line translate their actions into these calls and show what the observer reports.
+class TRunController {
+public:
+  // Run directories are created in outputDirectory; the time stamp source can be replaced
+  // for tests.
+  TRunController(TRunObserver& observer, std::filesystem::path outputDirectory,
+                 std::function<std::string()> timeStamp = CurrentRunTimeStamp);
+  ~TRunController();
+
+  // Parses the boxes and loads the files in their fixed order; a failure throws the error
+  // of that step and leaves the controller Idle with no run.
+  void Initialize(const TRunParameters& parameters);
+  // Evaluates generations until a requested pause is honoured between two of them.
+  void Run();
+  void Pause();
+  // Replays a copy of the best robot and writes the four replay files.
+  void Inspect();
+  // Writes the three run files and releases the run.
+  void End();
+
+  TRunState State() const { return state_; }
+  const std::string& StatusText() const { return statusText_; }
+  double BestFitness() const { return bestFitness_; }
+  const TRobot* BestRobot() const { return bestRobot_.get(); }
+  const TArena* Arena() const { return arena_.get(); }
+  // The number of the generation evaluated next; 0 without a run.
+  int Generation() const;
+  std::filesystem::path RunDirectory() const;
+  const TRobotSimulationParameters& SimulationParameters() const { return simulationParameters_; }
+
+private:
+  struct TRunResults;
+
+  void Require(TRunState state, const char* action) const;
+  void SetState(TRunState state, std::string statusText);
+  void EvaluateGeneration();
+  void EvaluateIndividual(TRobot& individual);
+
+  TRunObserver& observer_;
+  std::filesystem::path outputDirectory_;
+  std::function<std::string()> timeStamp_;
+
+  TRunState state_ = TRunState::Idle;
+  std::string statusText_;
+  bool pauseRequested_ = false;
+  std::unique_ptr<TArena> arena_;
+  std::unique_ptr<TRobot> prototype_;
+  TRobotSimulationParameters simulationParameters_;
+  std::unique_ptr<TEA> ea_;
+  std::unique_ptr<TRunResults> results_;
+  double bestFitness_ = -1e10;
+  std::unique_ptr<TRobot> bestRobot_;
+  std::string runTimeStamp_;
+};
+
+}  // namespace vantu
