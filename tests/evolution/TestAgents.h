@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "evolution/Genome.h"
+#include "evolution/Population.h"
+#include "foundations/Random.h"
+#include "robot/Agent.h"
+
+namespace vantu::testing {
+
+// A gene that tells where it came from. Its mutation takes one draw and keeps it, so that
+// mutations show in the sequence of draws as those of a real gene do.
+class TLabelGene : public TGene {
+public:
+  int Label;
+  double MutationDraw = -1.0;  // -1 until mutated
+
+  explicit TLabelGene(int label) : Label(label) {}
+  std::unique_ptr<TGene> Copy() const override {
+    return std::unique_ptr<TGene>(new TLabelGene(*this));
+  }
+  void Mutate(const TMutationParameters&) override { MutationDraw = GlobalRandom(); }
+
+protected:
+  TLabelGene(const TLabelGene&) = default;
+};
+
+// An agent that is only a genome, a name and a fitness.
+class TTestAgent : public TAgent {
+public:
+  TTestAgent(const std::string& name, double fitness, const std::vector<int>& labels) {
+    Name = name;
+    Fitness = fitness;
+    for (int label : labels) Genome.AddGene(std::make_unique<TLabelGene>(label));
+  }
+
+  std::unique_ptr<TAgent> Copy() const override {
+    return std::unique_ptr<TAgent>(new TTestAgent(*this));
+  }
+  void ApplyGenome() override {}
+  void PrepareForSimulation() override {}
+  void Move(const TArena&, double) override {}
+  void Mutate(const TMutationParameters& parameters) override { Genome.Mutate(parameters); }
+
+protected:
+  TTestAgent(const TTestAgent&) = default;
+};
+
+inline const TLabelGene& LabelGene(const TAgent& agent, int index) {
+  return dynamic_cast<const TLabelGene&>(agent.Genome.GetGene(index));
+}
+
+inline std::vector<int> Labels(const TAgent& agent) {
+  std::vector<int> labels;
+  for (int i = 1; i <= agent.Genome.GetNumberOfGenes(); ++i) labels.push_back(LabelGene(agent, i).Label);
+  return labels;
+}
+
+inline std::vector<std::string> Names(const TPopulation& population) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= population.Count(); ++i) names.push_back(population.GetIndividual(i).Name);
+  return names;
+}
+
+// Individual i is named "A<i>" and carries genes labelled 10 i + 1 ... 10 i + genes.
+inline void Fill(TPopulation& population, const std::vector<double>& fitness, int genes = 1) {
+  for (std::size_t i = 1; i <= fitness.size(); ++i) {
+    std::vector<int> labels;
+    for (int g = 1; g <= genes; ++g) labels.push_back(static_cast<int>(10 * i) + g);
+    population.AddIndividual(TTestAgent("A" + std::to_string(i), fitness[i - 1], labels));
+  }
+}
+
+// Whether exactly draws values of GlobalRandom were taken since GlobalSeed was seed.
+inline bool TookDraws(std::uint32_t seed, int draws) {
+  const std::uint32_t now = GlobalSeed;
+  GlobalSeed = seed;
+  for (int i = 0; i < draws; ++i) GlobalRandom();
+  const bool same = GlobalSeed == now;
+  GlobalSeed = now;
+  return same;
+}
+
+}  // namespace vantu::testing
