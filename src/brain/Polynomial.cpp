@@ -63,7 +63,7 @@ double TPolynomialTerm::Evaluate(const TVector& values) const {
   double product = Coefficient;
   for (int k = 1; k <= VariableIndices.Count(); ++k) {
     const int index = VariableIndices.Elements(k);
-    const int exponent = k <= Exponents.Count() ? Exponents.Elements(k) : 1;
+    const int exponent = ExponentOf(k);
     if (index < 1 || index > values.Length()) return 0.0;
     const double value = values.Elements(index);
     if (value == 0.0 && exponent < 0) return 0.0;
@@ -76,7 +76,7 @@ std::string TPolynomialTerm::ToText() const {
   std::string text = FormatFixed(Coefficient, 4) + " ";
   for (int k = 1; k <= VariableIndices.Count(); ++k) {
     if (k > 1) text += ' ';
-    const int exponent = k <= Exponents.Count() ? Exponents.Elements(k) : 1;
+    const int exponent = ExponentOf(k);
     text += "x" + std::to_string(VariableIndices.Elements(k));
     if (exponent < 0) {
       text += "^(" + std::to_string(exponent) + ")";
@@ -85,6 +85,10 @@ std::string TPolynomialTerm::ToText() const {
     }
   }
   return text;
+}
+
+int TPolynomialTerm::ExponentOf(int factor) const {
+  return factor <= Exponents.Count() ? Exponents.Elements(factor) : 1;
 }
 
 void TPolynomialTerm::Normalize() {
@@ -97,9 +101,9 @@ void TPolynomialTerm::Normalize() {
     }
     if (existing == 0) {
       indices.Append(VariableIndices.Elements(k));
-      exponents.Append(Exponents.Elements(k));
+      exponents.Append(ExponentOf(k));
     } else {
-      exponents.Elements(existing) += Exponents.Elements(k);
+      exponents.Elements(existing) += ExponentOf(k);
     }
   }
   VariableIndices = indices;
@@ -196,8 +200,9 @@ std::string TPolynomial::ToText() {
     if (first) {
       text = termText;
       first = false;
-    } else if (term.Coefficient < 0.0) {
-      text += termText.replace(termText.find('-'), 1, " - ");
+    } else if (const std::size_t minus = termText.find('-');
+               term.Coefficient < 0.0 && minus != std::string::npos) {
+      text += termText.replace(minus, 1, " - ");
     } else {
       text += " + " + termText;
     }

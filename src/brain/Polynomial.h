@@ -26,7 +26,8 @@ public:
   static std::unique_ptr<TPolynomialTerm> CreateCopy(const TPolynomialTerm& source);
   void Clear();
 
-  // A factor that names no value, or a zero raised to a negative power, makes the term 0.0.
+  // A factor that names no value, or a zero raised to a negative power, makes the term 0.0:
+  // a definite utility rather than an infinity that would win every selection.
   double Evaluate(const TVector& values) const;
   std::string ToText() const;
   // Merges repeated variable indices into one factor with the summed exponent.
@@ -34,6 +35,10 @@ public:
 
 protected:
   TPolynomialTerm(const TPolynomialTerm& source);
+
+private:
+  // A factor that a file gave no exponent counts as a first power.
+  int ExponentOf(int factor) const;
 };
 
 // The terms of a polynomial, in order, 1-based.

@@ -146,20 +146,27 @@ object Utility: TPolynomial
   end
   object T2: tpolynomialterm
     Coefficient = 0.25
+    VariableIndices = 1
+  end
+  object T3: TPolynomialTerm
+    Coefficient = 4
   end
 end
 )");
   TPolynomial polynomial;
   polynomial.LoadFromDefinition(definition);
-  ASSERT_EQ(polynomial.Terms.Count(), 2);
+  ASSERT_EQ(polynomial.Terms.Count(), 3);
   EXPECT_EQ(polynomial.Terms.Item(1).Coefficient, -1.5);
   ExpectFactors(polynomial.Terms.Item(1), {{2, 1}, {1, 1}, {2, 1}});
-  ExpectFactors(polynomial.Terms.Item(2), {});
+  EXPECT_EQ(polynomial.Terms.Item(2).Exponents.Count(), 0);
+  ExpectFactors(polynomial.Terms.Item(3), {});
   EXPECT_EQ(polynomial.Text, "");
   TVector values(2);
   values.Elements(1) = 2.0;
   values.Elements(2) = 3.0;
-  EXPECT_DOUBLE_EQ(polynomial.Evaluate(values), -1.5 * 3.0 * 2.0 * 3.0 + 0.25);
+  // A factor without an exponent counts as a first power.
+  EXPECT_DOUBLE_EQ(polynomial.Evaluate(values), -1.5 * 3.0 * 2.0 * 3.0 + 0.25 * 2.0 + 4.0);
+  EXPECT_EQ(polynomial.ToText(), "-1.5000 x2 x1 x2 + 0.2500 x1 + 4.0000 ");
 }
 
 TEST(PolynomialTest, LoadRejectsABlockThatIsNoTerm) {
