@@ -14,7 +14,7 @@ namespace vantu {
 // seed gives the same run.
 class TEA {
 public:
-  std::unique_ptr<TPopulation> Population = TPopulation::Create();  // never empty pointer
+  std::unique_ptr<TPopulation> Population = TPopulation::Create();  // never null
   TEAParameters Parameters;
   int Generation = 1;  // the generation that is evaluated next
 
