@@ -7,6 +7,7 @@
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
 #include "foundations/TextFormat.h"
+#include "robot/Robot.h"
 
 namespace vantu {
 
@@ -15,14 +16,15 @@ namespace {
 // Heights at which the report counts what sensors and collisions would see.
 constexpr double reportedHeights[] = {0.05, 0.1, 0.25, 0.5, 1.0, 2.0};
 
-// The one place where checking a robot file is to be connected once robot files can be loaded.
-void checkRobot(const std::string& robotFile) {
-  if (robotFile.empty()) {
-    throw ECommandError(
-        "check: checking a robot file is not available yet; give --arena FILE to check an "
-        "arena file");
+void checkRobot(const std::string& robotFile, std::ostream& out) {
+  const auto robot = TRobot::Create();
+  robot->LoadFromFile(robotFile);
+  out << "Robot: " << robotFile << '\n' << "Behaviors:\n";
+  for (const std::string& line : robot->DescribeBrain()) out << "  " << line << '\n';
+  out << "Hardware:\n";
+  for (const TComponentDescription& part : robot->DescribeHardware()) {
+    out << "  " << part.Kind << ' ' << part.Name << ": " << part.ClassName << '\n';
   }
-  throw ECommandError("check: checking the robot file \"" + robotFile + "\" is not available yet");
 }
 
 void reportObjectsByType(const TArena& arena, std::ostream& out) {
@@ -76,9 +78,10 @@ void checkArena(const std::string& arenaFile, std::ostream& out) {
 
 int RunCheckCommand(const TCheckOptions& Options, std::ostream& out, std::ostream& err) {
   return RunReportingErrors(err, [&] {
-    if (!Options.RobotFile.empty() || Options.ArenaFile.empty()) {
-      checkRobot(Options.RobotFile);
+    if (Options.RobotFile.empty() && Options.ArenaFile.empty()) {
+      throw ECommandError("check: give --robot FILE, --arena FILE or both");
     }
+    if (!Options.RobotFile.empty()) checkRobot(Options.RobotFile, out);
     if (!Options.ArenaFile.empty()) checkArena(Options.ArenaFile, out);
   });
 }

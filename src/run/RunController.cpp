@@ -106,6 +106,7 @@ void TRunController::EvaluateGeneration() {
     observer_.IndividualStarted(ea_->Generation, i, population.Count());
     auto& individual = dynamic_cast<TRobot&>(population.GetIndividual(i));
     EvaluateIndividual(individual);
+    observer_.IndividualEvaluated(ea_->Generation, i, individual.Fitness);
     // Strictly greater: among equals the earlier individual stays the best.
     if (individual.Fitness > bestFitness_) {
       bestFitness_ = individual.Fitness;
@@ -135,18 +136,20 @@ void TRunController::EvaluateIndividual(TRobot& individual) {
   } while (!simulation.Terminated);
 }
 
-void TRunController::Inspect() {
+std::filesystem::path TRunController::Inspect() {
   Require(TRunState::Paused, "Inspect");
   if (!bestRobot_) throw std::runtime_error("No robot has been evaluated yet");
   SetState(TRunState::Inspecting, "Paused.");
+  std::filesystem::path folder;
   try {
-    ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, ea_->Generation, RunDirectory()},
-                    observer_);
+    folder = ReplayBestRobot(
+        {*bestRobot_, *arena_, simulationParameters_, ea_->Generation, RunDirectory()}, observer_);
   } catch (...) {
     SetState(TRunState::Paused, "Paused.");
     throw;
   }
   SetState(TRunState::Paused, "Paused.");
+  return folder;
 }
 
 void TRunController::End() {

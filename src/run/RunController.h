@@ -34,8 +34,8 @@ public:
   // Evaluates generations until a requested pause is honoured between two of them.
   void Run();
   void Pause();
-  // Replays a copy of the best robot and writes the four replay files.
-  void Inspect();
+  // Replays a copy of the best robot and writes the four replay files; returns their folder.
+  std::filesystem::path Inspect();
   // Writes the three run files and releases the run.
   void End();
 

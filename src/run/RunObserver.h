@@ -18,6 +18,7 @@ public:
   virtual void ServeEvents() {}
   virtual void StateChanged(TRunState /*state*/, const std::string& /*statusText*/) {}
   virtual void IndividualStarted(int /*generation*/, int /*individual*/, int /*populationSize*/) {}
+  virtual void IndividualEvaluated(int /*generation*/, int /*individual*/, double /*fitness*/) {}
   virtual void BestFitnessChanged(double /*bestFitness*/) {}
   virtual void GenerationEvaluated(int /*generation*/, double /*maximumFitness*/,
                                    double /*averageFitness*/) {}

@@ -32,13 +32,28 @@ TEST(CheckCommandTest, ReportsObjectsAmbienceAndSegments) {
                            "Segments at height 2.000: 0\n");
 }
 
-TEST(CheckCommandTest, RobotChecksAreNotAvailableYet) {
-  const TCheckOptions cases[] = {{"", ""}, {"robot.txt", ""}, {"robot.txt", SampleArenaFile}};
-  for (const TCheckOptions& options : cases) {
+TEST(CheckCommandTest, RobotReportShowsTheBehaviorTreeAndTheHardware) {
+  const std::string robot = std::string(VANTU_TEST_DATA) + "/brain/Robot.txt";
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunCheckCommand({robot, SampleArenaFile}, out, err), 0) << err.str();
+  const std::string report = out.str();
+  EXPECT_EQ(report.rfind("Robot: " + robot + "\nBehaviors:\n", 0), 0u) << report;
+  for (const char* line : {"\n    Wander\n", "\n  Sensor Laser: TLaserRangeFinder\n",
+                           "\n  Motor RightMotor: TDCMotor\n", "\n  EnergySource Main: TEnergySource\n",
+                           "\nArena: "}) {
+    EXPECT_NE(report.find(line), std::string::npos) << line;
+  }
+}
+
+TEST(CheckCommandTest, NothingToCheckOrABadRobotFileGivesExitCodeOne) {
+  const TTestFolder folder("check_robot");
+  const std::string robot = folder.Write("robot.txt", "object R: TRobot\nobject B: TBrain\nend\n");
+  for (const TCheckOptions& options : {TCheckOptions{"", ""}, TCheckOptions{robot, ""}}) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunCheckCommand(options, out, err), 1);
-    EXPECT_NE(err.str().find("not available yet"), std::string::npos) << err.str();
+    EXPECT_FALSE(err.str().empty());
   }
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <ostream>
+
+#include "run/RunObserver.h"
+
+namespace vantu {
+
+// Progress of a long evolution on standard error: one line rewritten in place on a terminal,
+// a plain line per generation otherwise (for logs and pipes).
+class TEvolveProgress : public TRunObserver {
+public:
+  TEvolveProgress(std::ostream& err, bool onTerminal);
+
+  void IndividualEvaluated(int generation, int individual, double fitness) override;
+  void IndividualStarted(int generation, int individual, int populationSize) override;
+  void BestFitnessChanged(double bestFitness) override { best_ = bestFitness; }
+  void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override;
+  void ReplayStarted(const TRobot& robot) override;
+
+private:
+  double TrialsPerSecond() const;
+
+  std::ostream& err_;
+  bool onTerminal_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  long long trials_ = 0;
+  int populationSize_ = 0;
+  double best_ = 0.0;
+  double generationSum_ = 0.0;
+  int generationCount_ = 0;
+};
+
+}  // namespace vantu
