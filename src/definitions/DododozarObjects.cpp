@@ -1,6 +1,7 @@
 #include "definitions/DododozarObjects.h"
 
 #include <mutex>
+#include <typeindex>
 
 #include "definitions/TextConversion.h"
 
@@ -11,6 +12,7 @@ namespace {
 struct TClassRegistry {
   std::mutex mutex;
   std::map<std::string, TComponentFactory> factories;  // by lower-cased class name
+  std::map<std::type_index, std::string> names;         // by the class the factory makes
 };
 
 TClassRegistry& Registry() {
@@ -27,15 +29,25 @@ EClassMismatch::EClassMismatch(const std::string& className, const std::string& 
     : std::runtime_error("Class " + className + " cannot be used in object " + parentName) {}
 
 void RegisterClass(const std::string& className, TComponentFactory factory) {
+  const std::unique_ptr<TDododozarObject> sample = factory();
   TClassRegistry& registry = Registry();
   const std::lock_guard lock(registry.mutex);
+  registry.names[std::type_index(typeid(*sample))] = className;
   registry.factories[LowerCase(className)] = std::move(factory);
+}
+
+std::string RegisteredClassName(const TDododozarObject& component) {
+  TClassRegistry& registry = Registry();
+  const std::lock_guard lock(registry.mutex);
+  const auto found = registry.names.find(std::type_index(typeid(component)));
+  return found == registry.names.end() ? std::string() : found->second;
 }
 
 void UnregisterClass(const std::string& className) {
   TClassRegistry& registry = Registry();
   const std::lock_guard lock(registry.mutex);
   registry.factories.erase(LowerCase(className));
+  std::erase_if(registry.names, [&](const auto& entry) { return SameText(entry.second, className); });
 }
 
 TComponentFactory FindClass(const std::string& className) {

@@ -66,6 +66,9 @@ void RegisterClass(const std::string& className) {
 void UnregisterClass(const std::string& className);
 // Throws EClassNotFound.
 TComponentFactory FindClass(const std::string& className);
+// The name under which the component's own class was registered, as it was written there;
+// empty for a class that no unit registered.
+std::string RegisteredClassName(const TDododozarObject& component);
 // An empty instance of the class registered under typeName; throws EClassNotFound.
 std::unique_ptr<TDododozarObject> CreateComponent(const std::string& typeName);
 

@@ -1,10 +1,6 @@
 #include "robot/Robot.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <mutex>
-#include <typeinfo>
 
 #include "brain/BrainClasses.h"
 #include "brain/BrainError.h"
@@ -17,17 +13,6 @@
 namespace vantu {
 
 namespace {
-
-// The class name as the robot file writes it, without the namespace.
-std::string ClassNameOf(const TDododozarObject& component) {
-  const char* mangled = typeid(component).name();
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = status == 0 ? demangled : mangled;
-  std::free(demangled);
-  const std::size_t separator = name.rfind("::");
-  return separator == std::string::npos ? name : name.substr(separator + 2);
-}
 
 template <class TError>
 [[noreturn]] void RethrowNamingFile(const TError& error, const std::string& fileName) {
@@ -103,14 +88,14 @@ std::vector<TComponentDescription> TRobot::DescribeHardware() const {
   std::vector<TComponentDescription> parts;
   for (int i = 1; i <= body.Sensors.Count(); ++i) {
     const TSensor& sensor = *body.Sensors.GetSensor(i);
-    parts.push_back({"Sensor", sensor.Name, ClassNameOf(sensor)});
+    parts.push_back({"Sensor", sensor.Name, RegisteredClassName(sensor)});
   }
   for (int i = 1; i <= body.Motors.Count(); ++i) {
     const TMotor& motor = *body.Motors.GetMotor(i);
-    parts.push_back({"Motor", motor.Name, ClassNameOf(motor)});
+    parts.push_back({"Motor", motor.Name, RegisteredClassName(motor)});
   }
   if (body.EnergySource) {
-    parts.push_back({"EnergySource", body.EnergySource->Name, ClassNameOf(*body.EnergySource)});
+    parts.push_back({"EnergySource", body.EnergySource->Name, RegisteredClassName(*body.EnergySource)});
   }
   return parts;
 }

@@ -83,6 +83,13 @@ TEST_F(DododozarObjectsTest, ClassesAreFoundIgnoringLetterCase) {
   EXPECT_THROW(CreateComponent("TTestBrain"), EClassNotFound);
 }
 
+TEST_F(DododozarObjectsTest, ComponentsTellTheNameTheirClassWasRegisteredUnder) {
+  EXPECT_EQ(RegisteredClassName(*CreateComponent("ttestmotor")), "TTestMotor");
+  const std::unique_ptr<TDododozarObject> brain = CreateComponent("TTestBrain");
+  UnregisterClass("TTESTBRAIN");
+  EXPECT_EQ(RegisteredClassName(*brain), "");
+}
+
 TEST_F(DododozarObjectsTest, MixedSlotsKeepTheLastSingleBlockAndEveryListBlock) {
   std::unique_ptr<TTestBody> body;
   std::vector<std::string> motors;
