@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundations/Matrices.h"
+
+namespace vantu {
+
+// A point or direction of three reals. Which frame it belongs to (the world, an arena
+// object's own frame or the scene) is said wherever one is used.
+struct TPoint3D {
+  double X = 0.0;
+  double Y = 0.0;
+  double Z = 0.0;
+};
+
+// Where a scene object stands and how far it is turned about the scene's up axis, in
+// degrees, counter-clockwise seen from above.
+struct TScenePose {
+  TPoint3D Position;
+  double TurnAngle = 0.0;
+};
+
+// Scene angles are degrees; world angles in radians are scaled by this factor.
+inline constexpr double SceneDegreesPerRadian = 57.295779513082325227;
+
+// The scene's y axis points up: the world point (x, y, z) lies at the scene point (x, z, -y).
+// The mapping is a rotation, so turning and winding senses are kept.
+TPoint3D ToScenePoint(const TPoint3D& World);
+// Elements 1 to 3 of a world position vector.
+TPoint3D ToScenePoint(const TVector& World);
+
+double ToSceneDegrees(double Radians);
+
+}  // namespace vantu
