@@ -1,0 +1,447 @@
+#include "gui/LirraEvolutionForm.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+#include <string_view>
+
+#include "foundations/TextFormat.h"
+#include "gui/FitnessChart.h"
+#include "run/SetupFile.h"
+
+namespace vantu {
+
+namespace {
+
+// The window's label and group of each parameter box.
+struct TBoxLabel {
+  const char* BoxName;
+  const char* Label;
+  const char* Group;
+};
+
+constexpr TBoxLabel BoxLabels[] = {
+    {"PopulationSizeBox", "Population size: ", "EA parameters:"},
+    {"CrossoverProbabilityBox", "Crossover probability:", "EA parameters:"},
+    {"ParametricMutationRateBox", "Parametric mutation rate:", "EA parameters:"},
+    {"TournamentSizeBox", "Tournament size", "EA parameters:"},
+    {"TournamentSelectionProbabilityBox", "Selection probability", "EA parameters:"},
+    {"RandSeedBox", "Rand seed:", "EA parameters:"},
+    {"MaximumSimulationTimeBox", "Maximum simulation time:", "Experiment setup:"},
+    {"TimeStepBox", "Time step:", "Experiment setup:"},
+    {"PolynomialDegreeBox", "Polynomial degree:", "Genome setup:"},
+    {"CoefficientRangeBox", "Coefficient range:", "Genome setup:"},
+};
+
+std::size_t ParameterBoxIndex(std::string_view boxName) {
+  for (std::size_t i = 0; i < ParameterBoxes.size(); ++i) {
+    if (boxName == ParameterBoxes[i].BoxName) return i;
+  }
+  std::terminate();  // every labelled box is one of the run's parameters
+}
+
+QLineEdit* ReadOnlyBox(const char* name) {
+  auto* box = new QLineEdit;
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  return box;
+}
+
+QPushButton* Button(const char* name, const char* caption) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TLirraEvolutionForm::TLirraEvolutionForm(QWidget* parent, std::filesystem::path programDirectory)
+    : QDialog(parent),
+      programDirectory_(std::move(programDirectory)),
+      // Run directories lie in the working directory of the moment a file is written.
+      controller_(*this, ".") {
+  setObjectName("LirraEvolutionForm");
+  setWindowTitle(
+      "Evolution of a behavioral organizer for a simple exploration robot, using the Vantu "
+      "method");
+  createControls();
+  ShowActions();
+}
+
+TLirraEvolutionForm::~TLirraEvolutionForm() = default;
+
+std::filesystem::path TLirraEvolutionForm::DefaultProgramDirectory() {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void TLirraEvolutionForm::createControls() {
+  auto* settings = new QVBoxLayout;
+  settings->addWidget(createSetupGroup());
+  settings->addWidget(createParameterGroups());
+  settings->addWidget(createActionsGroup());
+  settings->addStretch();
+
+  auto* view = new QVBoxLayout;
+  view->addWidget(createViewGroup(), 3);
+  auto* chartGroup = new QGroupBox("Fitness per generation:");
+  fitnessChart_ = new TFitnessChart;
+  fitnessChart_->setMinimumHeight(220);
+  (new QVBoxLayout(chartGroup))->addWidget(fitnessChart_);
+  view->addWidget(chartGroup, 2);
+
+  auto* columns = new QHBoxLayout(this);
+  columns->addLayout(settings);
+  columns->addLayout(view, 1);
+  resize(1000, 720);
+}
+
+QWidget* TLirraEvolutionForm::createFileBox(const char* caption, const char* boxName,
+                                            QLineEdit*& box) {
+  auto* group = new QGroupBox(caption);
+  box = new QLineEdit;
+  box->setObjectName(boxName);
+  auto* browse = Button(caption == std::string_view("Arena") ? "BrowseArenaButton"
+                                                             : "BrowseRobotButton",
+                        "Browse..");
+  QLineEdit* target = box;
+  connect(browse, &QPushButton::clicked, this, [this, target] {
+    Perform([this, target] { BrowseFileName(*target); });
+  });
+  auto* row = new QHBoxLayout(group);
+  row->addWidget(box, 1);
+  row->addWidget(browse);
+  return group;
+}
+
+QWidget* TLirraEvolutionForm::createSetupGroup() {
+  auto* group = new QGroupBox("Setup:");
+  auto* rows = new QVBoxLayout(group);
+  rows->addWidget(createFileBox("Arena", "ArenaFileNameBox", arenaFileNameBox_));
+  rows->addWidget(createFileBox("Robot", "RobotFileNameBox", robotFileNameBox_));
+  return group;
+}
+
+QWidget* TLirraEvolutionForm::createParameterGroups() {
+  auto* groups = new QWidget;
+  auto* column = new QVBoxLayout(groups);
+  column->setContentsMargins(0, 0, 0, 0);
+  const TRunParameters defaults;
+  QFormLayout* rows = nullptr;
+  std::string_view currentGroup;
+  for (const TBoxLabel& label : BoxLabels) {
+    if (label.Group != currentGroup) {
+      currentGroup = label.Group;
+      auto* group = new QGroupBox(label.Group);
+      rows = new QFormLayout(group);
+      column->addWidget(group);
+    }
+    const std::size_t index = ParameterBoxIndex(label.BoxName);
+    auto* box = new QLineEdit(ToQString(defaults.*ParameterBoxes[index].Text));
+    box->setObjectName(label.BoxName);
+    parameterBoxes_[index] = box;
+    rows->addRow(label.Label, box);
+  }
+  return groups;
+}
+
+QWidget* TLirraEvolutionForm::createActionsGroup() {
+  auto* group = new QGroupBox("Actions:");
+  group->setObjectName("ActionsGroup");
+  initializeButton_ = Button("InitializeButton", "Initialize");
+  runButton_ = Button("RunButton", "Run");
+  pauseButton_ = Button("PauseButton", "Pause");
+  endButton_ = Button("EndButton", "End");
+  inspectButton_ = Button("InspectButton", "Inspect");
+  closeButton_ = Button("CloseButton", "Close");
+  connect(initializeButton_, &QPushButton::clicked, this, [this] { InitializeButtonClick(); });
+  connect(runButton_, &QPushButton::clicked, this, [this] { RunButtonClick(); });
+  connect(pauseButton_, &QPushButton::clicked, this, [this] { PauseButtonClick(); });
+  connect(endButton_, &QPushButton::clicked, this, [this] { EndButtonClick(); });
+  connect(inspectButton_, &QPushButton::clicked, this, [this] { InspectButtonClick(); });
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(initializeButton_, 0, 0);
+  buttons->addWidget(runButton_, 0, 1);
+  buttons->addWidget(pauseButton_, 0, 2);
+  buttons->addWidget(endButton_, 1, 0);
+  buttons->addWidget(inspectButton_, 1, 1);
+  buttons->addWidget(closeButton_, 1, 2);
+
+  statusBox_ = ReadOnlyBox("StatusBox");
+  generationBox_ = ReadOnlyBox("GenerationBox");
+  individualBox_ = ReadOnlyBox("IndividualBox");
+  maxFitnessBox_ = ReadOnlyBox("MaxFitnessBox");
+  auto* progress = new QFormLayout;
+  progress->addRow("Status:", statusBox_);
+  progress->addRow("Generation:", generationBox_);
+  progress->addRow("Individual:", individualBox_);
+  progress->addRow("Maximum fitness:", maxFitnessBox_);
+
+  auto* rows = new QVBoxLayout(group);
+  rows->addLayout(buttons);
+  rows->addLayout(progress);
+
+  popupMenu1_ = new QMenu(this);
+  popupMenu1_->setObjectName("PopupMenu1");
+  recordAVI1_ = popupMenu1_->addAction("Record AVI");
+  recordAVI1_->setObjectName("RecordAVI1");
+  showHUDtext1_ = popupMenu1_->addAction("Show HUD text");
+  showHUDtext1_->setObjectName("ShowHUDtext1");
+  for (QAction* item : {recordAVI1_, showHUDtext1_}) item->setCheckable(true);
+  connect(popupMenu1_, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+  connect(recordAVI1_, &QAction::triggered, this, [this](bool checked) { recordAVI_ = checked; });
+  connect(showHUDtext1_, &QAction::triggered, this,
+          [this](bool checked) { showHUDText_ = checked; });
+  group->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(group, &QWidget::customContextMenuRequested, this,
+          [this, group](const QPoint& at) { popupMenu1_->popup(group->mapToGlobal(at)); });
+  return group;
+}
+
+QWidget* TLirraEvolutionForm::createViewGroup() {
+  groupBox8_ = new QGroupBox("Elapsed time =");
+  groupBox8_->setObjectName("GroupBox8");
+  worldViewPanel_ = new QWidget;
+  worldViewPanel_->setObjectName("WorldViewPanel");
+  worldViewPanel_->setMinimumSize(400, 300);
+  worldViewPanel_->setAutoFillBackground(true);
+  QPalette grey = worldViewPanel_->palette();
+  grey.setColor(QPalette::Window, QColor(128, 128, 128));
+  worldViewPanel_->setPalette(grey);
+  auto* layout = new QVBoxLayout(groupBox8_);
+  layout->addWidget(worldViewPanel_);
+  return groupBox8_;
+}
+
+void TLirraEvolutionForm::PrepareDialog() {
+  openDialogDirectory_ = ToQString(programDirectory_.string());
+  Perform([this] { ReadSetup(); });
+}
+
+void TLirraEvolutionForm::ReadSetup() {
+  const std::optional<TSetupFileNames> names = ReadSetupFile(std::filesystem::current_path());
+  if (!names) return;
+  arenaFileNameBox_->setText(ToQString(names->ArenaFileName));
+  robotFileNameBox_->setText(ToQString(names->RobotFileName));
+}
+
+void TLirraEvolutionForm::WriteSetup() {
+  std::filesystem::current_path(programDirectory_);
+  WriteSetupFile(programDirectory_, {arenaFileNameBox_->text().toStdString(),
+                                     robotFileNameBox_->text().toStdString()});
+}
+
+TRunParameters TLirraEvolutionForm::RunParameters() const {
+  TRunParameters parameters;
+  parameters.ArenaFileName = arenaFileNameBox_->text().toStdString();
+  parameters.RobotFileName = robotFileNameBox_->text().toStdString();
+  for (std::size_t i = 0; i < ParameterBoxes.size(); ++i) {
+    parameters.*ParameterBoxes[i].Text = parameterBoxes_[i]->text().toStdString();
+  }
+  return parameters;
+}
+
+template <class Action>
+void TLirraEvolutionForm::Perform(Action action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    ShowError(QString::fromUtf8(error.what()));
+  }
+  ShowActions();
+}
+
+void TLirraEvolutionForm::ShowActions() {
+  const TRunActions enabled = EnabledActions(controller_.State());
+  initializeButton_->setEnabled(enabled.Initialize);
+  runButton_->setEnabled(enabled.Run);
+  pauseButton_->setEnabled(enabled.Pause);
+  endButton_->setEnabled(enabled.End);
+  inspectButton_->setEnabled(enabled.Inspect);
+  closeButton_->setEnabled(enabled.Close);
+}
+
+void TLirraEvolutionForm::InitializeButtonClick() {
+  Perform([this] {
+    controller_.Initialize(RunParameters());
+    recordAVI_ = false;
+    showHUDText_ = true;
+    generationBox_->clear();
+    individualBox_->clear();
+    maxFitnessBox_->clear();
+    fitnessChart_->Clear();
+  });
+}
+
+void TLirraEvolutionForm::RunButtonClick() {
+  Perform([this] { controller_.Run(); });
+  CloseIfRequested();
+}
+
+void TLirraEvolutionForm::PauseButtonClick() {
+  Perform([this] { controller_.Pause(); });
+}
+
+void TLirraEvolutionForm::InspectButtonClick() {
+  Perform([this] { controller_.Inspect(); });
+  AllowResizing();
+  CloseIfRequested();
+}
+
+void TLirraEvolutionForm::EndButtonClick() {
+  Perform([this] {
+    generationBox_->clear();
+    individualBox_->clear();
+    maxFitnessBox_->clear();
+    controller_.End();
+  });
+}
+
+void TLirraEvolutionForm::BrowseFileName(QLineEdit& box) {
+  const std::filesystem::path workingDirectory = std::filesystem::current_path();
+  std::error_code noFile;
+  const std::filesystem::path named = box.text().toStdString();
+  openDialogDirectory_ =
+      std::filesystem::is_regular_file(named, noFile)
+          ? ToQString(std::filesystem::absolute(named).parent_path().string())
+          : ToQString(programDirectory_.string());
+  const QString chosen = ChooseFile(openDialogDirectory_);
+  if (!chosen.isEmpty()) box.setText(chosen);
+  // The dialog may change the working directory; relative names depend on it.
+  std::filesystem::current_path(workingDirectory);
+}
+
+QString TLirraEvolutionForm::ChooseFile(const QString& startDirectory) {
+  return QFileDialog::getOpenFileName(this, "Open", startDirectory,
+                                      "Text files (*.txt);;All files (*)");
+}
+
+void TLirraEvolutionForm::ShowError(const QString& message) {
+  QMessageBox::critical(this, windowTitle(), message);
+}
+
+TLirraEvolutionForm::TUnsavedRunChoice TLirraEvolutionForm::AskUnsavedRun() {
+  QMessageBox question(QMessageBox::Question, windowTitle(),
+                       "The run has not been ended, so its fitness files are not written yet.\n"
+                       "End the run and save its files before closing?",
+                       QMessageBox::NoButton, this);
+  QPushButton* save = question.addButton("End and save", QMessageBox::AcceptRole);
+  QPushButton* discard = question.addButton("Discard run", QMessageBox::DestructiveRole);
+  question.addButton(QMessageBox::Cancel);
+  question.setDefaultButton(save);
+  question.exec();
+  if (question.clickedButton() == save) return TUnsavedRunChoice::EndAndSave;
+  if (question.clickedButton() == discard) return TUnsavedRunChoice::Discard;
+  return TUnsavedRunChoice::Stay;
+}
+
+void TLirraEvolutionForm::PopupMenu1Popup() {
+  recordAVI1_->setChecked(recordAVI_);
+  showHUDtext1_->setChecked(showHUDText_);
+}
+
+bool TLirraEvolutionForm::MayClose() {
+  switch (controller_.State()) {
+    case TRunState::Idle:
+      return true;
+    case TRunState::Running:
+      controller_.Pause();
+      [[fallthrough]];
+    case TRunState::Pausing:
+    case TRunState::Inspecting:
+      // Never in the middle of a trial: the loop's handler closes once it has stopped.
+      closeRequested_ = true;
+      return false;
+    case TRunState::Initialized:
+    case TRunState::Paused:
+      break;
+  }
+  switch (AskUnsavedRun()) {
+    case TUnsavedRunChoice::EndAndSave:
+      Perform([this] { controller_.End(); });
+      return controller_.State() == TRunState::Idle;
+    case TUnsavedRunChoice::Discard:
+      return true;
+    case TUnsavedRunChoice::Stay:
+      break;
+  }
+  return false;
+}
+
+void TLirraEvolutionForm::CloseIfRequested() {
+  if (!closeRequested_) return;
+  closeRequested_ = false;
+  reject();
+}
+
+void TLirraEvolutionForm::done(int result) {
+  if (!MayClose()) return;
+  Perform([this] { WriteSetup(); });
+  QDialog::done(result);
+}
+
+void TLirraEvolutionForm::ServeEvents() { QCoreApplication::processEvents(); }
+
+void TLirraEvolutionForm::StateChanged(TRunState, const std::string& statusText) {
+  statusBox_->setText(ToQString(statusText));
+  ShowActions();
+}
+
+void TLirraEvolutionForm::IndividualStarted(int, int individual, int) {
+  individualBox_->setText(QString::number(individual));
+}
+
+void TLirraEvolutionForm::BestFitnessChanged(double bestFitness) {
+  maxFitnessBox_->setText(ToQString(FormatFixed(bestFitness, 3)));
+}
+
+void TLirraEvolutionForm::GenerationEvaluated(int generation, double maximumFitness,
+                                              double averageFitness) {
+  generationBox_->setText(QString::number(generation + 1));
+  fitnessChart_->AddGeneration(generation, maximumFitness, averageFitness);
+}
+
+void TLirraEvolutionForm::ReplayStarted(const TRobot& robot) {
+  if (!replayView_ && replayViewFactory_) replayView_ = replayViewFactory_(*this, *worldViewPanel_);
+  if (!replayView_) return;
+  replayView_->ReplayStarted(*controller_.Arena(), robot);
+  // The video's frame size must not change while it is recorded.
+  if (replayView_->Recording()) {
+    sizeLimitsBeforeRecording_ = {minimumSize(), maximumSize()};
+    setFixedSize(size());
+  }
+}
+
+void TLirraEvolutionForm::ReplayStepped(double time, const TRobot& robot,
+                                        const std::string& activeBehavior) {
+  groupBox8_->setTitle(ToQString("Elapsed time = " + FormatFixed(time, 2)));
+  if (replayView_) replayView_->ReplayStepped(time, robot, activeBehavior);
+}
+
+void TLirraEvolutionForm::ReplayFinished(const TRobot& robot) {
+  if (replayView_) replayView_->ReplayFinished(robot);
+}
+
+void TLirraEvolutionForm::AllowResizing() {
+  if (!sizeLimitsBeforeRecording_) return;
+  setMinimumSize(sizeLimitsBeforeRecording_->first);
+  setMaximumSize(sizeLimitsBeforeRecording_->second);
+  sizeLimitsBeforeRecording_.reset();
+}
+
+}  // namespace vantu

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "gui/ReplayView.h"
+#include "run/RunController.h"
+#include "run/RunObserver.h"
+#include "run/RunParameters.h"
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace vantu {
+
+class TFitnessChart;
+
+// The evolution window: the boxes of a run's settings, the actions Initialize, Run, Pause,
+// Inspect and End, and what the run controller reports while it works. The run loops serve
+// window events after every simulation step, so Pause and the boxes stay usable meanwhile.
+class TLirraEvolutionForm : public QDialog, private TRunObserver {
+public:
+  // What to do with a run that was initialized but not ended when the window closes.
+  enum class TUnsavedRunChoice { EndAndSave, Discard, Stay };
+
+  explicit TLirraEvolutionForm(QWidget* parent = nullptr,
+                               std::filesystem::path programDirectory = DefaultProgramDirectory());
+  ~TLirraEvolutionForm() override;
+
+  static std::filesystem::path DefaultProgramDirectory();
+
+  // Sets the file dialog's start directory and fills the file boxes from "setup.txt".
+  void PrepareDialog();
+  // Reads "setup.txt" in the current working directory, if there is one.
+  void ReadSetup();
+  // Makes the program's directory the working directory and writes "setup.txt" there.
+  void WriteSetup();
+
+  TRunParameters RunParameters() const;
+  const TRunController& Controller() const { return controller_; }
+  const std::filesystem::path& ProgramDirectory() const { return programDirectory_; }
+  bool RecordAVI() const { return recordAVI_; }
+  bool ShowHUDText() const { return showHUDText_; }
+  QWidget& WorldViewPanel() const { return *worldViewPanel_; }
+
+  void SetReplayViewFactory(TReplayViewFactory factory) { replayViewFactory_ = std::move(factory); }
+
+  // Every way of closing the window ends here: it waits for a running loop and asks about a
+  // run whose files are not written yet.
+  void done(int result) override;
+
+protected:
+  // The file dialog; an empty text when the user cancels.
+  virtual QString ChooseFile(const QString& startDirectory);
+  virtual void ShowError(const QString& message);
+  virtual TUnsavedRunChoice AskUnsavedRun();
+
+private:
+  void createControls();
+  QWidget* createSetupGroup();
+  QWidget* createParameterGroups();
+  QWidget* createActionsGroup();
+  QWidget* createViewGroup();
+  QWidget* createFileBox(const char* caption, const char* boxName, QLineEdit*& box);
+
+  void InitializeButtonClick();
+  void RunButtonClick();
+  void PauseButtonClick();
+  void InspectButtonClick();
+  void EndButtonClick();
+  void BrowseFileName(QLineEdit& box);
+  void PopupMenu1Popup();
+
+  // Runs a user action; its error is shown and the window stays usable.
+  template <class Action>
+  void Perform(Action action);
+  bool MayClose();
+  void CloseIfRequested();
+  void AllowResizing();
+  void ShowActions();
+
+  // Run observer hooks.
+  void ServeEvents() override;
+  void StateChanged(TRunState state, const std::string& statusText) override;
+  void IndividualStarted(int generation, int individual, int populationSize) override;
+  void BestFitnessChanged(double bestFitness) override;
+  void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override;
+  void ReplayStarted(const TRobot& robot) override;
+  void ReplayStepped(double time, const TRobot& robot, const std::string& activeBehavior) override;
+  void ReplayFinished(const TRobot& robot) override;
+
+  std::filesystem::path programDirectory_;
+  QString openDialogDirectory_;
+  TRunController controller_;
+
+  QLineEdit* arenaFileNameBox_ = nullptr;
+  QLineEdit* robotFileNameBox_ = nullptr;
+  std::array<QLineEdit*, ParameterBoxes.size()> parameterBoxes_{};
+  QPushButton* initializeButton_ = nullptr;
+  QPushButton* runButton_ = nullptr;
+  QPushButton* pauseButton_ = nullptr;
+  QPushButton* endButton_ = nullptr;
+  QPushButton* inspectButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  QLineEdit* statusBox_ = nullptr;
+  QLineEdit* generationBox_ = nullptr;
+  QLineEdit* individualBox_ = nullptr;
+  QLineEdit* maxFitnessBox_ = nullptr;
+  QGroupBox* groupBox8_ = nullptr;
+  QWidget* worldViewPanel_ = nullptr;
+  TFitnessChart* fitnessChart_ = nullptr;
+  QMenu* popupMenu1_ = nullptr;
+  QAction* recordAVI1_ = nullptr;
+  QAction* showHUDtext1_ = nullptr;
+
+  bool recordAVI_ = false;
+  bool showHUDText_ = true;
+  // A close asked for while a loop runs; carried out once the loop has stopped.
+  bool closeRequested_ = false;
+  // The window's size limits while a replay is recorded to video, which fixes its size.
+  std::optional<std::pair<QSize, QSize>> sizeLimitsBeforeRecording_;
+  TReplayViewFactory replayViewFactory_;
+  std::unique_ptr<TReplayView> replayView_;
+};
+
+}  // namespace vantu
