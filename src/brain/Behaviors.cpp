@@ -33,7 +33,7 @@ std::unique_ptr<TBehavior> TBehavior::CreateCopy(const TBehavior& source) {
 }
 
 std::unique_ptr<TBehavior> TBehavior::Copy() const {
-  return std::unique_ptr<TBehavior>(new TBehavior(*this));
+  return std::make_unique<TBehavior>(*this);
 }
 
 void TBehavior::LoadFromDefinition(const TObjectDefinition& definition) {
@@ -118,7 +118,7 @@ std::unique_ptr<TCognitiveBehavior> TCognitiveBehavior::Create() {
 
 std::unique_ptr<TCognitiveBehavior> TCognitiveBehavior::CreateCopy(
     const TCognitiveBehavior& source) {
-  return std::unique_ptr<TCognitiveBehavior>(new TCognitiveBehavior(source));
+  return std::make_unique<TCognitiveBehavior>(source);
 }
 
 std::unique_ptr<TBehavior> TCognitiveBehavior::Copy() const { return CreateCopy(*this); }
@@ -131,7 +131,7 @@ std::unique_ptr<TMotorBehavior> TMotorBehavior::Create() {
 }
 
 std::unique_ptr<TMotorBehavior> TMotorBehavior::CreateCopy(const TMotorBehavior& source) {
-  return std::unique_ptr<TMotorBehavior>(new TMotorBehavior(source));
+  return std::make_unique<TMotorBehavior>(source);
 }
 
 std::unique_ptr<TBehavior> TMotorBehavior::Copy() const { return CreateCopy(*this); }
@@ -159,7 +159,7 @@ std::unique_ptr<TBehaviorList> TBehaviorList::Create() {
 }
 
 std::unique_ptr<TBehaviorList> TBehaviorList::CreateCopy(const TBehaviorList& source) {
-  return std::unique_ptr<TBehaviorList>(new TBehaviorList(source));
+  return std::make_unique<TBehaviorList>(source);
 }
 
 void TBehaviorList::LoadFromDefinition(const TObjectDefinition& definition) {

@@ -35,6 +35,7 @@ public:
 
   TBehavior();
   ~TBehavior() override;
+  TBehavior(const TBehavior& source);
   TBehavior& operator=(const TBehavior&) = delete;
 
   static std::unique_ptr<TBehavior> Create();
@@ -66,7 +67,6 @@ public:
   void Describe(std::vector<std::string>& lines) const;
 
 protected:
-  TBehavior(const TBehavior& source);
 
   // The sensor of input variable 1, or nullptr when there is none.
   TSensor* InputSensor() const;
@@ -78,12 +78,10 @@ protected:
 class TCognitiveBehavior : public TBehavior {
 public:
   TCognitiveBehavior() = default;
+  TCognitiveBehavior(const TCognitiveBehavior& source) = default;
   static std::unique_ptr<TCognitiveBehavior> Create();
   static std::unique_ptr<TCognitiveBehavior> CreateCopy(const TCognitiveBehavior& source);
   std::unique_ptr<TBehavior> Copy() const override;
-
-protected:
-  TCognitiveBehavior(const TCognitiveBehavior& source) = default;
 };
 
 // A behavior that drives the body's motors when it is the selected leaf.
@@ -92,6 +90,7 @@ public:
   TVector MotorOutputs;  // element i for motor i of the body
 
   TMotorBehavior() = default;
+  TMotorBehavior(const TMotorBehavior& source);
   static std::unique_ptr<TMotorBehavior> Create();
   // The copy's outputs have the source's length and are 0.0.
   static std::unique_ptr<TMotorBehavior> CreateCopy(const TMotorBehavior& source);
@@ -101,7 +100,6 @@ public:
   virtual void ApplyMotorOutputs(const TMotors& motors) const;
 
 protected:
-  TMotorBehavior(const TMotorBehavior& source);
   void SetOutputs(double motor1, double motor2);
 };
 
@@ -111,6 +109,7 @@ public:
   int Level = 0;
 
   TBehaviorList();
+  TBehaviorList(const TBehaviorList& source);
   TBehaviorList& operator=(const TBehaviorList&) = delete;
 
   static std::unique_ptr<TBehaviorList> Create();
@@ -124,9 +123,6 @@ public:
   void Clear() { behaviors_.clear(); }
   // The first position of the greatest utility; 1 when the list holds fewer than two.
   int IndexOfMaxUtility() const;
-
-protected:
-  TBehaviorList(const TBehaviorList& source);
 
 private:
   std::vector<std::unique_ptr<TBehavior>> behaviors_;

@@ -31,6 +31,7 @@ public:
 
   TBrain();
   ~TBrain() override;
+  TBrain(const TBrain& source);
   TBrain& operator=(const TBrain&) = delete;
 
   static std::unique_ptr<TBrain> Create();
@@ -55,9 +56,6 @@ public:
   void ApplyGenome(const TGenome& genome);
   TVector UtilityVector() const;
   void Describe(std::vector<std::string>& lines) const;
-
-protected:
-  TBrain(const TBrain& source);
 
 private:
   void SwitchActivations();

@@ -14,7 +14,7 @@ std::unique_ptr<TEnergyMaintenance> TEnergyMaintenance::Create() {
 
 std::unique_ptr<TEnergyMaintenance> TEnergyMaintenance::CreateCopy(
     const TEnergyMaintenance& source) {
-  return std::unique_ptr<TEnergyMaintenance>(new TEnergyMaintenance(source));
+  return std::make_unique<TEnergyMaintenance>(source);
 }
 
 std::unique_ptr<TBehavior> TEnergyMaintenance::Copy() const { return CreateCopy(*this); }

@@ -11,15 +11,13 @@ namespace vantu {
 class TEnergyMaintenance : public TMotorBehavior {
 public:
   TEnergyMaintenance();
+  TEnergyMaintenance(const TEnergyMaintenance& source) = default;
   static std::unique_ptr<TEnergyMaintenance> Create();
   static std::unique_ptr<TEnergyMaintenance> CreateCopy(const TEnergyMaintenance& source);
   std::unique_ptr<TBehavior> Copy() const override;
 
   void Activate() override;
   void Deactivate() override;
-
-protected:
-  TEnergyMaintenance(const TEnergyMaintenance& source) = default;
 };
 
 }  // namespace vantu

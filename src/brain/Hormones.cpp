@@ -7,7 +7,7 @@ namespace vantu {
 std::unique_ptr<THormone> THormone::Create() { return std::make_unique<THormone>(); }
 
 std::unique_ptr<THormone> THormone::CreateCopy(const THormone& source) {
-  return std::unique_ptr<THormone>(new THormone(source));
+  return std::make_unique<THormone>(source);
 }
 
 THormone::THormone(const THormone& source)
@@ -24,7 +24,7 @@ THormones::THormones(const THormones& source) : TDododozarObject(source) {
 std::unique_ptr<THormones> THormones::Create() { return std::make_unique<THormones>(); }
 
 std::unique_ptr<THormones> THormones::CreateCopy(const THormones& source) {
-  return std::unique_ptr<THormones>(new THormones(source));
+  return std::make_unique<THormones>(source);
 }
 
 void THormones::LoadFromDefinition(const TObjectDefinition& definition) {

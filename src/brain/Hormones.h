@@ -18,20 +18,19 @@ public:
   double MaximumLevel = 0.0;
 
   THormone() = default;
+  THormone(const THormone& source);
   THormone& operator=(const THormone&) = delete;
 
   static std::unique_ptr<THormone> Create();
   // Name and bounds; the level restarts at 0.0.
   static std::unique_ptr<THormone> CreateCopy(const THormone& source);
-
-protected:
-  THormone(const THormone& source);
 };
 
 // The brain's hormones, 1-based.
 class THormones : public TDododozarObject {
 public:
   THormones();
+  THormones(const THormones& source);
   THormones& operator=(const THormones&) = delete;
 
   static std::unique_ptr<THormones> Create();
@@ -41,9 +40,6 @@ public:
   int Count() const { return static_cast<int>(hormones_.size()); }
   THormone& Item(int index) const { return *hormones_[static_cast<std::size_t>(index - 1)]; }
   void Add(std::unique_ptr<THormone> hormone) { hormones_.push_back(std::move(hormone)); }
-
-protected:
-  THormones(const THormones& source);
 
 private:
   std::vector<std::unique_ptr<THormone>> hormones_;

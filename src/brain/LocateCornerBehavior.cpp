@@ -19,7 +19,7 @@ std::unique_ptr<TLocateCornerBehavior> TLocateCornerBehavior::Create() {
 
 std::unique_ptr<TLocateCornerBehavior> TLocateCornerBehavior::CreateCopy(
     const TLocateCornerBehavior& source) {
-  return std::unique_ptr<TLocateCornerBehavior>(new TLocateCornerBehavior(source));
+  return std::make_unique<TLocateCornerBehavior>(source);
 }
 
 std::unique_ptr<TBehavior> TLocateCornerBehavior::Copy() const { return CreateCopy(*this); }

@@ -18,6 +18,7 @@ public:
   TIRDetector* Detector = nullptr;  // not owned; found by Link
 
   TLocateCornerBehavior();
+  TLocateCornerBehavior(const TLocateCornerBehavior& source);
   static std::unique_ptr<TLocateCornerBehavior> Create();
   static std::unique_ptr<TLocateCornerBehavior> CreateCopy(const TLocateCornerBehavior& source);
   std::unique_ptr<TBehavior> Copy() const override;
@@ -29,9 +30,6 @@ public:
   void Step(double timeStep) override;
   // Counts an activation once, also when the behavior gave up before the brain switched away.
   void Deactivate() override;
-
-protected:
-  TLocateCornerBehavior(const TLocateCornerBehavior& source);
 };
 
 }  // namespace vantu

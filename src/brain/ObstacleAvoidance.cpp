@@ -21,7 +21,7 @@ std::unique_ptr<TObstacleAvoidance> TObstacleAvoidance::Create() {
 
 std::unique_ptr<TObstacleAvoidance> TObstacleAvoidance::CreateCopy(
     const TObstacleAvoidance& source) {
-  return std::unique_ptr<TObstacleAvoidance>(new TObstacleAvoidance(source));
+  return std::make_unique<TObstacleAvoidance>(source);
 }
 
 std::unique_ptr<TBehavior> TObstacleAvoidance::Copy() const { return CreateCopy(*this); }

@@ -14,6 +14,7 @@ public:
   double TurnMotorOutput = 0.0;
 
   TObstacleAvoidance();
+  TObstacleAvoidance(const TObstacleAvoidance& source);
   static std::unique_ptr<TObstacleAvoidance> Create();
   static std::unique_ptr<TObstacleAvoidance> CreateCopy(const TObstacleAvoidance& source);
   std::unique_ptr<TBehavior> Copy() const override;
@@ -23,9 +24,6 @@ public:
   // Reads one row of readings; without it the outputs stay as they are.
   void Step(double timeStep) override;
   void Deactivate() override;
-
-protected:
-  TObstacleAvoidance(const TObstacleAvoidance& source);
 };
 
 }  // namespace vantu

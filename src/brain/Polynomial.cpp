@@ -44,7 +44,7 @@ std::unique_ptr<TPolynomialTerm> TPolynomialTerm::Create() {
 }
 
 std::unique_ptr<TPolynomialTerm> TPolynomialTerm::CreateCopy(const TPolynomialTerm& source) {
-  return std::unique_ptr<TPolynomialTerm>(new TPolynomialTerm(source));
+  return std::make_unique<TPolynomialTerm>(source);
 }
 
 TPolynomialTerm::TPolynomialTerm(const TPolynomialTerm& source)
@@ -135,7 +135,7 @@ TPolynomial::TPolynomial(const TPolynomial& source)
 std::unique_ptr<TPolynomial> TPolynomial::Create() { return std::make_unique<TPolynomial>(); }
 
 std::unique_ptr<TPolynomial> TPolynomial::CreateCopy(const TPolynomial& source) {
-  return std::unique_ptr<TPolynomial>(new TPolynomial(source));
+  return std::make_unique<TPolynomial>(source);
 }
 
 std::unique_ptr<TMathematicalFunction> TPolynomial::Copy() const { return CreateCopy(*this); }

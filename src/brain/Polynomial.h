@@ -20,6 +20,7 @@ public:
   TIntegerVector Exponents;        // one per factor
 
   TPolynomialTerm() = default;
+  TPolynomialTerm(const TPolynomialTerm& source);
   TPolynomialTerm& operator=(const TPolynomialTerm&) = delete;
 
   static std::unique_ptr<TPolynomialTerm> Create();
@@ -32,9 +33,6 @@ public:
   std::string ToText() const;
   // Merges repeated variable indices into one factor with the summed exponent.
   void Normalize();
-
-protected:
-  TPolynomialTerm(const TPolynomialTerm& source);
 
 private:
   // A factor that a file gave no exponent counts as a first power.
@@ -66,6 +64,7 @@ public:
   TPolynomialTermList Terms;
 
   TPolynomial();
+  TPolynomial(const TPolynomial& source);
 
   static std::unique_ptr<TPolynomial> Create();
   static std::unique_ptr<TPolynomial> CreateCopy(const TPolynomial& source);
@@ -84,9 +83,6 @@ public:
   void AddTerm(std::unique_ptr<TPolynomialTerm> term) { Terms.Add(std::move(term)); }
   void AddTerm(const TPolynomialTerm& term) { Terms.Add(term); }
   void SetText(const std::string& text) { Text = text; }
-
-protected:
-  TPolynomial(const TPolynomial& source);
 };
 
 }  // namespace vantu

@@ -21,7 +21,7 @@ std::unique_ptr<TSimpleChargingBehavior> TSimpleChargingBehavior::Create() {
 
 std::unique_ptr<TSimpleChargingBehavior> TSimpleChargingBehavior::CreateCopy(
     const TSimpleChargingBehavior& source) {
-  return std::unique_ptr<TSimpleChargingBehavior>(new TSimpleChargingBehavior(source));
+  return std::make_unique<TSimpleChargingBehavior>(source);
 }
 
 std::unique_ptr<TBehavior> TSimpleChargingBehavior::Copy() const { return CreateCopy(*this); }

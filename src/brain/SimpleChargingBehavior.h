@@ -17,6 +17,7 @@ public:
   TEnergySource* Battery = nullptr;  // not owned; found by Link
 
   TSimpleChargingBehavior();
+  TSimpleChargingBehavior(const TSimpleChargingBehavior& source);
   static std::unique_ptr<TSimpleChargingBehavior> Create();
   static std::unique_ptr<TSimpleChargingBehavior> CreateCopy(
       const TSimpleChargingBehavior& source);
@@ -27,9 +28,6 @@ public:
   void Activate() override;
   void Step(double timeStep) override;
   void Deactivate() override;
-
-protected:
-  TSimpleChargingBehavior(const TSimpleChargingBehavior& source);
 };
 
 }  // namespace vantu

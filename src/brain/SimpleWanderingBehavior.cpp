@@ -21,7 +21,7 @@ std::unique_ptr<TSimpleWanderingBehavior> TSimpleWanderingBehavior::Create() {
 
 std::unique_ptr<TSimpleWanderingBehavior> TSimpleWanderingBehavior::CreateCopy(
     const TSimpleWanderingBehavior& source) {
-  return std::unique_ptr<TSimpleWanderingBehavior>(new TSimpleWanderingBehavior(source));
+  return std::make_unique<TSimpleWanderingBehavior>(source);
 }
 
 std::unique_ptr<TBehavior> TSimpleWanderingBehavior::Copy() const { return CreateCopy(*this); }

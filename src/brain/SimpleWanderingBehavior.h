@@ -18,6 +18,7 @@ public:
   bool Turning = false;
 
   TSimpleWanderingBehavior();
+  TSimpleWanderingBehavior(const TSimpleWanderingBehavior& source);
   static std::unique_ptr<TSimpleWanderingBehavior> Create();
   static std::unique_ptr<TSimpleWanderingBehavior> CreateCopy(
       const TSimpleWanderingBehavior& source);
@@ -26,9 +27,6 @@ public:
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // Without a middle reading the outputs stay as they are.
   void Step(double timeStep) override;
-
-protected:
-  TSimpleWanderingBehavior(const TSimpleWanderingBehavior& source);
 };
 
 }  // namespace vantu

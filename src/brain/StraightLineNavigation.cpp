@@ -19,7 +19,7 @@ std::unique_ptr<TStraightLineNavigation> TStraightLineNavigation::Create() {
 
 std::unique_ptr<TStraightLineNavigation> TStraightLineNavigation::CreateCopy(
     const TStraightLineNavigation& source) {
-  return std::unique_ptr<TStraightLineNavigation>(new TStraightLineNavigation(source));
+  return std::make_unique<TStraightLineNavigation>(source);
 }
 
 std::unique_ptr<TBehavior> TStraightLineNavigation::Copy() const { return CreateCopy(*this); }

@@ -12,6 +12,7 @@ public:
   double NavigationMotorOutput = 0.0;
 
   TStraightLineNavigation();
+  TStraightLineNavigation(const TStraightLineNavigation& source);
   static std::unique_ptr<TStraightLineNavigation> Create();
   static std::unique_ptr<TStraightLineNavigation> CreateCopy(
       const TStraightLineNavigation& source);
@@ -20,9 +21,6 @@ public:
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Step(double timeStep) override;
   void Deactivate() override;
-
-protected:
-  TStraightLineNavigation(const TStraightLineNavigation& source);
 };
 
 }  // namespace vantu

@@ -16,7 +16,7 @@ std::unique_ptr<TTurnBehavior> TTurnBehavior::Create() {
 }
 
 std::unique_ptr<TTurnBehavior> TTurnBehavior::CreateCopy(const TTurnBehavior& source) {
-  return std::unique_ptr<TTurnBehavior>(new TTurnBehavior(source));
+  return std::make_unique<TTurnBehavior>(source);
 }
 
 std::unique_ptr<TBehavior> TTurnBehavior::Copy() const { return CreateCopy(*this); }

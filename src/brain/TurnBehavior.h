@@ -13,6 +13,7 @@ public:
   double RightMotorOutput = 0.0;
 
   TTurnBehavior();
+  TTurnBehavior(const TTurnBehavior& source);
   static std::unique_ptr<TTurnBehavior> Create();
   static std::unique_ptr<TTurnBehavior> CreateCopy(const TTurnBehavior& source);
   std::unique_ptr<TBehavior> Copy() const override;
@@ -20,9 +21,6 @@ public:
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // Does not advance ActivationTime.
   void Step(double timeStep) override;
-
-protected:
-  TTurnBehavior(const TTurnBehavior& source);
 };
 
 }  // namespace vantu

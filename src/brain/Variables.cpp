@@ -42,7 +42,7 @@ bool HasReadings(const TMatrix& readings) { return readings.Rows() > 0 && readin
 std::unique_ptr<TVariable> TVariable::Create() { return std::make_unique<TVariable>(); }
 
 std::unique_ptr<TVariable> TVariable::Copy() const {
-  return std::unique_ptr<TVariable>(new TVariable(*this));
+  return std::make_unique<TVariable>(*this);
 }
 
 void TVariable::LoadFromDefinition(const TObjectDefinition& definition) {
@@ -58,7 +58,7 @@ std::unique_ptr<TSensorVariable> TSensorVariable::Create() {
 }
 
 std::unique_ptr<TSensorVariable> TSensorVariable::CreateCopy(const TSensorVariable& source) {
-  return std::unique_ptr<TSensorVariable>(new TSensorVariable(source));
+  return std::make_unique<TSensorVariable>(source);
 }
 
 TSensorVariable::TSensorVariable(const TSensorVariable& source)
@@ -80,7 +80,7 @@ std::unique_ptr<TExternalVariable> TExternalVariable::Create() {
 
 std::unique_ptr<TExternalVariable> TExternalVariable::CreateCopy(
     const TExternalVariable& source) {
-  return std::unique_ptr<TExternalVariable>(new TExternalVariable(source));
+  return std::make_unique<TExternalVariable>(source);
 }
 
 TExternalVariable::TExternalVariable(const TExternalVariable& source)
@@ -143,7 +143,7 @@ std::unique_ptr<TInternalPhysicalVariable> TInternalPhysicalVariable::Create() {
 
 std::unique_ptr<TInternalPhysicalVariable> TInternalPhysicalVariable::CreateCopy(
     const TInternalPhysicalVariable& source) {
-  return std::unique_ptr<TInternalPhysicalVariable>(new TInternalPhysicalVariable(source));
+  return std::make_unique<TInternalPhysicalVariable>(source);
 }
 
 std::unique_ptr<TVariable> TInternalPhysicalVariable::Copy() const { return CreateCopy(*this); }
@@ -153,7 +153,7 @@ std::unique_ptr<THormoneVariable> THormoneVariable::Create() {
 }
 
 std::unique_ptr<THormoneVariable> THormoneVariable::CreateCopy(const THormoneVariable& source) {
-  return std::unique_ptr<THormoneVariable>(new THormoneVariable(source));
+  return std::make_unique<THormoneVariable>(source);
 }
 
 THormoneVariable::THormoneVariable(const THormoneVariable& source)
@@ -180,7 +180,7 @@ std::unique_ptr<TInternalAbstractVariable> TInternalAbstractVariable::Create() {
 
 std::unique_ptr<TInternalAbstractVariable> TInternalAbstractVariable::CreateCopy(
     const TInternalAbstractVariable& source) {
-  return std::unique_ptr<TInternalAbstractVariable>(new TInternalAbstractVariable(source));
+  return std::make_unique<TInternalAbstractVariable>(source);
 }
 
 std::unique_ptr<TVariable> TInternalAbstractVariable::Copy() const { return CreateCopy(*this); }
@@ -188,7 +188,7 @@ std::unique_ptr<TVariable> TInternalAbstractVariable::Copy() const { return Crea
 std::unique_ptr<TVariables> TVariables::Create() { return std::make_unique<TVariables>(); }
 
 std::unique_ptr<TVariables> TVariables::CreateCopy(const TVariables& source) {
-  return std::unique_ptr<TVariables>(new TVariables(source));
+  return std::make_unique<TVariables>(source);
 }
 
 TVariables::TVariables(const TVariables& source) : TDododozarObject(source) {
@@ -215,7 +215,7 @@ std::unique_ptr<TInputVariables> TInputVariables::Create() {
 }
 
 std::unique_ptr<TInputVariables> TInputVariables::CreateCopy(const TInputVariables& source) {
-  return std::unique_ptr<TInputVariables>(new TInputVariables(source));
+  return std::make_unique<TInputVariables>(source);
 }
 
 TStateVariables::TStateVariables() { ComponentKind = ckStateVariables; }
@@ -225,7 +225,7 @@ std::unique_ptr<TStateVariables> TStateVariables::Create() {
 }
 
 std::unique_ptr<TStateVariables> TStateVariables::CreateCopy(const TStateVariables& source) {
-  return std::unique_ptr<TStateVariables>(new TStateVariables(source));
+  return std::make_unique<TStateVariables>(source);
 }
 
 }  // namespace vantu

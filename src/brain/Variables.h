@@ -21,6 +21,7 @@ class TSensors;
 class TVariable : public TDododozarObject {
 public:
   TVariable() = default;
+  TVariable(const TVariable& source) = default;
   TVariable& operator=(const TVariable&) = delete;
 
   static std::unique_ptr<TVariable> Create();
@@ -35,9 +36,6 @@ public:
   virtual double StateValue() { return 0.0; }
   virtual TSensor* LinkedSensor() const { return nullptr; }
   virtual THormone* LinkedHormone() const { return nullptr; }
-
-protected:
-  TVariable(const TVariable& source) = default;
 };
 
 // Gives a motor behavior direct access to a sensor's readings.
@@ -47,6 +45,7 @@ public:
   TSensor* Sensor = nullptr;  // not owned; found by Link
 
   TSensorVariable() = default;
+  TSensorVariable(const TSensorVariable& source);
   static std::unique_ptr<TSensorVariable> Create();
   static std::unique_ptr<TSensorVariable> CreateCopy(const TSensorVariable& source);
   std::unique_ptr<TVariable> Copy() const override;
@@ -54,9 +53,6 @@ public:
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Link(const TSensors& sensors, const THormones& hormones) override;
   TSensor* LinkedSensor() const override { return Sensor; }
-
-protected:
-  TSensorVariable(const TSensorVariable& source);
 };
 
 enum : std::uint8_t { svtExternal = 0, svtInternalPhysical = 1, svtInternalAbstract = 2 };
@@ -80,6 +76,7 @@ public:
   TSensor* Sensor = nullptr;  // not owned; found by Link
 
   TExternalVariable() = default;
+  TExternalVariable(const TExternalVariable& source);
   static std::unique_ptr<TExternalVariable> Create();
   static std::unique_ptr<TExternalVariable> CreateCopy(const TExternalVariable& source);
   std::unique_ptr<TVariable> Copy() const override;
@@ -92,9 +89,6 @@ public:
   double StateValue() override;
   TSensor* LinkedSensor() const override { return Sensor; }
 
-protected:
-  TExternalVariable(const TExternalVariable& source);
-
 private:
   double PixelReading(const TMatrix& readings) const;
   double Reduce(const TMatrix& readings) const;
@@ -103,13 +97,11 @@ private:
 class TInternalPhysicalVariable : public TExternalVariable {
 public:
   TInternalPhysicalVariable();
+  TInternalPhysicalVariable(const TInternalPhysicalVariable& source) = default;
   static std::unique_ptr<TInternalPhysicalVariable> Create();
   static std::unique_ptr<TInternalPhysicalVariable> CreateCopy(
       const TInternalPhysicalVariable& source);
   std::unique_ptr<TVariable> Copy() const override;
-
-protected:
-  TInternalPhysicalVariable(const TInternalPhysicalVariable& source) = default;
 };
 
 // Reports the level of a hormone of the brain.
@@ -119,6 +111,7 @@ public:
   THormone* Hormone = nullptr;  // not owned; found by Link
 
   THormoneVariable() = default;
+  THormoneVariable(const THormoneVariable& source);
   static std::unique_ptr<THormoneVariable> Create();
   static std::unique_ptr<THormoneVariable> CreateCopy(const THormoneVariable& source);
   std::unique_ptr<TVariable> Copy() const override;
@@ -128,27 +121,24 @@ public:
   void Link(const TSensors& sensors, const THormones& hormones) override;
   double StateValue() override;
   THormone* LinkedHormone() const override { return Hormone; }
-
-protected:
-  THormoneVariable(const THormoneVariable& source);
 };
 
 class TInternalAbstractVariable : public THormoneVariable {
 public:
   TInternalAbstractVariable() = default;
+  TInternalAbstractVariable(const TInternalAbstractVariable& source) = default;
   static std::unique_ptr<TInternalAbstractVariable> Create();
   static std::unique_ptr<TInternalAbstractVariable> CreateCopy(
       const TInternalAbstractVariable& source);
   std::unique_ptr<TVariable> Copy() const override;
-
-protected:
-  TInternalAbstractVariable(const TInternalAbstractVariable& source) = default;
 };
 
 // An owning list of variables, 1-based.
 class TVariables : public TDododozarObject {
 public:
   TVariables() = default;
+  // Copies are unlinked; Link finds the copy's own sensors and hormones.
+  TVariables(const TVariables& source);
   TVariables& operator=(const TVariables&) = delete;
 
   static std::unique_ptr<TVariables> Create();
@@ -162,10 +152,6 @@ public:
   void LinkAll(const TSensors& sensors, const THormones& hormones);
   double StateValue(int index) const { return Item(index).StateValue(); }
 
-protected:
-  // Copies are unlinked; Link finds the copy's own sensors and hormones.
-  TVariables(const TVariables& source);
-
 private:
   std::vector<std::unique_ptr<TVariable>> variables_;
 };
@@ -173,21 +159,17 @@ private:
 class TInputVariables : public TVariables {
 public:
   TInputVariables();
+  TInputVariables(const TInputVariables& source) = default;
   static std::unique_ptr<TInputVariables> Create();
   static std::unique_ptr<TInputVariables> CreateCopy(const TInputVariables& source);
-
-protected:
-  TInputVariables(const TInputVariables& source) = default;
 };
 
 class TStateVariables : public TVariables {
 public:
   TStateVariables();
+  TStateVariables(const TStateVariables& source) = default;
   static std::unique_ptr<TStateVariables> Create();
   static std::unique_ptr<TStateVariables> CreateCopy(const TStateVariables& source);
-
-protected:
-  TStateVariables(const TStateVariables& source) = default;
 };
 
 }  // namespace vantu

@@ -6,7 +6,7 @@ namespace vantu {
 
 std::unique_ptr<TGene> TGene::CreateCopy(const TGene& source) { return source.Copy(); }
 
-std::unique_ptr<TGene> TGene::Copy() const { return std::unique_ptr<TGene>(new TGene(*this)); }
+std::unique_ptr<TGene> TGene::Copy() const { return std::make_unique<TGene>(*this); }
 
 void TGene::Mutate(const TMutationParameters&) {}
 

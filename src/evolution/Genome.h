@@ -12,14 +12,12 @@ class TGene {
 public:
   TGene() = default;
   virtual ~TGene() = default;
+  TGene(const TGene& source) = default;
   TGene& operator=(const TGene&) = delete;
 
   static std::unique_ptr<TGene> CreateCopy(const TGene& source);
   virtual std::unique_ptr<TGene> Copy() const;
   virtual void Mutate(const TMutationParameters& parameters);
-
-protected:
-  TGene(const TGene& source) = default;
 };
 
 // The ordered genes of an agent, 1-based; gene i belongs to the i-th behavior of the brain in

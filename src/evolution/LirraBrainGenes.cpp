@@ -13,12 +13,11 @@ TLirraGene::TLirraGene(const TLirraGene& source)
 
 std::unique_ptr<TLirraGene> TLirraGene::Create(int numberOfVariables, int degree,
                                                double coefficientRange) {
-  return std::unique_ptr<TLirraGene>(
-      new TLirraGene(TPolynomial::CreateRandom(numberOfVariables, degree, coefficientRange)));
+  return std::make_unique<TLirraGene>(TPolynomial::CreateRandom(numberOfVariables, degree, coefficientRange));
 }
 
 std::unique_ptr<TLirraGene> TLirraGene::CreateCopy(const TLirraGene& source) {
-  return std::unique_ptr<TLirraGene>(new TLirraGene(source));
+  return std::make_unique<TLirraGene>(source);
 }
 
 std::unique_ptr<TGene> TLirraGene::Copy() const { return CreateCopy(*this); }

@@ -12,6 +12,9 @@ class TLirraGene : public TGene {
 public:
   std::unique_ptr<TPolynomial> Polynomial;
 
+  explicit TLirraGene(std::unique_ptr<TPolynomial> polynomial);
+  TLirraGene(const TLirraGene& source);
+
   // A random polynomial of the given degree over numberOfVariables variables.
   static std::unique_ptr<TLirraGene> Create(int numberOfVariables, int degree,
                                             double coefficientRange);
@@ -21,10 +24,6 @@ public:
   // Each term in order draws once; below the rate its coefficient is replaced by a second
   // draw from [-CoefficientRange, CoefficientRange). The text is rendered again.
   void Mutate(const TMutationParameters& parameters) override;
-
-protected:
-  explicit TLirraGene(std::unique_ptr<TPolynomial> polynomial);
-  TLirraGene(const TLirraGene& source);
 };
 
 }  // namespace vantu

@@ -15,7 +15,7 @@ TAgent::TAgent(const TAgent& source)
 
 std::unique_ptr<TAgent> TAgent::Create() { return std::make_unique<TAgent>(); }
 
-std::unique_ptr<TAgent> TAgent::Copy() const { return std::unique_ptr<TAgent>(new TAgent(*this)); }
+std::unique_ptr<TAgent> TAgent::Copy() const { return std::make_unique<TAgent>(*this); }
 
 void TAgent::ApplyGenome() { Unable("apply a genome"); }
 

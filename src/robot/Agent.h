@@ -30,6 +30,8 @@ public:
 
   TAgent() = default;
   ~TAgent() override = default;
+  // Name, a deep copy of the genome, and the fitness.
+  TAgent(const TAgent& source);
   TAgent& operator=(const TAgent&) = delete;
 
   static std::unique_ptr<TAgent> Create();
@@ -40,10 +42,6 @@ public:
   virtual void PrepareForSimulation();
   virtual void Move(const TArena& arena, double timeStep);
   virtual void Mutate(const TMutationParameters& parameters);
-
-protected:
-  // Name, a deep copy of the genome, and the fitness.
-  TAgent(const TAgent& source);
 };
 
 }  // namespace vantu

@@ -13,7 +13,7 @@ std::unique_ptr<TBatterySensor> TBatterySensor::Create() {
 }
 
 std::unique_ptr<TBatterySensor> TBatterySensor::CreateCopy(const TBatterySensor& source) {
-  return std::unique_ptr<TBatterySensor>(new TBatterySensor(source));
+  return std::make_unique<TBatterySensor>(source);
 }
 
 std::unique_ptr<TSensor> TBatterySensor::Copy() const { return CreateCopy(*this); }

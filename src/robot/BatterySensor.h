@@ -16,6 +16,8 @@ public:
   TEnergySource* Battery = nullptr;  // not owned; set by the body's ConnectComponents
 
   TBatterySensor() = default;
+  // The copy is not connected to any battery.
+  TBatterySensor(const TBatterySensor& source);
 
   static std::unique_ptr<TBatterySensor> Create();
   static std::unique_ptr<TBatterySensor> CreateCopy(const TBatterySensor& source);
@@ -25,10 +27,6 @@ public:
   // Reads the battery's raw energy; an unconnected sensor reads 0.
   void Read(const TArena& arena) override;
   void SetBattery(TEnergySource* source) { Battery = source; }
-
-protected:
-  // The copy is not connected to any battery.
-  TBatterySensor(const TBatterySensor& source);
 };
 
 }  // namespace vantu

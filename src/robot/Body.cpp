@@ -26,7 +26,7 @@ TBody::TBody(const TBody& source) : TBody() {
 
 std::unique_ptr<TBody> TBody::Create() { return std::make_unique<TBody>(); }
 
-std::unique_ptr<TBody> TBody::Copy() const { return std::unique_ptr<TBody>(new TBody(*this)); }
+std::unique_ptr<TBody> TBody::Copy() const { return std::make_unique<TBody>(*this); }
 
 void TBody::LoadFromDefinition(const TObjectDefinition& definition) {
   throw ERobotHardwareError("Body " + definition.Name +

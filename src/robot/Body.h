@@ -30,6 +30,8 @@ public:
 
   TBody();
   ~TBody() override;
+  // Copies pose, start position, sensors, motors and battery; the distance starts at 0.
+  TBody(const TBody& source);
   TBody& operator=(const TBody&) = delete;
 
   static std::unique_ptr<TBody> Create();
@@ -46,8 +48,6 @@ public:
   virtual void ConnectComponents();
 
 protected:
-  // Copies pose, start position, sensors, motors and battery; the distance starts at 0.
-  TBody(const TBody& source);
   // The keys and nested blocks every body reads: start position, motors, sensors, battery.
   void LoadComponents(const TObjectDefinition& definition);
 };

@@ -36,7 +36,7 @@ TDCMotor::TDCMotor(const TDCMotor& source)
 std::unique_ptr<TDCMotor> TDCMotor::Create() { return std::make_unique<TDCMotor>(); }
 
 std::unique_ptr<TDCMotor> TDCMotor::CreateCopy(const TDCMotor& source) {
-  return std::unique_ptr<TDCMotor>(new TDCMotor(source));
+  return std::make_unique<TDCMotor>(source);
 }
 
 std::unique_ptr<TMotor> TDCMotor::Copy() const { return CreateCopy(*this); }

@@ -22,6 +22,8 @@ public:
   double MaxTorque = 0.0;
 
   TDCMotor() = default;
+  // Copies the nine parameters; voltage, speed and torque start at 0.
+  TDCMotor(const TDCMotor& source);
 
   static std::unique_ptr<TDCMotor> Create();
   static std::unique_ptr<TDCMotor> CreateCopy(const TDCMotor& source);
@@ -31,10 +33,6 @@ public:
   void SetControlSignal(double signal) override;
   void UpdateTorque() override;
   void LoadFromDefinition(const TObjectDefinition& definition) override;
-
-protected:
-  // Copies the nine parameters; voltage, speed and torque start at 0.
-  TDCMotor(const TDCMotor& source);
 };
 
 }  // namespace vantu

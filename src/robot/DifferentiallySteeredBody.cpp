@@ -44,7 +44,7 @@ std::unique_ptr<TDifferentiallySteeredBody> TDifferentiallySteeredBody::Create()
 
 std::unique_ptr<TDifferentiallySteeredBody> TDifferentiallySteeredBody::CreateCopy(
     const TDifferentiallySteeredBody& source) {
-  return std::unique_ptr<TDifferentiallySteeredBody>(new TDifferentiallySteeredBody(source));
+  return std::make_unique<TDifferentiallySteeredBody>(source);
 }
 
 std::unique_ptr<TBody> TDifferentiallySteeredBody::Copy() const { return CreateCopy(*this); }

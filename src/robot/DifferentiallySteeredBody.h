@@ -26,6 +26,7 @@ public:
 
   TDifferentiallySteeredBody();
   ~TDifferentiallySteeredBody() override;
+  TDifferentiallySteeredBody(const TDifferentiallySteeredBody& source);
 
   static std::unique_ptr<TDifferentiallySteeredBody> Create();
   static std::unique_ptr<TDifferentiallySteeredBody> CreateCopy(
@@ -44,9 +45,6 @@ public:
   void ConnectComponents() override;
 
   void ComputeDerivedParameters();
-
-protected:
-  TDifferentiallySteeredBody(const TDifferentiallySteeredBody& source);
 };
 
 }  // namespace vantu

@@ -25,7 +25,7 @@ std::unique_ptr<TEnergySource> TEnergySource::Create() {
 }
 
 std::unique_ptr<TEnergySource> TEnergySource::CreateCopy(const TEnergySource& source) {
-  return std::unique_ptr<TEnergySource>(new TEnergySource(source));
+  return std::make_unique<TEnergySource>(source);
 }
 
 void TEnergySource::Discharge(double timeStep, double speed) {

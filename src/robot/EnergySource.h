@@ -21,6 +21,7 @@ public:
 
   TEnergySource();
   ~TEnergySource() override = default;
+  TEnergySource(const TEnergySource& source);
   TEnergySource& operator=(const TEnergySource&) = delete;
 
   static std::unique_ptr<TEnergySource> Create();
@@ -31,9 +32,6 @@ public:
   void Charge(double timeStep);
   void Reset() { Energy = InitialEnergy; }
   void LoadFromDefinition(const TObjectDefinition& definition);
-
-protected:
-  TEnergySource(const TEnergySource& source);
 };
 
 }  // namespace vantu

@@ -22,7 +22,7 @@ TIRDetector::TIRDetector(const TIRDetector& source)
 std::unique_ptr<TIRDetector> TIRDetector::Create() { return std::make_unique<TIRDetector>(); }
 
 std::unique_ptr<TIRDetector> TIRDetector::CreateCopy(const TIRDetector& source) {
-  return std::unique_ptr<TIRDetector>(new TIRDetector(source));
+  return std::make_unique<TIRDetector>(source);
 }
 
 std::unique_ptr<TSensor> TIRDetector::Copy() const { return CreateCopy(*this); }

@@ -24,6 +24,7 @@ public:
 
   TIRDetector();
   ~TIRDetector() override;
+  TIRDetector(const TIRDetector& source);
 
   static std::unique_ptr<TIRDetector> Create();
   static std::unique_ptr<TIRDetector> CreateCopy(const TIRDetector& source);
@@ -34,9 +35,6 @@ public:
 
   // The arena's beacons in arena order, collected at the first reading (not owned).
   int BeaconCount() const { return static_cast<int>(beacons_.size()); }
-
-protected:
-  TIRDetector(const TIRDetector& source);
 
 private:
   void CollectFromArena(const TArena& arena);

@@ -15,7 +15,7 @@ TIRSensor::TIRSensor(const TIRSensor& source)
 std::unique_ptr<TIRSensor> TIRSensor::Create() { return std::make_unique<TIRSensor>(); }
 
 std::unique_ptr<TIRSensor> TIRSensor::CreateCopy(const TIRSensor& source) {
-  return std::unique_ptr<TIRSensor>(new TIRSensor(source));
+  return std::make_unique<TIRSensor>(source);
 }
 
 std::unique_ptr<TSensor> TIRSensor::Copy() const { return CreateCopy(*this); }

@@ -16,15 +16,13 @@ public:
   double Range = 0.0;
 
   TIRSensor() = default;
+  TIRSensor(const TIRSensor& source);
 
   static std::unique_ptr<TIRSensor> Create();
   static std::unique_ptr<TIRSensor> CreateCopy(const TIRSensor& source);
   std::unique_ptr<TSensor> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
-
-protected:
-  TIRSensor(const TIRSensor& source);
 };
 
 }  // namespace vantu

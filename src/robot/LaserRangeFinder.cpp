@@ -29,7 +29,7 @@ std::unique_ptr<TLaserRangeFinder> TLaserRangeFinder::Create() {
 
 std::unique_ptr<TLaserRangeFinder> TLaserRangeFinder::CreateCopy(
     const TLaserRangeFinder& source) {
-  return std::unique_ptr<TLaserRangeFinder>(new TLaserRangeFinder(source));
+  return std::make_unique<TLaserRangeFinder>(source);
 }
 
 std::unique_ptr<TSensor> TLaserRangeFinder::Copy() const { return CreateCopy(*this); }

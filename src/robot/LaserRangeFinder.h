@@ -24,6 +24,7 @@ public:
 
   TLaserRangeFinder();
   ~TLaserRangeFinder() override;
+  TLaserRangeFinder(const TLaserRangeFinder& source);
 
   static std::unique_ptr<TLaserRangeFinder> Create();
   static std::unique_ptr<TLaserRangeFinder> CreateCopy(const TLaserRangeFinder& source);
@@ -34,9 +35,6 @@ public:
   void Read(const TArena& arena) override;
   // Zeroes RayAngles; readings and slices stay.
   void Reset() override;
-
-protected:
-  TLaserRangeFinder(const TLaserRangeFinder& source);
 };
 
 }  // namespace vantu

@@ -18,6 +18,8 @@ public:
 
   TMotor();
   ~TMotor() override = default;
+  // Copies keep the name and start at rest: speed and torque are 0.
+  TMotor(const TMotor& source);
   TMotor& operator=(const TMotor&) = delete;
 
   static std::unique_ptr<TMotor> Create();
@@ -28,10 +30,6 @@ public:
   virtual void UpdateTorque();
   // Throws ERobotHardwareError: a plain TMotor cannot drive a wheel.
   virtual void LoadFromDefinition(const TObjectDefinition& definition);
-
-protected:
-  // Copies keep the name and start at rest: speed and torque are 0.
-  TMotor(const TMotor& source);
 };
 
 // The body's motors in file order; motor 1 drives the left wheel, motor 2 the right one.

@@ -36,7 +36,7 @@ TRobot::TRobot(const TRobot& source)
 std::unique_ptr<TRobot> TRobot::Create() { return std::make_unique<TRobot>(); }
 
 std::unique_ptr<TRobot> TRobot::CreateCopy(const TRobot& source) {
-  return std::unique_ptr<TRobot>(new TRobot(source));
+  return std::make_unique<TRobot>(source);
 }
 
 std::unique_ptr<TAgent> TRobot::Copy() const { return CreateCopy(*this); }

@@ -26,6 +26,7 @@ public:
 
   TRobot() = default;
   ~TRobot() override;
+  TRobot(const TRobot& source);
 
   static std::unique_ptr<TRobot> Create();
   // Shares nothing with source.
@@ -49,9 +50,6 @@ public:
   std::vector<std::string> DescribeBrain() const;
   // The body's sensors and motors in file order, then its energy source.
   std::vector<TComponentDescription> DescribeHardware() const;
-
-protected:
-  TRobot(const TRobot& source);
 
 private:
   TBody& RequireBody() const;

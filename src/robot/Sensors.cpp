@@ -34,7 +34,7 @@ TSensor::TSensor(const TSensor& source)
 std::unique_ptr<TSensor> TSensor::Create() { return std::make_unique<TSensor>(); }
 
 std::unique_ptr<TSensor> TSensor::Copy() const {
-  return std::unique_ptr<TSensor>(new TSensor(*this));
+  return std::make_unique<TSensor>(*this);
 }
 
 void TSensor::LoadFromDefinition(const TObjectDefinition& definition) {

@@ -28,6 +28,8 @@ public:
 
   TSensor();
   ~TSensor() override = default;
+  // Copies name, readings, pose vectors and period; the schedule starts at 0.
+  TSensor(const TSensor& source);
   TSensor& operator=(const TSensor&) = delete;
 
   static std::unique_ptr<TSensor> Create();
@@ -46,8 +48,6 @@ public:
   void AdvanceTimer(double timeStep);
 
 protected:
-  // Copies name, readings, pose vectors and period; the schedule starts at 0.
-  TSensor(const TSensor& source);
   // The keys every sensor reads: name, pose, reading matrix size and period.
   void LoadSensorKeys(const TObjectDefinition& definition);
 };
