@@ -14,13 +14,13 @@ namespace {
 struct TCodecChoice {
   AVCodecID Id;
   AVPixelFormat PixelFormat;
-  bool EvenSides;
+  bool FullRange;  // JPEG's 0 to 255 levels instead of video's 16 to 235
 };
 
 TCodecChoice ChoiceFor(TVideoCodec codec) {
   switch (codec) {
-    case TVideoCodec::MotionJpeg: return {AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUVJ420P, true};
-    case TVideoCodec::Mpeg4: return {AV_CODEC_ID_MPEG4, AV_PIX_FMT_YUV420P, true};
+    case TVideoCodec::MotionJpeg: return {AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUV420P, true};
+    case TVideoCodec::Mpeg4: return {AV_CODEC_ID_MPEG4, AV_PIX_FMT_YUV420P, false};
     case TVideoCodec::Uncompressed: break;
   }
   return {AV_CODEC_ID_RAWVIDEO, AV_PIX_FMT_BGR24, false};
@@ -54,7 +54,7 @@ struct TScaleDeleter {
 }  // namespace
 
 TFrameSize CodecFrameSize(TVideoCodec codec, int width, int height) {
-  if (!ChoiceFor(codec).EvenSides) return {width, height};
+  if (ChoiceFor(codec).PixelFormat != AV_PIX_FMT_YUV420P) return {width, height};
   return {width - width % 2, height - height % 2};
 }
 
@@ -129,7 +129,10 @@ void TAviRecorder::Open(const std::string& fileName, TVideoCodec codec, int widt
   context.framerate = AVRational{framesPerSecond, 1};
   context.gop_size = framesPerSecond;
   context.bit_rate = static_cast<std::int64_t>(size.Width) * size.Height * framesPerSecond / 4;
-  if (choice.PixelFormat == AV_PIX_FMT_YUVJ420P) context.color_range = AVCOL_RANGE_JPEG;
+  if (choice.FullRange) {
+    context.color_range = AVCOL_RANGE_JPEG;
+    context.strict_std_compliance = FF_COMPLIANCE_UNOFFICIAL;
+  }
   if (format->oformat->flags & AVFMT_GLOBALHEADER) context.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   state->Check(avcodec_open2(&context, encoder, nullptr), "open the encoder for");
   state->Check(avcodec_parameters_from_context(state->Stream->codecpar, &context), "describe");
@@ -149,6 +152,11 @@ void TAviRecorder::Open(const std::string& fileName, TVideoCodec codec, int widt
                                     size.Height, context.pix_fmt, SWS_BILINEAR, nullptr, nullptr,
                                     nullptr));
   if (!state->Scale) throw EVideoError("Cannot convert pictures for " + fileName);
+  if (choice.FullRange) {
+    const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+    sws_setColorspaceDetails(state->Scale.get(), coefficients, 1, coefficients, 1, 0, 1 << 16,
+                             1 << 16);
+  }
   state_ = std::move(state);
 }
 
