@@ -2,72 +2,55 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
-#include <fstream>
-#include <sstream>
+#include <functional>
+#include <locale>
+#include <map>
+#include <regex>
 
+#include "RunTestSupport.h"
 #include "robot/Robot.h"
-#include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
 
-const std::string Stamp = "2005_Apr30__14_05_09";
+using testing::ReadAll;
+using testing::ReadLines;
+using testing::RunFixture;
+using testing::SmallRun;
+using testing::Stamp;
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// "g value" lines numbered 1, 2, ... and the closing line.
+void ExpectGenerationLines(const std::vector<std::string>& lines, int generations) {
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(generations + 1));
+  for (int g = 1; g <= generations; ++g) {
+    EXPECT_TRUE(std::regex_match(lines[g - 1], std::regex(std::to_string(g) + R"( -?\d+\.\d{6})")))
+        << lines[g - 1];
+  }
+  EXPECT_EQ(lines.back(), " ");
 }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
-  std::vector<std::string> lines;
-  std::istringstream text(ReadAll(path));
-  for (std::string line; std::getline(text, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+TEST(RunControllerTest, PauseDuringAnIndividualIsHonouredWhenItsGenerationIsDone) {
+  RunFixture run;
+  run.Observer.PauseAfter = 0;
+  run.Observer.PauseAtIndividual = {2, 2};
+  run.Controller.Initialize(SmallRun());
+  run.Controller.Run();
+
+  std::vector<std::pair<int, int>> started;
+  for (int g = 1; g <= 2; ++g) {
+    for (int i = 1; i <= 5; ++i) started.emplace_back(g, i);
   }
-  return lines;
+  EXPECT_EQ(run.Observer.StartedIndividuals, started);
+  EXPECT_EQ(run.Controller.Generation(), 3);
+  EXPECT_EQ(run.Controller.State(), TRunState::Paused);
+  EXPECT_EQ(run.Controller.StatusText(), "Paused.");
+
+  run.Controller.End();
+  ExpectGenerationLines(ReadLines(run.RunFile("MaxFitness_")), 2);
+  ExpectGenerationLines(ReadLines(run.RunFile("AvgFitness_")), 2);
 }
-
-TRunParameters SmallRun() {
-  TRunParameters parameters;
-  parameters.ArenaFileName = VANTU_TEST_DATA "/run/Room.txt";
-  parameters.RobotFileName = VANTU_TEST_DATA "/brain/Robot.txt";
-  parameters.PopulationSize = "5";
-  parameters.MaximumSimulationTime = "1.0";
-  parameters.TimeStep = "0.1";
-  return parameters;
-}
-
-// Pauses after a given number of evaluated generations, as a user or a script would.
-class PausingObserver : public TRunObserver {
-public:
-  TRunController* Controller = nullptr;
-  int PauseAfter = 1;
-  int Evaluated = 0;
-  int ReplaySteps = 0;
-  std::vector<std::string> States;
-
-  void GenerationEvaluated(int, double, double) override {
-    if (++Evaluated % PauseAfter == 0) Controller->Pause();
-  }
-  void StateChanged(TRunState, const std::string& statusText) override {
-    States.push_back(statusText);
-  }
-  void ReplayStepped(double, const TRobot&, const std::string&) override { ++ReplaySteps; }
-};
-
-struct RunFixture {
-  TempDirectory Directory;
-  PausingObserver Observer;
-  TRunController Controller{Observer, Directory.Path(), [] { return Stamp; }};
-  RunFixture() { Observer.Controller = &Controller; }
-  std::filesystem::path RunFile(const std::string& prefix) const {
-    return Controller.RunDirectory() / (prefix + Stamp + ".txt");
-  }
-};
 
 TEST(RunControllerTest, RunPauseInspectRunPauseEndNumbersGenerationsWithoutGaps) {
   RunFixture run;
@@ -79,21 +62,27 @@ TEST(RunControllerTest, RunPauseInspectRunPauseEndNumbersGenerationsWithoutGaps)
   run.Controller.Inspect();
   // 0.1 added ten times stays below 1.0: the trial takes an eleventh step.
   EXPECT_EQ(run.Observer.ReplaySteps, 11);
+  EXPECT_EQ(run.Controller.State(), TRunState::Paused);
   run.Controller.Run();
+  EXPECT_EQ(run.Controller.Generation(), 5);
   run.Controller.End();
   EXPECT_EQ(run.Controller.State(), TRunState::Idle);
   EXPECT_EQ(run.Controller.StatusText(), "Paused.");
+  EXPECT_EQ(run.Controller.Generation(), 0);
 
-  const auto maximum = ReadLines(run.RunFile("MaxFitness_"));
-  ASSERT_EQ(maximum.size(), 5u);
-  for (int g = 1; g <= 4; ++g) EXPECT_EQ(maximum[g - 1].substr(0, 2), std::to_string(g) + " ");
-  EXPECT_EQ(maximum[4], " ");
+  ExpectGenerationLines(ReadLines(run.RunFile("MaxFitness_")), 4);
+  ExpectGenerationLines(ReadLines(run.RunFile("AvgFitness_")), 4);
   EXPECT_EQ(ReadLines(run.RunFile("RunResultSummary_")).size(), 14u);
 
-  const auto replay = run.Controller.RunDirectory() / "Robot_Gen_2";
-  const auto data = ReadLines(replay / "Robot_Data_Gen2.txt");
+  const auto data = ReadLines(run.ReplayFile(2, "Robot_Data_Gen"));
   EXPECT_NE(std::find(data.begin(), data.end(), "Generation: 3"), data.end());
-  const auto coordinates = ReadLines(replay / "RobotCoordinates_Gen2.txt");
+  const auto distance = std::find_if(data.begin(), data.end(), [](const std::string& line) {
+    return line.starts_with("Distance traveled: ");
+  });
+  ASSERT_NE(distance, data.end());
+  EXPECT_TRUE(std::regex_match(*distance, std::regex(R"(Distance traveled: *-?\d+\.\d{3})")));
+  EXPECT_EQ(distance->size(), std::string("Distance traveled: ").size() + 10) << *distance;
+  const auto coordinates = ReadLines(run.ReplayFile(2, "RobotCoordinates_Gen"));
   ASSERT_EQ(coordinates.size(), 13u);  // header, eleven steps, closing line
   EXPECT_EQ(coordinates[0], "Position and angle");
   EXPECT_EQ(coordinates[1].substr(0, 6), "0.000 ");
@@ -108,6 +97,251 @@ TEST(RunControllerTest, StatusTextsFollowTheActions) {
                                              "Paused."};
   EXPECT_EQ(run.Observer.States, expected);
   EXPECT_EQ(run.Controller.Generation(), 2);
+}
+
+TEST(RunControllerTest, RunFilesHaveFixedNamesAndTheSummaryKeepsTheBoxTextsAsTyped) {
+  RunFixture run;
+  run.Observer.PauseAfter = 2;
+  TRunParameters parameters = SmallRun("run/StillRobot.txt");
+  parameters.MaximumSimulationTime = "1";
+  parameters.TimeStep = "0.10";
+  parameters.CrossoverProbability = "0.2";
+  run.Controller.Initialize(parameters);
+  run.Controller.Run();
+  run.Controller.End();
+
+  const auto directory = run.Directory.Path() / ("Run_" + Stamp);
+  EXPECT_EQ(run.Controller.RunDirectory(), directory);
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    files.push_back(entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"AvgFitness_" + Stamp + ".txt",
+                                             "MaxFitness_" + Stamp + ".txt",
+                                             "RunResultSummary_" + Stamp + ".txt"}));
+
+  EXPECT_EQ(ReadAll(directory / ("RunResultSummary_" + Stamp + ".txt")),
+            "Run_2005_Apr30__14_05_09\r\n"
+            "Arena file: Room.txt\r\n"
+            "Robot file: StillRobot.txt\r\n"
+            "Maximum simulation time: 1\r\n"
+            "Time step: 0.10\r\n"
+            "Polynomial degree: 2\r\n"
+            "Polynomial cofficient range: 3.0\r\n"
+            "Population size: 5\r\n"
+            "Tournament size: 5\r\n"
+            "PTour: 0.725\r\n"
+            "PCross: 0.2\r\n"
+            "Rand seed: 511541\r\n"
+            "Parametric mutation rate: 0.04\r\n"
+            " \r\n");
+
+  // A still robot scores 1.1 when Rest wins all eleven steps and 0 otherwise, so the average
+  // of five is a multiple of 0.22.
+  EXPECT_EQ(ReadAll(directory / ("MaxFitness_" + Stamp + ".txt")),
+            "1 1.100000\r\n2 1.100000\r\n \r\n");
+  const std::string averages = ReadAll(directory / ("AvgFitness_" + Stamp + ".txt"));
+  EXPECT_TRUE(std::regex_match(
+      averages, std::regex(R"(1 (0\.[02468][02468]0000|1\.100000)\r\n)"
+                           R"(2 (0\.[02468][02468]0000|1\.100000)\r\n \r\n)")))
+      << averages;
+}
+
+TEST(RunControllerTest, TheBestRobotIsReplacedOnlyByAStrictlyGreaterFitness) {
+  RunFixture run;
+  run.Observer.PauseAfter = 3;
+  // Many still robots share the top fitness 1.1: none of the later ones replaces the first.
+  run.Controller.Initialize(SmallRun("run/StillRobot.txt"));
+  run.Controller.Run();
+  const std::vector<double>& reported = run.Observer.BestFitnesses;
+  ASSERT_FALSE(reported.empty());
+  for (std::size_t i = 1; i < reported.size(); ++i) EXPECT_GT(reported[i], reported[i - 1]);
+  EXPECT_DOUBLE_EQ(run.Controller.BestFitness(), 1.1);
+  EXPECT_EQ(run.Controller.BestFitness(), reported.back());
+  ASSERT_NE(run.Controller.BestRobot(), nullptr);
+  EXPECT_EQ(run.Controller.BestRobot()->Fitness, reported.back());
+
+  // A new run starts from scratch but keeps the old best robot until one replaces it.
+  run.Controller.End();
+  run.Controller.Initialize(SmallRun("run/StillRobot.txt"));
+  EXPECT_EQ(run.Controller.BestFitness(), -1e10);
+  EXPECT_NE(run.Controller.BestRobot(), nullptr);
+}
+
+struct TBadInitializeCase {
+  const char* Name;
+  std::string TRunParameters::*Box;
+  const char* Text;
+  const char* Message;  // part of the error's message
+};
+
+const TBadInitializeCase badInitializeCases[] = {
+    {"population size not a number", &TRunParameters::PopulationSize, "5x",
+     "'5x' is not a valid integer value"},
+    {"time step with a decimal comma", &TRunParameters::TimeStep, "0,1",
+     "'0,1' is not a valid floating point value"},
+    {"rand seed empty", &TRunParameters::RandSeed, "", "'' is not a valid integer value"},
+    {"missing arena file", &TRunParameters::ArenaFileName, "/nonexistent/arena.txt",
+     "/nonexistent/arena.txt"},
+    {"missing robot file", &TRunParameters::RobotFileName, "/nonexistent/robot.txt",
+     "/nonexistent/robot.txt"},
+    {"population size 0", &TRunParameters::PopulationSize, "0", "Population size"},
+    {"tournament size 0", &TRunParameters::TournamentSize, "0", "Tournament size"},
+    {"time step 0", &TRunParameters::TimeStep, "0", "Time step"},
+    {"negative time step", &TRunParameters::TimeStep, "-0.1", "Time step"},
+};
+
+TEST(RunControllerTest, AFailedInitializeLeavesTheControllerIdleWithoutARun) {
+  for (const TBadInitializeCase& test : badInitializeCases) {
+    SCOPED_TRACE(test.Name);
+    RunFixture run;
+    TRunParameters parameters = SmallRun();
+    parameters.*test.Box = test.Text;
+    try {
+      run.Controller.Initialize(parameters);
+      ADD_FAILURE() << "Initialize accepted the parameters";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(test.Message), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(run.Controller.State(), TRunState::Idle);
+    EXPECT_FALSE(EnabledActions(run.Controller.State()).Run);
+    EXPECT_THROW(run.Controller.Run(), std::logic_error);
+
+    run.Controller.Initialize(SmallRun());
+    EXPECT_EQ(run.Controller.State(), TRunState::Initialized);
+  }
+}
+
+TEST(RunControllerTest, AFailedInitializeAfterARunOffersNoRun) {
+  RunFixture run;
+  run.Controller.Initialize(SmallRun());
+  run.Controller.Run();
+  run.Controller.End();
+  TRunParameters parameters = SmallRun();
+  parameters.PopulationSize = "0";
+  EXPECT_THROW(run.Controller.Initialize(parameters), std::runtime_error);
+  EXPECT_EQ(run.Controller.State(), TRunState::Idle);
+  EXPECT_THROW(run.Controller.Run(), std::logic_error);
+}
+
+// Calls every action the current state does not offer: each is refused and changes nothing.
+void ExpectOnlyOfferedActions(TRunController& controller, TRunState expected) {
+  ASSERT_EQ(controller.State(), expected);
+  const TRunActions offered = EnabledActions(expected);
+  const TRunParameters parameters = SmallRun();
+  const std::pair<bool, std::function<void()>> actions[] = {
+      {offered.Initialize, [&] { controller.Initialize(parameters); }},
+      {offered.Run, [&] { controller.Run(); }},
+      {offered.Pause, [&] { controller.Pause(); }},
+      {offered.End, [&] { controller.End(); }},
+      {offered.Inspect, [&] { controller.Inspect(); }},
+  };
+  for (const auto& [isOffered, action] : actions) {
+    if (isOffered) continue;
+    EXPECT_THROW(action(), std::logic_error);
+    EXPECT_EQ(controller.State(), expected);
+  }
+}
+
+TEST(RunControllerTest, EveryStateRefusesTheActionsItDoesNotOffer) {
+  RunFixture run;
+  TRunController& controller = run.Controller;
+  run.Observer.PauseAfter = 0;
+  ExpectOnlyOfferedActions(controller, TRunState::Idle);
+  controller.Initialize(SmallRun());
+  ExpectOnlyOfferedActions(controller, TRunState::Initialized);
+  bool duringRun = false;
+  run.Observer.DuringRun = [&] {
+    duringRun = true;
+    ExpectOnlyOfferedActions(controller, TRunState::Running);
+    controller.Pause();
+    ExpectOnlyOfferedActions(controller, TRunState::Pausing);
+  };
+  controller.Run();
+  EXPECT_TRUE(duringRun);
+  ExpectOnlyOfferedActions(controller, TRunState::Paused);
+  bool duringReplay = false;
+  run.Observer.DuringReplay = [&] {
+    duringReplay = true;
+    ExpectOnlyOfferedActions(controller, TRunState::Inspecting);
+    EXPECT_EQ(controller.StatusText(), "Paused.");
+  };
+  controller.Inspect();
+  EXPECT_TRUE(duringReplay);
+  ExpectOnlyOfferedActions(controller, TRunState::Paused);
+  controller.End();
+  ExpectOnlyOfferedActions(controller, TRunState::Idle);
+}
+
+// Run, pause after two generations, inspect, run one more, inspect, end: every file of the run
+// directory by its path inside it.
+std::map<std::string, std::string> RunAndInspect(const TRunParameters& parameters) {
+  RunFixture run;
+  run.Observer.PauseAfter = 2;
+  run.Controller.Initialize(parameters);
+  run.Controller.Run();
+  run.Controller.Inspect();
+  run.Observer.PauseAfter = 1;
+  run.Controller.Run();
+  run.Controller.Inspect();
+  run.Controller.End();
+  std::map<std::string, std::string> files;
+  const auto directory = run.Controller.RunDirectory();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(directory).string()] = ReadAll(entry.path());
+    }
+  }
+  return files;
+}
+
+TEST(RunControllerTest, TheSameSeedAndActionsGiveByteIdenticalFiles) {
+  const auto first = RunAndInspect(SmallRun());
+  EXPECT_EQ(first.size(), 3u + 2u * 4u);
+  EXPECT_EQ(RunAndInspect(SmallRun()), first);
+}
+
+// Switches the C and C++ locales to one with a decimal comma and back.
+class GermanLocale {
+public:
+  GermanLocale() : c_(std::setlocale(LC_ALL, nullptr)), cpp_(std::locale()) {
+    Active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    if (Active) std::locale::global(std::locale("de_DE.UTF-8"));
+  }
+  ~GermanLocale() {
+    std::setlocale(LC_ALL, c_.c_str());
+    std::locale::global(cpp_);
+  }
+  GermanLocale(const GermanLocale&) = delete;
+  GermanLocale& operator=(const GermanLocale&) = delete;
+
+  bool Active = false;
+
+private:
+  std::string c_;
+  std::locale cpp_;
+};
+
+TEST(RunControllerTest, TheProcessLocaleChangesNoByte) {
+  const auto inC = RunAndInspect(SmallRun());
+  std::map<std::string, std::string> inGerman;
+  {
+    GermanLocale locale;
+    ASSERT_TRUE(locale.Active) << "the locale de_DE.UTF-8 is not installed";
+    inGerman = RunAndInspect(SmallRun());
+  }
+  EXPECT_EQ(inGerman, inC);
+}
+
+TEST(RunControllerTest, AnotherSeedGivesOtherFitnessFiles) {
+  const auto first = RunAndInspect(SmallRun());
+  TRunParameters parameters = SmallRun();
+  parameters.RandSeed = "12345";
+  const auto second = RunAndInspect(parameters);
+  const std::string maximum = "MaxFitness_" + Stamp + ".txt";
+  const std::string average = "AvgFitness_" + Stamp + ".txt";
+  EXPECT_TRUE(first.at(maximum) != second.at(maximum) || first.at(average) != second.at(average));
 }
 
 }  // namespace

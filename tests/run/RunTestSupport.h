@@ -1,0 +1,112 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "run/RunController.h"
+#include "support/TempDirectory.h"
+
+namespace vantu::testing {
+
+inline const std::string Stamp = "2005_Apr30__14_05_09";
+
+inline std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The lines of a file without their CR LF ends.
+inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  std::istringstream text(ReadAll(path));
+  for (std::string line; std::getline(text, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+inline std::string TestData(const std::string& name) { return std::string(VANTU_TEST_DATA) + "/" + name; }
+
+// Five individuals, trials of eleven steps of 0.1.
+inline TRunParameters SmallRun(const std::string& robot = "brain/Robot.txt",
+                               const std::string& arena = "run/Room.txt") {
+  TRunParameters parameters;
+  parameters.ArenaFileName = TestData(arena);
+  parameters.RobotFileName = TestData(robot);
+  parameters.PopulationSize = "5";
+  parameters.MaximumSimulationTime = "1.0";
+  parameters.TimeStep = "0.1";
+  return parameters;
+}
+
+// Presses Pause as a user or a script would: after every PauseAfter evaluated generations, or
+// when a given individual of a given generation starts. Records what the controller reports.
+class ScriptedObserver : public TRunObserver {
+public:
+  TRunController* Controller = nullptr;
+  int PauseAfter = 1;  // 0: never after a generation
+  std::pair<int, int> PauseAtIndividual{0, 0};  // generation, individual
+  int Evaluated = 0;
+  int ReplaySteps = 0;
+  std::vector<std::string> States;
+  std::vector<std::pair<int, int>> StartedIndividuals;
+  std::vector<double> BestFitnesses;
+  // Called once, at the start of the next individual or after the next replay step, as a
+  // served window event would be.
+  std::function<void()> DuringRun;
+  std::function<void()> DuringReplay;
+
+  void IndividualStarted(int generation, int individual, int) override {
+    StartedIndividuals.emplace_back(generation, individual);
+    CallOnce(DuringRun);
+    if (std::pair(generation, individual) == PauseAtIndividual) Controller->Pause();
+  }
+  void GenerationEvaluated(int, double, double) override {
+    ++Evaluated;
+    // The limit keeps a pause that is never honoured from hanging the suite.
+    const bool due = (PauseAfter > 0 && Evaluated % PauseAfter == 0) || Evaluated >= 100;
+    if (due && Controller->State() == TRunState::Running) Controller->Pause();
+  }
+  void StateChanged(TRunState, const std::string& statusText) override {
+    States.push_back(statusText);
+  }
+  void BestFitnessChanged(double bestFitness) override { BestFitnesses.push_back(bestFitness); }
+  void ReplayStepped(double, const TRobot&, const std::string&) override {
+    ++ReplaySteps;
+    CallOnce(DuringReplay);
+  }
+
+private:
+  static void CallOnce(std::function<void()>& action) {
+    if (!action) return;
+    const std::function<void()> once = std::exchange(action, nullptr);
+    once();
+  }
+};
+
+// A controller writing into a fresh directory with a fixed time stamp.
+struct RunFixture {
+  TempDirectory Directory;
+  ScriptedObserver Observer;
+  TRunController Controller{Observer, Directory.Path(), [] { return Stamp; }};
+
+  RunFixture() { Observer.Controller = &Controller; }
+  std::filesystem::path RunFile(const std::string& prefix) const {
+    return Controller.RunDirectory() / (prefix + Stamp + ".txt");
+  }
+  // A replay file of generation g, e.g. ReplayFile(1, "RobotCoordinates_Gen").
+  std::filesystem::path ReplayFile(int g, const std::string& prefix) const {
+    const std::string number = std::to_string(g);
+    return Controller.RunDirectory() / ("Robot_Gen_" + number) / (prefix + number + ".txt");
+  }
+};
+
+}  // namespace vantu::testing
