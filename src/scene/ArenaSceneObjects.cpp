@@ -1,10 +1,8 @@
 #include "scene/ArenaSceneObjects.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "arena/Arena.h"
 #include "arena/ArenaObjects.h"
+#include "definitions/TextConversion.h"
 #include "scene/SceneError.h"
 #include "scene/DoorWayLook.h"
 #include "scene/ShelfLooks.h"
@@ -69,10 +67,7 @@ TSceneObjectPose ArenaObjectPose(const TArenaObject& Object) {
 }
 
 bool SceneNamesMatch(const std::string& SceneName, const std::string& ObjectName) {
-  return std::equal(SceneName.begin(), SceneName.end(), ObjectName.begin(), ObjectName.end(),
-                    [](unsigned char a, unsigned char b) {
-                      return std::tolower(a) == std::tolower(b);
-                    });
+  return SameText(SceneName, ObjectName);
 }
 
 }  // namespace vantu

@@ -18,6 +18,9 @@ class TArenaObject;
 // no group: its single piece (centred at the origin of Pieces' frame) is itself the top scene
 // object, placed at Position and not turned. The viewer finds the top scene object by Name to
 // move, turn and hide it later.
+//
+// Inside the group a piece goes to ToScenePoint(Centre): the group's scene frame is the
+// object's own frame mapped like the world.
 struct TArenaSceneObject {
   std::string Name;
   bool IsGroup = true;
@@ -44,7 +47,7 @@ std::vector<TArenaSceneObject> BuildArenaSceneObjects(const TArena& Arena);
 // The object's current Position, Angle (already degrees) and Visible, for any type.
 TSceneObjectPose ArenaObjectPose(const TArenaObject& Object);
 
-// Whether a scene object's name is the arena object's: letter case is ignored (ASCII).
+// Whether a scene object's name is the arena object's: the case of A to Z is ignored.
 bool SceneNamesMatch(const std::string& SceneName, const std::string& ObjectName);
 
 // A new group for the object, at its position and turned by its angle, with no pieces yet.

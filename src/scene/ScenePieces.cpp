@@ -76,6 +76,10 @@ TPoint3D FacingNormal(TFacing Facing) {
   return {0.0, 0.0, -1.0};
 }
 
+TPoint3D SceneExtent(const TScenePiece& Box) {
+  return {Box.Extent.X, Box.Extent.Z, Box.Extent.Y};
+}
+
 std::array<TPoint3D, 4> RectangleCorners(const TScenePiece& Rectangle) {
   const TPoint3D normal = FacingNormal(Rectangle.Facing);
   const bool upright = normal.Z == 0.0;

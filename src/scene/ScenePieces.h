@@ -46,6 +46,9 @@ TScenePiece Sphere(const TPoint3D& Centre, double Radius, const TSceneMaterial& 
 // The unit vector a facing names, in the object's frame.
 TPoint3D FacingNormal(TFacing Facing);
 
+// A box's edge lengths along the scene's x, y (up) and z axes.
+TPoint3D SceneExtent(const TScenePiece& Box);
+
 // The four corners of a rectangle piece in the object's frame, counter-clockwise seen from
 // the side it faces, starting at the corner where its texture starts. Texture coordinates
 // in this order: (0, 0), (XTiles, 0), (XTiles, YTiles), (0, YTiles). Upright rectangles keep

@@ -29,6 +29,11 @@ TEST(SceneCoordinatesTest, WorldZIsSceneUpAndWorldYIsSceneMinusZ) {
   EXPECT_EQ(scene.Z, -2.0);
   EXPECT_DOUBLE_EQ(ToSceneDegrees(HalfPi), 90.0);
   EXPECT_DOUBLE_EQ(ToSceneDegrees(-Pi), -180.0);
+
+  const TPoint3D extent = SceneExtent(Box({}, {1.0, 2.0, 3.0}, {}));
+  EXPECT_EQ(extent.X, 1.0);
+  EXPECT_EQ(extent.Y, 3.0);  // the box's height stands along the scene's up axis
+  EXPECT_EQ(extent.Z, 2.0);
 }
 
 // Every rectangle's corners span its width and height around its centre, turn
