@@ -26,7 +26,7 @@ struct TArenaSceneObject {
   bool IsGroup = true;
   TPoint3D Position;        // world
   double TurnAngle = 0.0;   // degrees, counter-clockwise seen from above; 0 without a group
-  bool Visible = true;
+  bool Visible = true;      // the object's Visible at building time
   std::vector<TScenePiece> Pieces;  // in creation order
 
   TPoint3D ScenePosition() const { return ToScenePoint(Position); }
@@ -39,7 +39,8 @@ struct TSceneObjectPose {
   bool Visible = true;
 };
 
-// Throws ESceneError for an object whose shelves, dividers or cells are too many to draw.
+// Throws ESceneError for an object whose shelves or cells are too many to draw
+// (MaximumRepeatedPieces).
 TArenaSceneObject BuildArenaSceneObject(const TArenaObject& Object);
 // One per arena object, in the arena's order.
 std::vector<TArenaSceneObject> BuildArenaSceneObjects(const TArena& Arena);
