@@ -204,9 +204,14 @@ QWidget* TLirraEvolutionForm::createActionsGroup() {
   showHUDtext1_->setObjectName("ShowHUDtext1");
   for (QAction* item : {recordAVI1_, showHUDtext1_}) item->setCheckable(true);
   connect(popupMenu1_, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
-  connect(recordAVI1_, &QAction::triggered, this, [this](bool checked) { recordAVI_ = checked; });
-  connect(showHUDtext1_, &QAction::triggered, this,
-          [this](bool checked) { showHUDText_ = checked; });
+  connect(recordAVI1_, &QAction::triggered, this, [this] {
+    recordAVI_ = !recordAVI_;
+    recordAVI1_->setChecked(recordAVI_);
+  });
+  connect(showHUDtext1_, &QAction::triggered, this, [this] {
+    showHUDText_ = !showHUDText_;
+    showHUDtext1_->setChecked(showHUDText_);
+  });
   group->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(group, &QWidget::customContextMenuRequested, this,
           [this, group](const QPoint& at) { popupMenu1_->popup(group->mapToGlobal(at)); });
@@ -431,6 +436,8 @@ void TLirraEvolutionForm::ReplayStepped(double time, const TRobot& robot,
                                         const std::string& activeBehavior) {
   groupBox8_->setTitle(ToQString("Elapsed time = " + FormatFixed(time, 2)));
   if (replayView_) replayView_->ReplayStepped(time, robot, activeBehavior);
+  // The replay loop itself does not serve the window's events between its steps.
+  QCoreApplication::processEvents();
 }
 
 void TLirraEvolutionForm::ReplayFinished(const TRobot& robot) {

@@ -1,0 +1,405 @@
+#include "gui/LirraEvolutionForm.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "gui/FitnessChart.h"
+#include "support/TempDirectory.h"
+
+namespace vantu {
+namespace {
+
+const QString Arena = VANTU_TEST_DATA "/run/Room.txt";
+const QString Robot = VANTU_TEST_DATA "/brain/Robot.txt";
+
+// The evolution window with its three questions to the user answered by the test.
+class TScriptedForm : public TLirraEvolutionForm {
+public:
+  using TLirraEvolutionForm::TLirraEvolutionForm;
+
+  QString FileToChoose;
+  std::function<void()> WhileChoosing = [] {};
+  QStringList StartDirectories;
+  QStringList Errors;
+  TUnsavedRunChoice Choice = TUnsavedRunChoice::Stay;
+  int Questions = 0;
+
+protected:
+  QString ChooseFile(const QString& startDirectory) override {
+    StartDirectories << startDirectory;
+    WhileChoosing();
+    return FileToChoose;
+  }
+  void ShowError(const QString& message) override { Errors << message; }
+  TUnsavedRunChoice AskUnsavedRun() override {
+    ++Questions;
+    return Choice;
+  }
+};
+
+template <class Control = QLineEdit>
+Control& Find(const QWidget& form, const char* name) {
+  auto* control = form.findChild<Control*>(name);
+  if (!control) qFatal("no control %s", name);
+  return *control;
+}
+
+QString Text(const QWidget& form, const char* box) { return Find(form, box).text(); }
+void Click(const QWidget& form, const char* button) { Find<QPushButton>(form, button).click(); }
+
+// The captions of the enabled action buttons, in the window's order.
+QString EnabledButtons(const QWidget& form) {
+  QStringList enabled;
+  for (const char* name : {"InitializeButton", "RunButton", "PauseButton", "EndButton",
+                           "InspectButton", "CloseButton"}) {
+    const auto& button = Find<QPushButton>(form, name);
+    if (button.isEnabled()) enabled << button.text();
+  }
+  return enabled.join(' ');
+}
+
+void SetSmallRun(const QWidget& form) {
+  Find(form, "ArenaFileNameBox").setText(Arena);
+  Find(form, "RobotFileNameBox").setText(Robot);
+  Find(form, "PopulationSizeBox").setText("4");
+  Find(form, "MaximumSimulationTimeBox").setText("1.0");
+  Find(form, "TimeStepBox").setText("0.1");
+}
+
+// Runs the action at the first serving of events inside the next loop.
+void AtFirstEvents(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+
+// Runs the action once, when the given individual of a generation starts its trial.
+void AtIndividual(const QWidget& form, int individual, std::function<void()> action) {
+  auto& box = Find(form, "IndividualBox");
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(&box, &QLineEdit::textChanged, [=](const QString& text) {
+    if (text.toInt() != individual) return;
+    QObject::disconnect(*connection);
+    action();
+  });
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Counts what a replay view is handed.
+class TCountingView : public TReplayView {
+public:
+  explicit TCountingView(int& created) { ++created; }
+  int Started = 0;
+  int Steps = 0;
+  int Finished = 0;
+  void ReplayStarted(const TArena&, const TRobot&) override { ++Started; }
+  void ReplayStepped(double, const TRobot&, const std::string&) override { ++Steps; }
+  void ReplayFinished(const TRobot&) override { ++Finished; }
+};
+
+}  // namespace
+
+class LirraEvolutionFormTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TempDirectory> directory_;
+  std::filesystem::path program_;
+  std::filesystem::path work_;
+
+private slots:
+  // Each test works in a fresh program directory and a fresh working directory.
+  void init() {
+    directory_ = std::make_unique<TempDirectory>();
+    program_ = directory_->Path() / "program";
+    work_ = directory_->Path() / "work";
+    std::filesystem::create_directories(program_);
+    std::filesystem::create_directories(work_);
+    std::filesystem::current_path(work_);
+  }
+  void cleanup() {
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    directory_.reset();
+  }
+
+  void opensWithTheDefaultTextsAndLabels() {
+    TScriptedForm form(nullptr, program_);
+    QCOMPARE(form.windowTitle(),
+             "Evolution of a behavioral organizer for a simple exploration robot, using the "
+             "Vantu method");
+    const struct {
+      const char* Box;
+      const char* Label;
+      const char* Text;
+    } boxes[] = {
+        {"PopulationSizeBox", "Population size: ", "50"},
+        {"CrossoverProbabilityBox", "Crossover probability:", "0.20"},
+        {"ParametricMutationRateBox", "Parametric mutation rate:", "0.04"},
+        {"TournamentSizeBox", "Tournament size", "5"},
+        {"TournamentSelectionProbabilityBox", "Selection probability", "0.725"},
+        {"RandSeedBox", "Rand seed:", "511541"},
+        {"MaximumSimulationTimeBox", "Maximum simulation time:", "50.0"},
+        {"TimeStepBox", "Time step:", "0.01"},
+        {"PolynomialDegreeBox", "Polynomial degree:", "2"},
+        {"CoefficientRangeBox", "Coefficient range:", "3.0"},
+        {"ArenaFileNameBox", nullptr, ""},
+        {"RobotFileNameBox", nullptr, ""},
+        {"StatusBox", "Status:", ""},
+        {"GenerationBox", "Generation:", ""},
+        {"IndividualBox", "Individual:", ""},
+        {"MaxFitnessBox", "Maximum fitness:", ""},
+    };
+    for (const auto& box : boxes) {
+      QLineEdit& edit = Find(form, box.Box);
+      QCOMPARE(edit.text(), box.Text);
+      if (!box.Label) continue;
+      const auto* buddy = [&]() -> const QLabel* {
+        for (const QLabel* label : form.findChildren<QLabel*>()) {
+          if (label->buddy() == &edit) return label;
+        }
+        return nullptr;
+      }();
+      QVERIFY2(buddy, box.Box);
+      QCOMPARE(buddy->text(), box.Label);
+    }
+    QCOMPARE(EnabledButtons(form), "Initialize Close");
+    QCOMPARE(Find<QGroupBox>(form, "GroupBox8").title(), "Elapsed time =");
+    QStringList groups;
+    for (const QGroupBox* group : form.findChildren<QGroupBox*>()) groups << group->title();
+    for (const char* caption : {"Setup:", "Arena", "Robot", "EA parameters:", "Experiment setup:",
+                                "Genome setup:", "Actions:"}) {
+      QVERIFY2(groups.contains(caption), caption);
+    }
+  }
+
+  void initializeRunPauseInspectEndFollowTheStateTable() {
+    TScriptedForm form(nullptr, program_);
+    SetSmallRun(form);
+    Click(form, "InitializeButton");
+    QCOMPARE(form.Errors, QStringList());
+    QCOMPARE(Text(form, "StatusBox"), "Initialized");
+    QCOMPARE(EnabledButtons(form), "Run");
+
+    QStringList seen;
+    AtIndividual(form, 2, [&] {
+      seen << Text(form, "StatusBox") + ": " + EnabledButtons(form);
+      Click(form, "PauseButton");
+      seen << Text(form, "StatusBox") + ": " + EnabledButtons(form);
+    });
+    Click(form, "RunButton");
+    QCOMPARE(seen, QStringList({"Running: Pause", "Pausing. Please wait..: "}));
+    // The generation under way when Pause came is evaluated to its end.
+    QCOMPARE(Text(form, "StatusBox"), "Paused.");
+    QCOMPARE(EnabledButtons(form), "Run End Inspect");
+    QCOMPARE(Text(form, "GenerationBox"), "2");
+    QCOMPARE(Text(form, "IndividualBox"), "4");
+    QCOMPARE(Text(form, "MaxFitnessBox"),
+             QString::number(form.Controller().BestFitness(), 'f', 3));
+    const auto* chart = form.findChild<TFitnessChart*>("FitnessChart");
+    QCOMPARE(chart->MaximumSeries().count(), 1);
+    QCOMPARE(chart->AverageSeries().count(), 1);
+
+    seen.clear();
+    AtFirstEvents([&] { seen << Text(form, "StatusBox") + ": " + EnabledButtons(form); });
+    Click(form, "InspectButton");
+    QCOMPARE(seen, QStringList({"Paused.: "}));
+    QCOMPARE(EnabledButtons(form), "Run End Inspect");
+    QVERIFY(Find<QGroupBox>(form, "GroupBox8").title().startsWith("Elapsed time = "));
+    QVERIFY(Find<QGroupBox>(form, "GroupBox8").title() != "Elapsed time =");
+
+    Click(form, "EndButton");
+    QCOMPARE(form.Errors, QStringList());
+    QCOMPARE(Text(form, "StatusBox"), "Paused.");
+    QCOMPARE(EnabledButtons(form), "Initialize Close");
+    for (const char* box : {"GenerationBox", "IndividualBox", "MaxFitnessBox"}) {
+      QCOMPARE(Text(form, box), "");
+    }
+    // The run files lie in the working directory.
+    const std::filesystem::path run = form.Controller().RunDirectory();
+    QVERIFY(std::filesystem::is_directory(work_ / run));
+  }
+
+  void aFailedInitializeShowsTheErrorAndOffersOnlyInitializeAgain() {
+    const struct {
+      const char* Box;
+      const char* Text;
+      const char* Message;
+    } faults[] = {
+        {"PopulationSizeBox", "fifty", "'fifty' is not a valid integer value"},
+        {"TimeStepBox", "0,01", "'0,01' is not a valid floating point value"},
+        {"ArenaFileNameBox", "NoSuchArena.txt", "NoSuchArena.txt"},
+        {"RobotFileNameBox", "NoSuchRobot.txt", "NoSuchRobot.txt"},
+    };
+    for (const auto& fault : faults) {
+      TScriptedForm form(nullptr, program_);
+      SetSmallRun(form);
+      Find(form, fault.Box).setText(fault.Text);
+      Click(form, "InitializeButton");
+      QCOMPARE(form.Errors.size(), 1);
+      QVERIFY2(form.Errors[0].contains(fault.Message), qPrintable(form.Errors[0]));
+      QCOMPARE(EnabledButtons(form), "Initialize Close");
+      QCOMPARE(Text(form, "StatusBox"), "");
+
+      SetSmallRun(form);
+      Click(form, "InitializeButton");
+      QCOMPARE(form.Errors.size(), 1);
+      QCOMPARE(EnabledButtons(form), "Run");
+    }
+  }
+
+  void browseStartsBesideTheNamedFileAndKeepsTheWorkingDirectory() {
+    const QString program = QString::fromStdString(program_.string());
+    const struct {
+      QString BoxText;
+      QString Chosen;
+      QString StartDirectory;
+      QString BoxAfter;
+    } cases[] = {
+        {"", "", program, ""},
+        {"NoSuchFile.txt", "", program, "NoSuchFile.txt"},
+        {Arena, "", QString(VANTU_TEST_DATA "/run"), Arena},
+        {"", Robot, program, Robot},
+    };
+    for (const auto& browse : cases) {
+      TScriptedForm form(nullptr, program_);
+      form.PrepareDialog();
+      form.FileToChoose = browse.Chosen;
+      // A file dialog may move the working directory.
+      form.WhileChoosing = [&] { std::filesystem::current_path(program_); };
+      Find(form, "ArenaFileNameBox").setText(browse.BoxText);
+      Click(form, "BrowseArenaButton");
+      QCOMPARE(form.StartDirectories, QStringList{browse.StartDirectory});
+      QCOMPARE(Text(form, "ArenaFileNameBox"), browse.BoxAfter);
+      QCOMPARE(std::filesystem::current_path(), work_);
+    }
+  }
+
+  void setupFileIsWrittenAtCloseAndReadWhenTheWindowOpensAgain() {
+    const std::string arena = (program_ / "arenas" / "Hall.txt").string();
+    const std::string robot = (work_ / "Bot.txt").string();
+    {
+      TScriptedForm form(nullptr, program_);
+      form.PrepareDialog();
+      QCOMPARE(Text(form, "ArenaFileNameBox"), "");
+      Find(form, "ArenaFileNameBox").setText(QString::fromStdString(arena));
+      Find(form, "RobotFileNameBox").setText(QString::fromStdString(robot));
+      form.show();
+      QVERIFY(form.close());
+    }
+    // Relative to the program's directory, which is the working directory from now on.
+    QCOMPARE(std::filesystem::current_path(), program_);
+    QCOMPARE(ReadAll(program_ / "setup.txt"), "arenas/Hall.txt\r\n../work/Bot.txt\r\n");
+
+    TScriptedForm again(nullptr, program_);
+    again.PrepareDialog();
+    QCOMPARE(Text(again, "ArenaFileNameBox"), "arenas/Hall.txt");
+    QCOMPARE(Text(again, "RobotFileNameBox"), "../work/Bot.txt");
+    QCOMPARE(again.Errors, QStringList());
+  }
+
+  // Closing by the frame while Run loops: the generation is finished, then the user decides
+  // about the run whose files are not written yet.
+  void closingDuringRunWaitsForThePauseAndAsksAboutTheRun() {
+    using Choice = TLirraEvolutionForm::TUnsavedRunChoice;
+    const struct {
+      Choice Answer;
+      bool Closed;
+      bool RunFilesWritten;
+    } cases[] = {
+        {Choice::EndAndSave, true, true},
+        {Choice::Discard, true, false},
+        {Choice::Stay, false, false},
+    };
+    for (const auto& answer : cases) {
+      // Runs started within one second share their directory's name.
+      std::filesystem::remove_all(work_);
+      std::filesystem::create_directories(work_);
+      std::filesystem::current_path(work_);
+      std::filesystem::remove(program_ / "setup.txt");
+      TScriptedForm form(nullptr, program_);
+      form.Choice = answer.Answer;
+      SetSmallRun(form);
+      form.show();
+      Click(form, "InitializeButton");
+      int questionsDuringRun = -1;
+      AtIndividual(form, 2, [&] {
+        form.close();
+        questionsDuringRun = form.Questions;
+      });
+      Click(form, "RunButton");
+      QCOMPARE(questionsDuringRun, 0);
+      QCOMPARE(form.Questions, 1);
+      QCOMPARE(Text(form, "GenerationBox"), "2");
+      QCOMPARE(form.isVisible(), !answer.Closed);
+      QCOMPARE(std::filesystem::exists(program_ / "setup.txt"), answer.Closed);
+      const std::filesystem::path runFiles = work_ / form.Controller().RunDirectory();
+      QCOMPARE(std::filesystem::exists(runFiles), answer.RunFilesWritten);
+      QCOMPARE(form.Controller().State(),
+               answer.RunFilesWritten ? TRunState::Idle : TRunState::Paused);
+    }
+  }
+
+  void popupItemsShowTheirFlagsAndInitializeResetsThem() {
+    TScriptedForm form(nullptr, program_);
+    SetSmallRun(form);
+    auto& menu = Find<QMenu>(form, "PopupMenu1");
+    auto& recordAVI = *menu.findChild<QAction*>("RecordAVI1");
+    auto& showHUDText = *menu.findChild<QAction*>("ShowHUDtext1");
+    QCOMPARE(recordAVI.text(), "Record AVI");
+    QCOMPARE(showHUDText.text(), "Show HUD text");
+    recordAVI.trigger();
+    showHUDText.trigger();
+    QVERIFY(form.RecordAVI());
+    QVERIFY(!form.ShowHUDText());
+    Click(form, "InitializeButton");
+    QVERIFY(!form.RecordAVI());
+    QVERIFY(form.ShowHUDText());
+    emit menu.aboutToShow();
+    QVERIFY(!recordAVI.isChecked());
+    QVERIFY(showHUDText.isChecked());
+  }
+
+  void inspectHandsEveryReplayStepToOneViewOnThePanel() {
+    TScriptedForm form(nullptr, program_);
+    int created = 0;
+    TCountingView* view = nullptr;
+    QWidget* panel = nullptr;
+    form.SetReplayViewFactory([&](TLirraEvolutionForm&, QWidget& on) {
+      panel = &on;
+      auto made = std::make_unique<TCountingView>(created);
+      view = made.get();
+      return made;
+    });
+    SetSmallRun(form);
+    Click(form, "InitializeButton");
+    AtIndividual(form, 1, [&] { Click(form, "PauseButton"); });
+    Click(form, "RunButton");
+    Click(form, "InspectButton");
+    Click(form, "InspectButton");
+    QCOMPARE(form.Errors, QStringList());
+    QCOMPARE(created, 1);
+    QCOMPARE(panel, &form.WorldViewPanel());
+    QCOMPARE(view->Started, 2);
+    QCOMPARE(view->Finished, 2);
+    QVERIFY(view->Steps >= 2);
+    QCOMPARE(view->Steps % 2, 0);
+  }
+};
+
+}  // namespace vantu
+
+QTEST_MAIN(vantu::LirraEvolutionFormTest)
+#include "LirraEvolutionFormTest.moc"
