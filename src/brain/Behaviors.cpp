@@ -28,13 +28,9 @@ TBehavior::TBehavior(const TBehavior& source)
 
 std::unique_ptr<TBehavior> TBehavior::Create() { return std::make_unique<TBehavior>(); }
 
-std::unique_ptr<TBehavior> TBehavior::CreateCopy(const TBehavior& source) {
-  return source.Copy();
-}
+std::unique_ptr<TBehavior> TBehavior::CreateCopy(const TBehavior& source) { return source.Copy(); }
 
-std::unique_ptr<TBehavior> TBehavior::Copy() const {
-  return std::make_unique<TBehavior>(*this);
-}
+std::unique_ptr<TBehavior> TBehavior::Copy() const { return std::make_unique<TBehavior>(*this); }
 
 void TBehavior::LoadFromDefinition(const TObjectDefinition& definition) {
   Name = definition.Name;
@@ -72,7 +68,8 @@ void TBehavior::SetUtilityFunction(const TPolynomial& polynomial) {
 
 void TBehavior::ComputeUtility() {
   TVector values(StateVariables->Count());
-  for (int i = 1; i <= StateVariables->Count(); ++i) values.Elements(i) = StateVariables->StateValue(i);
+  for (int i = 1; i <= StateVariables->Count(); ++i)
+    values.Elements(i) = StateVariables->StateValue(i);
   Utility = UtilityFunction->Evaluate(values);
   for (int i = 1; i <= SubBehaviors->Count(); ++i) SubBehaviors->Item(i).ComputeUtility();
 }
@@ -89,7 +86,8 @@ void TBehavior::ApplyGenome(const TGenome& genome, int& position) {
   const auto* gene = dynamic_cast<const TLirraGene*>(&genome.GetGene(position));
   Assert(gene != nullptr && gene->Polynomial != nullptr);
   SetUtilityFunction(*gene->Polynomial);
-  for (int i = 1; i <= SubBehaviors->Count(); ++i) SubBehaviors->Item(i).ApplyGenome(genome, position);
+  for (int i = 1; i <= SubBehaviors->Count(); ++i)
+    SubBehaviors->Item(i).ApplyGenome(genome, position);
 }
 
 void TBehavior::AppendUtilities(TVector& utilities) const {
@@ -154,9 +152,7 @@ TBehaviorList::TBehaviorList(const TBehaviorList& source)
   for (const auto& behavior : source.behaviors_) Add(behavior->Copy());
 }
 
-std::unique_ptr<TBehaviorList> TBehaviorList::Create() {
-  return std::make_unique<TBehaviorList>();
-}
+std::unique_ptr<TBehaviorList> TBehaviorList::Create() { return std::make_unique<TBehaviorList>(); }
 
 std::unique_ptr<TBehaviorList> TBehaviorList::CreateCopy(const TBehaviorList& source) {
   return std::make_unique<TBehaviorList>(source);

@@ -67,7 +67,6 @@ public:
   void Describe(std::vector<std::string>& lines) const;
 
 protected:
-
   // The sensor of input variable 1, or nullptr when there is none.
   TSensor* InputSensor() const;
   // Sets the hormone read by state variable position; nothing when there is none.

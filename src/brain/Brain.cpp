@@ -24,9 +24,7 @@ std::unique_ptr<TBrain> TBrain::Create() { return std::make_unique<TBrain>(); }
 
 std::unique_ptr<TBrain> TBrain::CreateCopy(const TBrain& source) { return source.Copy(); }
 
-std::unique_ptr<TBrain> TBrain::Copy() const {
-  return std::make_unique<TBrain>(*this);
-}
+std::unique_ptr<TBrain> TBrain::Copy() const { return std::make_unique<TBrain>(*this); }
 
 void TBrain::LoadFromDefinition(const TObjectDefinition& definition) {
   TComponentSlots()

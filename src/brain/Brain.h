@@ -23,7 +23,7 @@ class TBrain : public TDododozarObject {
 public:
   std::unique_ptr<THormones> Hormones;
   std::unique_ptr<TBehaviorList> Behaviors;  // the top-level list
-  TIntegerVector ActivePath;  // element k: position chosen at depth k
+  TIntegerVector ActivePath;                 // element k: position chosen at depth k
   std::unique_ptr<TIntegerVector> PreviousActivePath;
   TObjectContainer<TBehavior> ActiveBehaviors{false};  // along ActivePath, depth 1 first
   std::unique_ptr<TObjectContainer<TBehavior>> PreviousActiveBehaviors;

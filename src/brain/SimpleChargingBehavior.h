@@ -19,8 +19,7 @@ public:
   TSimpleChargingBehavior();
   TSimpleChargingBehavior(const TSimpleChargingBehavior& source);
   static std::unique_ptr<TSimpleChargingBehavior> Create();
-  static std::unique_ptr<TSimpleChargingBehavior> CreateCopy(
-      const TSimpleChargingBehavior& source);
+  static std::unique_ptr<TSimpleChargingBehavior> CreateCopy(const TSimpleChargingBehavior& source);
   std::unique_ptr<TBehavior> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;

@@ -14,8 +14,7 @@ public:
   TStraightLineNavigation();
   TStraightLineNavigation(const TStraightLineNavigation& source);
   static std::unique_ptr<TStraightLineNavigation> Create();
-  static std::unique_ptr<TStraightLineNavigation> CreateCopy(
-      const TStraightLineNavigation& source);
+  static std::unique_ptr<TStraightLineNavigation> CreateCopy(const TStraightLineNavigation& source);
   std::unique_ptr<TBehavior> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;

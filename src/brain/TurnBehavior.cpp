@@ -11,9 +11,7 @@ TTurnBehavior::TTurnBehavior(const TTurnBehavior& source)
       LeftMotorOutput(source.LeftMotorOutput),
       RightMotorOutput(source.RightMotorOutput) {}
 
-std::unique_ptr<TTurnBehavior> TTurnBehavior::Create() {
-  return std::make_unique<TTurnBehavior>();
-}
+std::unique_ptr<TTurnBehavior> TTurnBehavior::Create() { return std::make_unique<TTurnBehavior>(); }
 
 std::unique_ptr<TTurnBehavior> TTurnBehavior::CreateCopy(const TTurnBehavior& source) {
   return std::make_unique<TTurnBehavior>(source);

@@ -12,8 +12,8 @@ namespace vantu {
 
 namespace {
 
-constexpr std::array<const char*, 3> stateVariableTypeNames = {
-    "svtExternal", "svtInternalPhysical", "svtInternalAbstract"};
+constexpr std::array<const char*, 3> stateVariableTypeNames = {"svtExternal", "svtInternalPhysical",
+                                                               "svtInternalAbstract"};
 constexpr std::array<const char*, 5> readingProcedureNames = {
     "rpSinglePixel", "rpAverage", "rpMaximum", "rpMinimum",
     "rpInvertedSinglePixelLaserRangeFinder"};
@@ -41,9 +41,7 @@ bool HasReadings(const TMatrix& readings) { return readings.Rows() > 0 && readin
 
 std::unique_ptr<TVariable> TVariable::Create() { return std::make_unique<TVariable>(); }
 
-std::unique_ptr<TVariable> TVariable::Copy() const {
-  return std::make_unique<TVariable>(*this);
-}
+std::unique_ptr<TVariable> TVariable::Copy() const { return std::make_unique<TVariable>(*this); }
 
 void TVariable::LoadFromDefinition(const TObjectDefinition& definition) {
   throw EBrainDefinitionError("Variable " + definition.Name + ": class " + definition.TypeName +
@@ -78,8 +76,7 @@ std::unique_ptr<TExternalVariable> TExternalVariable::Create() {
   return std::make_unique<TExternalVariable>();
 }
 
-std::unique_ptr<TExternalVariable> TExternalVariable::CreateCopy(
-    const TExternalVariable& source) {
+std::unique_ptr<TExternalVariable> TExternalVariable::CreateCopy(const TExternalVariable& source) {
   return std::make_unique<TExternalVariable>(source);
 }
 

@@ -1,10 +1,10 @@
 // vantu-cli: the system without a window. Each subcommand parses into its options here and
 // runs as a command of its own.
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 #include "cli/ArenaCommand.h"
 #include "cli/CheckCommand.h"

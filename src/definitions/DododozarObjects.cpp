@@ -12,7 +12,7 @@ namespace {
 struct TClassRegistry {
   std::mutex mutex;
   std::map<std::string, TComponentFactory> factories;  // by lower-cased class name
-  std::map<std::type_index, std::string> names;         // by the class the factory makes
+  std::map<std::type_index, std::string> names;        // by the class the factory makes
 };
 
 TClassRegistry& Registry() {
@@ -47,7 +47,8 @@ void UnregisterClass(const std::string& className) {
   TClassRegistry& registry = Registry();
   const std::lock_guard lock(registry.mutex);
   registry.factories.erase(LowerCase(className));
-  std::erase_if(registry.names, [&](const auto& entry) { return SameText(entry.second, className); });
+  std::erase_if(registry.names,
+                [&](const auto& entry) { return SameText(entry.second, className); });
 }
 
 TComponentFactory FindClass(const std::string& className) {
@@ -63,11 +64,9 @@ std::unique_ptr<TDododozarObject> CreateComponent(const std::string& typeName) {
 }
 
 TComponentSlots& TComponentSlots::On(TComponentKind kind, THandler handler) {
-  handlers_[kind] = [handler = std::move(handler)](std::unique_ptr<TDododozarObject> component,
-                                                   const TObjectDefinition& block,
-                                                   const TObjectDefinition&) {
-    handler(std::move(component), block);
-  };
+  handlers_[kind] = [handler = std::move(handler)](
+                        std::unique_ptr<TDododozarObject> component, const TObjectDefinition& block,
+                        const TObjectDefinition&) { handler(std::move(component), block); };
   return *this;
 }
 

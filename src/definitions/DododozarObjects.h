@@ -86,8 +86,9 @@ std::unique_ptr<T> ComponentAs(std::unique_ptr<TDododozarObject> component,
 // definition, in order, is created by its class name as a T and handed to add with its block,
 // which loads and keeps it. Throws EClassNotFound or EClassMismatch.
 template <class T>
-void CreateSubComponents(const TObjectDefinition& definition,
-                         const std::function<void(std::unique_ptr<T>, const TObjectDefinition&)>& add) {
+void CreateSubComponents(
+    const TObjectDefinition& definition,
+    const std::function<void(std::unique_ptr<T>, const TObjectDefinition&)>& add) {
   for (int i = 1; i <= definition.SubDefinitionCount(); ++i) {
     const TObjectDefinition& block = *definition.SubDefinition(i);
     add(ComponentAs<T>(CreateComponent(block.TypeName), block.TypeName, definition.Name), block);
@@ -121,9 +122,9 @@ public:
   void CreateFrom(const TObjectDefinition& definition) const;
 
 private:
-  using TParentHandler = std::function<void(std::unique_ptr<TDododozarObject>,
-                                            const TObjectDefinition& block,
-                                            const TObjectDefinition& parent)>;
+  using TParentHandler =
+      std::function<void(std::unique_ptr<TDododozarObject>, const TObjectDefinition& block,
+                         const TObjectDefinition& parent)>;
 
   template <class T>
   TComponentSlots& OnTyped(TComponentKind kind, std::function<void(std::unique_ptr<T>)> keep) {

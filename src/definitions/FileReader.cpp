@@ -53,7 +53,9 @@ class TDefinitionParser {
 public:
   // Top-level blocks of the file get the nesting depth baseDepth + 1.
   TDefinitionParser(fs::path path, const TIncludeChain* including, int baseDepth, int& includes)
-      : path_(std::move(path)), chain_{Identity(path_), including}, baseDepth_(baseDepth),
+      : path_(std::move(path)),
+        chain_{Identity(path_), including},
+        baseDepth_(baseDepth),
         includes_(includes) {}
 
   std::vector<std::unique_ptr<TObjectDefinition>> Parse();
@@ -137,7 +139,8 @@ std::size_t TDefinitionParser::FindBlockEnd(std::size_t start) const {
   return blockEnds_[start];
 }
 
-std::size_t TDefinitionParser::ParseBlock(std::size_t start, TObjectDefinition& definition, int depth) {
+std::size_t TDefinitionParser::ParseBlock(std::size_t start, TObjectDefinition& definition,
+                                          int depth) {
   if (depth > maximumNesting) Fail("Objects nested too deeply");
   definition.Name = TextAt(start + 1);
   definition.TypeName = TextAt(start + 2);
@@ -158,14 +161,15 @@ std::size_t TDefinitionParser::ParseBlock(std::size_t start, TObjectDefinition& 
 
 // Values run on over following lines as long as those hold no equals sign. The first
 // occurrence of a key wins; an included file counts at the position of its line.
-std::size_t TDefinitionParser::ParseProperty(std::size_t key, TObjectDefinition& definition, int depth) {
+std::size_t TDefinitionParser::ParseProperty(std::size_t key, TObjectDefinition& definition,
+                                             int depth) {
   TObjectProperty property(tokens_[key].Text);
   std::size_t j = key + 1;
   const std::int32_t firstValueLine = j < tokens_.size() ? tokens_[j].Line : 0;
   for (; j < tokens_.size(); ++j) {
     const TTokenRec& token = tokens_[j];
-    const bool isValue = token.Kind == tkString || token.Kind == tkInteger || token.Kind == tkReal ||
-                         token.Kind == tkBoolean;
+    const bool isValue = token.Kind == tkString || token.Kind == tkInteger ||
+                         token.Kind == tkReal || token.Kind == tkBoolean;
     if (!isValue || (token.Line != firstValueLine && LineHasEqualsSign(token.Line))) break;
     property.AddValue(token);
   }

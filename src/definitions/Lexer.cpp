@@ -15,13 +15,13 @@ bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= '
 bool IsRealSuffix(char c) {
   return c == 'c' || c == 'C' || c == 'd' || c == 'D' || c == 's' || c == 'S';
 }
-bool IsRealPart(char c) { return IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }
+bool IsRealPart(char c) {
+  return IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+}
 
 }  // namespace
 
-TLexer::TLexer(std::istream& stream) : stream_(stream), window_(WindowSize, '\0') {
-  ReadToken();
-}
+TLexer::TLexer(std::istream& stream) : stream_(stream), window_(WindowSize, '\0') { ReadToken(); }
 
 void TLexer::Fail(const char* what) const {
   throw EParserError(std::string(what) + " on line " + std::to_string(line_));

@@ -10,31 +10,46 @@ constexpr const char* missingText = "Property not found!";
 
 double RealOf(const TTokenRec& value) {
   switch (value.Kind) {
-    case tkString: return TextToReal(value.Text);
-    case tkInteger: return value.IntValue;
-    case tkReal: return value.RealValue;
-    case tkBoolean: return (value.IntValue & 0xFF) != 0 ? 1.0 : -1.0;
-    default: return 0.0;
+    case tkString:
+      return TextToReal(value.Text);
+    case tkInteger:
+      return value.IntValue;
+    case tkReal:
+      return value.RealValue;
+    case tkBoolean:
+      return (value.IntValue & 0xFF) != 0 ? 1.0 : -1.0;
+    default:
+      return 0.0;
   }
 }
 
 std::int32_t IntegerOf(const TTokenRec& value) {
   switch (value.Kind) {
-    case tkString: return TextToInteger32(value.Text);
-    case tkInteger: return value.IntValue;
-    case tkReal: return RoundRealToInteger(value.RealValue);
-    case tkBoolean: return (value.IntValue & 0xFF) != 0 ? 1 : -1;
-    default: return 0;
+    case tkString:
+      return TextToInteger32(value.Text);
+    case tkInteger:
+      return value.IntValue;
+    case tkReal:
+      return RoundRealToInteger(value.RealValue);
+    case tkBoolean:
+      return (value.IntValue & 0xFF) != 0 ? 1 : -1;
+    default:
+      return 0;
   }
 }
 
 std::string StringOf(const TTokenRec& value) {
   switch (value.Kind) {
-    case tkString: return value.Text;
-    case tkInteger: return std::to_string(value.IntValue);
-    case tkReal: return RealToText(value.RealValue);
-    case tkBoolean: return (value.IntValue & 0xFF) != 0 ? "TRUE" : "FALSE";
-    default: return value.Text;
+    case tkString:
+      return value.Text;
+    case tkInteger:
+      return std::to_string(value.IntValue);
+    case tkReal:
+      return RealToText(value.RealValue);
+    case tkBoolean:
+      return (value.IntValue & 0xFF) != 0 ? "TRUE" : "FALSE";
+    default:
+      return value.Text;
   }
 }
 
@@ -62,7 +77,8 @@ TObjectDefinition& TObjectDefinition::operator=(const TObjectDefinition& other) 
   return *this;
 }
 
-TObjectDefinition& TObjectDefinition::AddSubDefinition(std::unique_ptr<TObjectDefinition> definition) {
+TObjectDefinition& TObjectDefinition::AddSubDefinition(
+    std::unique_ptr<TObjectDefinition> definition) {
   subDefinitions_.push_back(std::move(definition));
   return *subDefinitions_.back();
 }
@@ -97,14 +113,16 @@ void TObjectDefinition::GetVector(const std::string& name, TVector& vector) cons
   const TObjectProperty* property = ValuesOf(name);
   if (property == nullptr) return;
   if (vector.Length() != property->ValueCount()) vector.SetLength(property->ValueCount());
-  for (int i = 1; i <= property->ValueCount(); ++i) vector.Elements(i) = RealOf(*property->Value(i));
+  for (int i = 1; i <= property->ValueCount(); ++i)
+    vector.Elements(i) = RealOf(*property->Value(i));
 }
 
 void TObjectDefinition::GetIntegerVector(const std::string& name, TIntegerVector& vector) const {
   const TObjectProperty* property = ValuesOf(name);
   if (property == nullptr) return;
   if (vector.Count() != property->ValueCount()) vector.SetLength(property->ValueCount());
-  for (int i = 1; i <= property->ValueCount(); ++i) vector.Elements(i) = IntegerOf(*property->Value(i));
+  for (int i = 1; i <= property->ValueCount(); ++i)
+    vector.Elements(i) = IntegerOf(*property->Value(i));
 }
 
 void TObjectDefinition::Assign(const TObjectDefinition& other) {

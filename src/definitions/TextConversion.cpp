@@ -95,7 +95,8 @@ std::int64_t TextToInteger64(const std::string& text) {
     if (value.significantHexDigits > 16) NotAnInteger(text);
   } else {
     const std::uint64_t limit =
-        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (value.negative ? 1 : 0);
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) +
+        (value.negative ? 1 : 0);
     if (value.magnitude > limit) NotAnInteger(text);
   }
   return static_cast<std::int64_t>(Negated(value));
@@ -107,7 +108,8 @@ std::int32_t TextToInteger32(const std::string& text) {
     if (value.significantHexDigits > 8) NotAnInteger(text);
   } else {
     const std::uint64_t limit =
-        static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) + (value.negative ? 1 : 0);
+        static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) +
+        (value.negative ? 1 : 0);
     if (value.magnitude > limit) NotAnInteger(text);
   }
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(Negated(value)));
@@ -134,7 +136,8 @@ std::string RealToText(double value) {
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   if (value == 0.0) return "0";
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
   const std::string scientific(buffer, result.ptr);
   const std::size_t e = scientific.find('e');
   const int exponent = std::atoi(scientific.c_str() + e + 1);
@@ -151,9 +154,11 @@ std::string RealToText(double value) {
     if (digits.size() > 1) text += "." + digits.substr(1);
     return text + "E" + std::to_string(exponent);
   }
-  if (exponent < 0) return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  if (exponent < 0)
+    return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
   const auto integerDigits = static_cast<std::size_t>(exponent + 1);
-  if (digits.size() <= integerDigits) return text + digits + std::string(integerDigits - digits.size(), '0');
+  if (digits.size() <= integerDigits)
+    return text + digits + std::string(integerDigits - digits.size(), '0');
   return text + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
 }
 

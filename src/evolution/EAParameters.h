@@ -13,12 +13,12 @@ enum TSelectionMethod : std::uint8_t { smTournament = 0, smRouletteWheel = 1 };
 class TEAParameters {
 public:
   TSelectionMethod SelectionMethod = smTournament;
-  int TournamentSize = 0;                      // contestants per tournament
-  double TournamentSelectionProbability = 0.0; // chance that a tournament returns its best
-  bool UseRankFitness = false;                 // roulette wheel on ranks, not raw fitness
-  bool Elitism = false;                        // the best enters the next generation unchanged
-  bool SteadyState = false;                    // replace only the two worst per step
-  double CrossoverProbability = 0.0;           // chance that a selected pair is recombined
+  int TournamentSize = 0;                       // contestants per tournament
+  double TournamentSelectionProbability = 0.0;  // chance that a tournament returns its best
+  bool UseRankFitness = false;                  // roulette wheel on ranks, not raw fitness
+  bool Elitism = false;                         // the best enters the next generation unchanged
+  bool SteadyState = false;                     // replace only the two worst per step
+  double CrossoverProbability = 0.0;            // chance that a selected pair is recombined
   bool UniformCrossover = false;
   TMutationParameters MutationParameters;
 

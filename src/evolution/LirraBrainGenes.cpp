@@ -13,7 +13,8 @@ TLirraGene::TLirraGene(const TLirraGene& source)
 
 std::unique_ptr<TLirraGene> TLirraGene::Create(int numberOfVariables, int degree,
                                                double coefficientRange) {
-  return std::make_unique<TLirraGene>(TPolynomial::CreateRandom(numberOfVariables, degree, coefficientRange));
+  return std::make_unique<TLirraGene>(
+      TPolynomial::CreateRandom(numberOfVariables, degree, coefficientRange));
 }
 
 std::unique_ptr<TLirraGene> TLirraGene::CreateCopy(const TLirraGene& source) {

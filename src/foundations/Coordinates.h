@@ -8,7 +8,6 @@ namespace vantu {
 // Orientation(3) is the heading.
 class TCoordinates {
 public:
-
   TVector Position{3};
   TVector Velocity{3};
   TVector Orientation{3};

@@ -38,12 +38,12 @@ void TBody::LoadComponents(const TObjectDefinition& definition) {
   Name = definition.Name;
   definition.GetVector("Position", Coordinates.Position);
   if (Coordinates.Position.Length() != 3) {
-    throw ERobotHardwareError("Position of body " + definition.Name +
-                              " must give three values");
+    throw ERobotHardwareError("Position of body " + definition.Name + " must give three values");
   }
   InitialPosition.CopyFrom(Coordinates.Position);
   TComponentSlots()
-      .Each<TMotor>(ckMotor, [this](std::unique_ptr<TMotor> motor) { Motors.Add(std::move(motor)); })
+      .Each<TMotor>(ckMotor,
+                    [this](std::unique_ptr<TMotor> motor) { Motors.Add(std::move(motor)); })
       .Each<TSensor>(ckSensor,
                      [this](std::unique_ptr<TSensor> sensor) { Sensors.Add(std::move(sensor)); })
       .Single<TEnergySource>(ckEnergySource, EnergySource)

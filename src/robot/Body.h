@@ -26,7 +26,7 @@ public:
   TCoordinates Coordinates;
   TVector InitialPosition{3};
   std::unique_ptr<TCylindricalShape> Shape;  // collision shape; none for a plain TBody
-  double DistanceTraveled = 0.0;  // signed path length since the last reset
+  double DistanceTraveled = 0.0;             // signed path length since the last reset
 
   TBody();
   ~TBody() override;

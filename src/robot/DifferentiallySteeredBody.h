@@ -18,11 +18,11 @@ public:
   TWheel LeftWheel;
   TWheel RightWheel;
   double Height = 0.0;
-  bool HasMoved = false;  // false after Reset, true after the first Move
+  bool HasMoved = false;          // false after Reset, true after the first Move
   double EffectiveMass = 0.0;     // Mass x left wheel radius
   double EffectiveInertia = 0.0;  // left wheel radius x MomentOfInertia / Radius^2
-  double Alpha = 0.0;  // damping of the forward motion
-  double Beta = 0.0;   // damping of the turning motion
+  double Alpha = 0.0;             // damping of the forward motion
+  double Beta = 0.0;              // damping of the turning motion
 
   TDifferentiallySteeredBody();
   ~TDifferentiallySteeredBody() override;

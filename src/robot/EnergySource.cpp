@@ -8,8 +8,7 @@ namespace vantu {
 
 TEnergySource::TEnergySource() { ComponentKind = ckEnergySource; }
 
-TEnergySource::TEnergySource(const TEnergySource& source)
-    : TEnergySource() {
+TEnergySource::TEnergySource(const TEnergySource& source) : TEnergySource() {
   Name = source.Name;
   MinEnergy = source.MinEnergy;
   MaxEnergy = source.MaxEnergy;
@@ -20,9 +19,7 @@ TEnergySource::TEnergySource(const TEnergySource& source)
   Energy = InitialEnergy;
 }
 
-std::unique_ptr<TEnergySource> TEnergySource::Create() {
-  return std::make_unique<TEnergySource>();
-}
+std::unique_ptr<TEnergySource> TEnergySource::Create() { return std::make_unique<TEnergySource>(); }
 
 std::unique_ptr<TEnergySource> TEnergySource::CreateCopy(const TEnergySource& source) {
   return std::make_unique<TEnergySource>(source);

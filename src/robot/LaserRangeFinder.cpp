@@ -27,8 +27,7 @@ std::unique_ptr<TLaserRangeFinder> TLaserRangeFinder::Create() {
   return std::make_unique<TLaserRangeFinder>();
 }
 
-std::unique_ptr<TLaserRangeFinder> TLaserRangeFinder::CreateCopy(
-    const TLaserRangeFinder& source) {
+std::unique_ptr<TLaserRangeFinder> TLaserRangeFinder::CreateCopy(const TLaserRangeFinder& source) {
   return std::make_unique<TLaserRangeFinder>(source);
 }
 

@@ -13,9 +13,7 @@ TMotor::TMotor(const TMotor& source) : TMotor() { Name = source.Name; }
 
 std::unique_ptr<TMotor> TMotor::Create() { return std::make_unique<TMotor>(); }
 
-std::unique_ptr<TMotor> TMotor::Copy() const {
-  return std::make_unique<TMotor>(*this);
-}
+std::unique_ptr<TMotor> TMotor::Copy() const { return std::make_unique<TMotor>(*this); }
 
 void TMotor::SetControlSignal(double /*signal*/) {}
 

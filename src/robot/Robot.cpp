@@ -95,7 +95,8 @@ std::vector<TComponentDescription> TRobot::DescribeHardware() const {
     parts.push_back({"Motor", motor.Name, RegisteredClassName(motor)});
   }
   if (body.EnergySource) {
-    parts.push_back({"EnergySource", body.EnergySource->Name, RegisteredClassName(*body.EnergySource)});
+    parts.push_back(
+        {"EnergySource", body.EnergySource->Name, RegisteredClassName(*body.EnergySource)});
   }
   return parts;
 }

@@ -20,8 +20,7 @@ void ReadPoseVector(const TObjectDefinition& definition, const char* key, TVecto
 
 TSensor::TSensor() { ComponentKind = ckSensor; }
 
-TSensor::TSensor(const TSensor& source)
-    : TSensor() {
+TSensor::TSensor(const TSensor& source) : TSensor() {
   Name = source.Name;
   Readings = source.Readings;
   AbsolutePosition.CopyFrom(source.AbsolutePosition);
@@ -33,9 +32,7 @@ TSensor::TSensor(const TSensor& source)
 
 std::unique_ptr<TSensor> TSensor::Create() { return std::make_unique<TSensor>(); }
 
-std::unique_ptr<TSensor> TSensor::Copy() const {
-  return std::make_unique<TSensor>(*this);
-}
+std::unique_ptr<TSensor> TSensor::Copy() const { return std::make_unique<TSensor>(*this); }
 
 void TSensor::LoadFromDefinition(const TObjectDefinition& definition) {
   throw ERobotHardwareError("Sensor " + definition.Name +
@@ -47,8 +44,8 @@ void TSensor::LoadSensorKeys(const TObjectDefinition& definition) {
   Name = definition.Name;
   ReadPoseVector(definition, "RelativePosition", RelativePosition);
   ReadPoseVector(definition, "RelativeDirection", RelativeDirection);
-  Readings = TMatrix(definition.GetInteger("NumberOfRows"),
-                     definition.GetInteger("NumberOfColumns"));
+  Readings =
+      TMatrix(definition.GetInteger("NumberOfRows"), definition.GetInteger("NumberOfColumns"));
   TimeBetweenReadings = definition.GetReal("TimeBetweenReadings");
 }
 
@@ -58,7 +55,8 @@ void TSensor::UpdatePose(const TCoordinates& coordinates) {
   }
   AbsoluteDirection.Elements(1) = coordinates.Orientation.Elements(1);
   AbsoluteDirection.Elements(2) = coordinates.Orientation.Elements(2);
-  AbsoluteDirection.Elements(3) = coordinates.Orientation.Elements(3) + RelativeDirection.Elements(3);
+  AbsoluteDirection.Elements(3) =
+      coordinates.Orientation.Elements(3) + RelativeDirection.Elements(3);
 }
 
 void TSensor::Read(const TArena& /*arena*/) { ReadingDue = false; }

@@ -47,7 +47,8 @@ class BrainPathTest : public ::testing::Test {
 protected:
   void SetUp() override {
     auto a = std::make_unique<TRecordingBehavior>("A", log_);
-    for (const char* name : {"A1", "A2", "A3"}) a->SubBehaviors->Add(std::make_unique<TRecordingBehavior>(name, log_));
+    for (const char* name : {"A1", "A2", "A3"})
+      a->SubBehaviors->Add(std::make_unique<TRecordingBehavior>(name, log_));
     auto b = std::make_unique<TRecordingBehavior>("B", log_);
     b->SubBehaviors->Add(std::make_unique<TRecordingBehavior>("B1", log_));
     brain_.Behaviors->Add(std::move(a));
@@ -84,10 +85,10 @@ TEST_F(BrainPathTest, SwitchesActivationsFromTheFirstDifferingDepth) {
     TLog expected;
   };
   const std::vector<TCase> steps = {
-      {{1, 2}, TLog{"+A2"}},                    // first step: the leaf only
-      {{1, 2}, TLog{}},                         // no change
-      {{1, 3}, TLog{"-A2", "+A3"}},             // A stays active without a new call
-      {{2, 1}, TLog{"-A", "-A3", "+B", "+B1"}}, // shallowest first
+      {{1, 2}, TLog{"+A2"}},                     // first step: the leaf only
+      {{1, 2}, TLog{}},                          // no change
+      {{1, 3}, TLog{"-A2", "+A3"}},              // A stays active without a new call
+      {{2, 1}, TLog{"-A", "-A3", "+B", "+B1"}},  // shallowest first
       {{1, 1}, TLog{"-B", "-B1", "+A", "+A1"}},
   };
   for (std::size_t s = 0; s < steps.size(); ++s) {
@@ -221,13 +222,14 @@ TEST(BrainTest, UtilitiesGenesAndDescriptionFollowThePreOrder) {
   ASSERT_EQ(genome.GetNumberOfGenes(), 4);
   const std::vector<int> termCounts = {1, 3, 6, 1};  // (N + 2 choose 2) for N = 0, 1, 2, 0
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(dynamic_cast<TLirraGene&>(genome.GetGene(k)).Polynomial->Terms.Count(), termCounts[k - 1]);
+    EXPECT_EQ(dynamic_cast<TLirraGene&>(genome.GetGene(k)).Polynomial->Terms.Count(),
+              termCounts[k - 1]);
   }
 
   brain->ApplyGenome(genome);
   const TBehavior& a = brain->Behaviors->Item(1);
-  const std::vector<const TBehavior*> preOrder = {&a, &a.SubBehaviors->Item(1), &a.SubBehaviors->Item(2),
-                                                  &brain->Behaviors->Item(2)};
+  const std::vector<const TBehavior*> preOrder = {
+      &a, &a.SubBehaviors->Item(1), &a.SubBehaviors->Item(2), &brain->Behaviors->Item(2)};
   for (int k = 1; k <= 4; ++k) {
     const TPolynomial& gene = *dynamic_cast<TLirraGene&>(genome.GetGene(k)).Polynomial;
     EXPECT_EQ(preOrder[k - 1]->UtilityFunction->Text, gene.Text) << "behavior " << k;

@@ -39,7 +39,8 @@ protected:
 
   TMatrix& Readings() { return sensors_.GetSensor(1)->Readings; }
   void SetReadings(const std::vector<double>& values) {
-    for (int j = 1; j <= 5; ++j) Readings().Elements(1, j) = values[static_cast<std::size_t>(j - 1)];
+    for (int j = 1; j <= 5; ++j)
+      Readings().Elements(1, j) = values[static_cast<std::size_t>(j - 1)];
   }
   double Level(int i) const { return hormones_.Item(i).Level; }
 
@@ -84,9 +85,9 @@ TEST_F(MotorBehaviorTest, WanderingTurnsNearObstaclesUntilTheWayIsClear) {
       double middleReading;
       TOutputs expected;
     };
-    const std::vector<TStep> steps = {
-        {0.45, {0.0, 0.0}}, {1.0, {0.9, 0.9}}, {0.2, c.turn}, {0.1, c.turn}, {0.5, c.turn},
-        {0.0, c.turn},      {0.7, {0.9, 0.9}}, {0.0, {0.9, 0.9}}, {-1.0, {0.9, 0.9}}};
+    const std::vector<TStep> steps = {{0.45, {0.0, 0.0}}, {1.0, {0.9, 0.9}}, {0.2, c.turn},
+                                      {0.1, c.turn},      {0.5, c.turn},     {0.0, c.turn},
+                                      {0.7, {0.9, 0.9}},  {0.0, {0.9, 0.9}}, {-1.0, {0.9, 0.9}}};
     for (std::size_t s = 0; s < steps.size(); ++s) {
       SetReadings({9.0, steps[s].middleReading, 9.0, 9.0, 9.0});
       wandering.Step(0.1);

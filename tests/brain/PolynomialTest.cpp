@@ -45,7 +45,7 @@ TEST(PolynomialTest, CreateRandomEnumeratesProductsByDegreeAndDrawsInThatOrder) 
   auto polynomial = TPolynomial::CreateRandom(3, 2, range);
 
   const std::vector<std::vector<TFactor>> expected = {
-      {{1, 1}}, {{2, 1}}, {{3, 1}},         {{1, 2}},         {{1, 1}, {2, 1}},
+      {{1, 1}},         {{2, 1}}, {{3, 1}},         {{1, 2}}, {{1, 1}, {2, 1}},
       {{1, 1}, {3, 1}}, {{2, 2}}, {{2, 1}, {3, 1}}, {{3, 2}}, {}};
   ASSERT_EQ(polynomial->Terms.Count(), 10);
   for (int t = 1; t <= 10; ++t) {
@@ -75,7 +75,8 @@ TEST(PolynomialTest, CreateRandomShapes) {
     GlobalSeed = 7;
     auto polynomial = TPolynomial::CreateRandom(c.variables, c.degree, 100.0);
     ASSERT_EQ(polynomial->Terms.Count(), static_cast<int>(c.terms.size()));
-    for (int t = 1; t <= polynomial->Terms.Count(); ++t) ExpectFactors(polynomial->Terms.Item(t), c.terms[t - 1]);
+    for (int t = 1; t <= polynomial->Terms.Count(); ++t)
+      ExpectFactors(polynomial->Terms.Item(t), c.terms[t - 1]);
     const double constant = polynomial->Terms.Item(polynomial->Terms.Count()).Coefficient;
     EXPECT_GE(constant, 0.0);
     EXPECT_LT(constant, 1.0);

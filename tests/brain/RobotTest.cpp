@@ -20,8 +20,8 @@
 namespace vantu {
 namespace {
 
-const std::vector<std::string> preOrderNames = {"Straight", "Avoid", "Explore", "Wander", "Turn",
-                                                "Corner",   "Energy", "Charge", "Rest", "Idle"};
+const std::vector<std::string> preOrderNames = {"Straight", "Avoid",  "Explore", "Wander", "Turn",
+                                                "Corner",   "Energy", "Charge",  "Rest",   "Idle"};
 
 std::unique_ptr<TRobot> LoadRobot(const std::string& file = "Robot.txt") {
   auto robot = TRobot::Create();
@@ -33,7 +33,8 @@ std::vector<std::string> NamesInPreOrder(const TBehaviorList& list) {
   std::vector<std::string> names;
   for (int i = 1; i <= list.Count(); ++i) {
     names.push_back(list.Item(i).Name);
-    for (const std::string& name : NamesInPreOrder(*list.Item(i).SubBehaviors)) names.push_back(name);
+    for (const std::string& name : NamesInPreOrder(*list.Item(i).SubBehaviors))
+      names.push_back(name);
   }
   return names;
 }
@@ -68,7 +69,8 @@ TEST(RobotTest, LoadsARobotFileThatNamesEveryComponentClass) {
 
   const std::vector<TComponentDescription> hardware = robot->DescribeHardware();
   std::vector<std::string> parts;
-  for (const TComponentDescription& part : hardware) parts.push_back(part.Kind + " " + part.Name + ": " + part.ClassName);
+  for (const TComponentDescription& part : hardware)
+    parts.push_back(part.Kind + " " + part.Name + ": " + part.ClassName);
   EXPECT_EQ(parts, (std::vector<std::string>{
                        "Sensor Laser: TLaserRangeFinder", "Sensor Beacons: TIRDetector",
                        "Sensor FrontIR: TIRSensor", "Sensor Power: TBatterySensor",
@@ -112,9 +114,10 @@ TEST(RobotTest, FilesThatDoNotMakeARobotFailWithoutChangingIt) {
       {"no top-level block", "nothing here\n", "Assertion failure", false},
       {"no body", "object R: TRobot\n" + brain + "end\n", "the robot has no body block", true},
       {"no brain", "object R: TRobot\n" + body + "end\n", "the robot has no brain block", true},
-      {"unknown class", "object R: TRobot\nobject X: TRobotArm\nend\nend\n", "Class TRobotArm not found",
-       false},
-      {"abstract body", "object R: TRobot\nobject B: TBody\nend\n" + brain + "end\n", "Body B", true},
+      {"unknown class", "object R: TRobot\nobject X: TRobotArm\nend\nend\n",
+       "Class TRobotArm not found", false},
+      {"abstract body", "object R: TRobot\nobject B: TBody\nend\n" + brain + "end\n", "Body B",
+       true},
       {"empty brain", "object R: TRobot\n" + body + "object N: TBrain\nend\nend\n",
        "Brain N holds no behavior", true},
   };
@@ -151,7 +154,8 @@ TEST(RobotTest, GenomeIsBuiltAppliedAndMutatedInPreOrder) {
   const std::vector<std::string> description = robot->DescribeBrain();
   for (int k = 1; k <= 10; ++k) {
     const std::string indent = k == 4 || k == 5 || k == 6 || k >= 8 ? " " : "";
-    EXPECT_EQ(description[static_cast<std::size_t>(k - 1)], indent + gene(k).Text + " " + preOrderNames[static_cast<std::size_t>(k - 1)]);
+    EXPECT_EQ(description[static_cast<std::size_t>(k - 1)],
+              indent + gene(k).Text + " " + preOrderNames[static_cast<std::size_t>(k - 1)]);
   }
 
   const std::string applied = Behavior(*robot, 2).UtilityFunction->Text;
@@ -171,14 +175,17 @@ TEST(RobotTest, PreparationLinksTheBrainToItsOwnBody) {
   EXPECT_EQ(charge.Battery, robot->Body->EnergySource.get());
   const auto& corner = dynamic_cast<const TLocateCornerBehavior&>(Behavior(*robot, 3, 3));
   EXPECT_EQ(corner.Detector, robot->Body->Sensors.GetSensor(2));
-  EXPECT_EQ(Behavior(*robot, 2).InputVariables->Item(1).LinkedSensor(), robot->Body->Sensors.GetSensor(1));
-  EXPECT_EQ(Behavior(*robot, 2).StateVariables->Item(2).LinkedHormone(), &robot->Brain->Hormones->Item(1));
+  EXPECT_EQ(Behavior(*robot, 2).InputVariables->Item(1).LinkedSensor(),
+            robot->Body->Sensors.GetSensor(1));
+  EXPECT_EQ(Behavior(*robot, 2).StateVariables->Item(2).LinkedHormone(),
+            &robot->Brain->Hormones->Item(1));
 
   auto copy = TRobot::CreateCopy(*robot);
   copy->PrepareForSimulation();
   const auto& copiedCharge = dynamic_cast<const TSimpleChargingBehavior&>(Behavior(*copy, 4, 1));
   EXPECT_EQ(copiedCharge.Battery, copy->Body->EnergySource.get());
-  EXPECT_EQ(Behavior(*copy, 2).InputVariables->Item(1).LinkedSensor(), copy->Body->Sensors.GetSensor(1));
+  EXPECT_EQ(Behavior(*copy, 2).InputVariables->Item(1).LinkedSensor(),
+            copy->Body->Sensors.GetSensor(1));
 }
 
 TEST(RobotTest, ACopySharesNothingWithItsSource) {

@@ -13,7 +13,8 @@
 namespace vantu {
 namespace {
 
-std::unique_ptr<TSensor> MakeSensor(const std::string& name, const std::vector<std::vector<double>>& rows) {
+std::unique_ptr<TSensor> MakeSensor(const std::string& name,
+                                    const std::vector<std::vector<double>>& rows) {
   auto sensor = TSensor::Create();
   sensor->Name = name;
   sensor->Readings = TMatrix(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
@@ -46,7 +47,11 @@ TEST(VariablesTest, ReadingProceduresReduceTheLinkedSensorsReadings) {
       {"average without positive reading", rpAverage, {}, {{0.0, -1.0, 0.0}}, 0.0},
       {"maximum", rpMaximum, {}, {{0.2, 1.5, -1.0}}, 1.5},
       {"minimum takes non-positive readings", rpMinimum, {}, {{0.2, -1.0, 0.0}}, -1.0},
-      {"inverted laser reading", rpInvertedSinglePixelLaserRangeFinder, {1, 2}, {{0.0, 0.25}}, 0.75},
+      {"inverted laser reading",
+       rpInvertedSinglePixelLaserRangeFinder,
+       {1, 2},
+       {{0.0, 0.25}},
+       0.75},
       {"inverted zero reading", rpInvertedSinglePixelLaserRangeFinder, {1, 1}, {{0.0, 0.25}}, 0.0},
       {"inverted negative reading", rpInvertedSinglePixelLaserRangeFinder, {1, 1}, {{-1.0}}, 0.0},
       {"pixel beyond the columns", rpSinglePixel, {1, 3}, {{0.5, 0.5}}, 0.0},
@@ -103,7 +108,9 @@ end
   EXPECT_EQ(b.StateVariableType, svtInternalPhysical);
   EXPECT_EQ(b.ReadingProcedure, rpSinglePixel);
   EXPECT_EQ(b.CorrespondingSensorName, "Property not found!");
-  EXPECT_EQ(dynamic_cast<const TInternalAbstractVariable&>(variables.Item(3)).CorrespondingHormoneName, "Fear");
+  EXPECT_EQ(
+      dynamic_cast<const TInternalAbstractVariable&>(variables.Item(3)).CorrespondingHormoneName,
+      "Fear");
   EXPECT_EQ(dynamic_cast<const TSensorVariable&>(variables.Item(4)).CorrespondingSensorName,
             "Property not found!");
 }
@@ -120,8 +127,9 @@ TEST(VariablesTest, LoadRejectsClassesThatReadNothing) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.className);
-    const TObjectDefinition definition = testing::DefinitionFromText(
-        std::string("object State: TStateVariables\n  object Bad: ") + c.className + "\n  end\nend\n");
+    const TObjectDefinition definition =
+        testing::DefinitionFromText(std::string("object State: TStateVariables\n  object Bad: ") +
+                                    c.className + "\n  end\nend\n");
     TStateVariables variables;
     try {
       variables.LoadFromDefinition(definition);
@@ -144,7 +152,8 @@ TEST(VariablesTest, SensorsAreLinkedByExactNameFirstMatchFirst) {
     const char* name;
     double expected;
   };
-  for (const TCase& c : std::vector<TCase>{{"ir1", 0.0}, {"IR1", 1.0}, {"Laser", 2.0}, {"Sonar", 0.0}}) {
+  for (const TCase& c :
+       std::vector<TCase>{{"ir1", 0.0}, {"IR1", 1.0}, {"Laser", 2.0}, {"Sonar", 0.0}}) {
     variable.CorrespondingSensorName = c.name;
     variable.Link(sensors, THormones());
     EXPECT_EQ(variable.StateValue(), c.expected) << c.name;

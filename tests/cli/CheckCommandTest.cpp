@@ -40,8 +40,8 @@ TEST(CheckCommandTest, RobotReportShowsTheBehaviorTreeAndTheHardware) {
   const std::string report = out.str();
   EXPECT_EQ(report.rfind("Robot: " + robot + "\nBehaviors:\n", 0), 0u) << report;
   for (const char* line : {"\n    Wander\n", "\n  Sensor Laser: TLaserRangeFinder\n",
-                           "\n  Motor RightMotor: TDCMotor\n", "\n  EnergySource Main: TEnergySource\n",
-                           "\nArena: "}) {
+                           "\n  Motor RightMotor: TDCMotor\n",
+                           "\n  EnergySource Main: TEnergySource\n", "\nArena: "}) {
     EXPECT_NE(report.find(line), std::string::npos) << line;
   }
 }

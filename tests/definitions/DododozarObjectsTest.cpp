@@ -37,7 +37,8 @@ protected:
     RegisterClass<TTestStray>("TTestStray");
   }
   void TearDown() override {
-    for (const char* name : {"TTestBody", "TTestBrain", "TTestMotor", "TTestStray"}) UnregisterClass(name);
+    for (const char* name : {"TTestBody", "TTestBrain", "TTestMotor", "TTestStray"})
+      UnregisterClass(name);
   }
 
   // A block named Parent whose nested blocks are given as "Name:Class" or "Name:Class:Mass".
@@ -95,8 +96,10 @@ TEST_F(DododozarObjectsTest, MixedSlotsKeepTheLastSingleBlockAndEveryListBlock) 
   std::vector<std::string> motors;
   TComponentSlots()
       .Single(ckBody, body)
-      .Each<TTestMotor>(ckMotor, [&](std::unique_ptr<TTestMotor> motor) { motors.push_back(motor->Name); })
-      .CreateFrom(Parent({"B1:TTestBody:1", "M1:TTestMotor", "Brain:ttestbrain", "B2:TTESTBODY:2", "M2:TTestMotor"}));
+      .Each<TTestMotor>(ckMotor,
+                        [&](std::unique_ptr<TTestMotor> motor) { motors.push_back(motor->Name); })
+      .CreateFrom(Parent({"B1:TTestBody:1", "M1:TTestMotor", "Brain:ttestbrain", "B2:TTESTBODY:2",
+                          "M2:TTestMotor"}));
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->Name, "B2");
   EXPECT_EQ(body->Mass, 2.0);
@@ -109,33 +112,41 @@ TEST_F(DododozarObjectsTest, LoadingStopsAtTheFirstError) {
   slots.On(ckMotor, [&](std::unique_ptr<TDododozarObject>, const TObjectDefinition& block) {
     seen.push_back(block.Name);
   });
-  EXPECT_EQ(ErrorOf([&] { slots.CreateFrom(Parent({"M1:TTestMotor", "X:THormoneVariable", "M2:TTestMotor"})); }),
+  EXPECT_EQ(ErrorOf([&] {
+              slots.CreateFrom(Parent({"M1:TTestMotor", "X:THormoneVariable", "M2:TTestMotor"}));
+            }),
             "Class THormoneVariable not found");
   EXPECT_EQ(seen, std::vector<std::string>{"M1"});
 
   std::unique_ptr<TTestBody> body;
-  EXPECT_EQ(ErrorOf([&] { TComponentSlots().Single(ckBody, body).CreateFrom(Parent({"B:TTestBody:abc"})); }),
+  EXPECT_EQ(ErrorOf([&] {
+              TComponentSlots().Single(ckBody, body).CreateFrom(Parent({"B:TTestBody:abc"}));
+            }),
             "'abc' is not a valid floating point value");
 }
 
 TEST_F(DododozarObjectsTest, HomogeneousListsTakeEveryBlockOfTheirFamily) {
   std::vector<std::string> loaded;
-  CreateSubComponents<TTestPart>(Parent({"B:TTestBody:1", "R:TTestBrain", "M:TTestMotor:3"}),
-                                 [&](std::unique_ptr<TTestPart> part, const TObjectDefinition& block) {
-                                   part->LoadFromDefinition(block);
-                                   loaded.push_back(part->Name + "=" + std::to_string(static_cast<int>(part->Mass)));
-                                 });
+  CreateSubComponents<TTestPart>(
+      Parent({"B:TTestBody:1", "R:TTestBrain", "M:TTestMotor:3"}),
+      [&](std::unique_ptr<TTestPart> part, const TObjectDefinition& block) {
+        part->LoadFromDefinition(block);
+        loaded.push_back(part->Name + "=" + std::to_string(static_cast<int>(part->Mass)));
+      });
   EXPECT_EQ(loaded, (std::vector<std::string>{"B=1", "R=0", "M=3"}));
 }
 
 TEST_F(DododozarObjectsTest, ABlockOfAnotherFamilyIsRefused) {
   const auto ignore = [](std::unique_ptr<TTestMotor>, const TObjectDefinition&) {};
-  EXPECT_EQ(ErrorOf([&] { CreateSubComponents<TTestMotor>(Parent({"M:TTestMotor", "B:TTestBody"}), ignore); }),
+  EXPECT_EQ(ErrorOf([&] {
+              CreateSubComponents<TTestMotor>(Parent({"M:TTestMotor", "B:TTestBody"}), ignore);
+            }),
             "Class TTestBody cannot be used in object Parent");
 
   std::unique_ptr<TTestBody> body;
-  EXPECT_EQ(ErrorOf([&] { TComponentSlots().Single(ckBody, body).CreateFrom(Parent({"S:TTestStray"})); }),
-            "Class TTestStray cannot be used in object Parent");
+  EXPECT_EQ(
+      ErrorOf([&] { TComponentSlots().Single(ckBody, body).CreateFrom(Parent({"S:TTestStray"})); }),
+      "Class TTestStray cannot be used in object Parent");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ std::vector<std::string> PropertiesOf(const TObjectDefinition& definition) {
   for (int i = 1; i <= definition.PropertyCount(); ++i) {
     const TObjectProperty& property = *definition.PropertyByIndex(i);
     std::string text = property.Name + "=";
-    for (int k = 1; k <= property.ValueCount(); ++k) text += (k > 1 ? "," : "") + property.Value(k)->Text;
+    for (int k = 1; k <= property.ValueCount(); ++k)
+      text += (k > 1 ? "," : "") + property.Value(k)->Text;
     result.push_back(text);
   }
   return result;
@@ -31,7 +32,8 @@ std::vector<std::string> PropertiesOf(const TObjectDefinition& definition) {
 std::vector<std::string> SubNamesOf(const TObjectDefinition& definition) {
   std::vector<std::string> result;
   for (int i = 1; i <= definition.SubDefinitionCount(); ++i) {
-    result.push_back(definition.SubDefinition(i)->Name + ":" + definition.SubDefinition(i)->TypeName);
+    result.push_back(definition.SubDefinition(i)->Name + ":" +
+                     definition.SubDefinition(i)->TypeName);
   }
   return result;
 }
@@ -46,7 +48,8 @@ TEST(FileReaderTest, IncludesCountAtTheirLineAndResolveAgainstTheirOwnFolder) {
   EXPECT_EQ(robot.Name, "Robot1");
   EXPECT_EQ(robot.TypeName, "TRobot");
   EXPECT_EQ(robot.PropertyCount(), 0);
-  EXPECT_THAT(SubNamesOf(robot), ::testing::ElementsAre("Body:TDifferentiallySteeredBody", "Brain:TBrain"));
+  EXPECT_THAT(SubNamesOf(robot),
+              ::testing::ElementsAre("Body:TDifferentiallySteeredBody", "Brain:TBrain"));
 
   // Mass above the include wins, Radius below it loses; the included block brought its own
   // DefinitionFile, so the body's is dropped.
@@ -55,7 +58,8 @@ TEST(FileReaderTest, IncludesCountAtTheirLineAndResolveAgainstTheirOwnFolder) {
               ::testing::ElementsAre("Mass=0.5", "Radius=0.25", "Height=0.1",
                                      "DefinitionFile=more/Battery.txt", "Position=1.0,2.0,3.0"));
   // The nested include was merged into the included block before its Laser block was read.
-  EXPECT_THAT(SubNamesOf(body), ::testing::ElementsAre("Battery:TEnergySource", "Laser:TLaserRangeFinder"));
+  EXPECT_THAT(SubNamesOf(body),
+              ::testing::ElementsAre("Battery:TEnergySource", "Laser:TLaserRangeFinder"));
   EXPECT_EQ(body.SubDefinition(1)->GetReal("MaxEnergy"), 100.0);
   EXPECT_EQ(robot.SubDefinition(2)->GetInteger("Level"), 1);
 }
@@ -91,9 +95,9 @@ TEST(FileReaderTest, PropertyBoundariesFollowTheEqualsSignsOfTheLines) {
   ASSERT_EQ(reader.DefinitionCount(), 1);
   const TObjectDefinition& layout = *reader.Definition(1);
   EXPECT_THAT(PropertiesOf(layout),
-              ::testing::ElementsAre("Repeated=1", "Empty=", "StateVariableType=", "svtExternal=",
-                                     "Pixel=1,5,seven", "After=True", "object=", "Commented=", "TNested=",
-                                     "Mixed=a=b,2", "3=4"));
+              ::testing::ElementsAre(
+                  "Repeated=1", "Empty=", "StateVariableType=", "svtExternal=", "Pixel=1,5,seven",
+                  "After=True", "object=", "Commented=", "TNested=", "Mixed=a=b,2", "3=4"));
   EXPECT_EQ(layout.SubDefinitionCount(), 0);
   EXPECT_TRUE(layout.HasProperty("Empty"));
 }
@@ -135,7 +139,8 @@ class GeneratedFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              ("vantu_definitions_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("vantu_definitions_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -174,17 +179,20 @@ TEST_F(GeneratedFileTest, AFileIncludedTwiceWithoutCycleIsRead) {
   Write("Shared.txt", "object S: T\n  Width = 3\n  object Part: TPart\n  end\nend\n");
   Write("Left.txt", "object L: T\n  DefinitionFile = 'Shared.txt'\n  Left = 1\nend\n");
   const TFileReader reader(Write(
-      "Top.txt", "object Top: T\n  DefinitionFile = 'Left.txt'\n  DefinitionFile = 'Shared.txt'\nend\n"));
+      "Top.txt",
+      "object Top: T\n  DefinitionFile = 'Left.txt'\n  DefinitionFile = 'Shared.txt'\nend\n"));
   const TObjectDefinition& top = *reader.Definition(1);
-  EXPECT_THAT(PropertiesOf(top), ::testing::ElementsAre("Width=3", "DefinitionFile=Shared.txt", "Left=1"));
+  EXPECT_THAT(PropertiesOf(top),
+              ::testing::ElementsAre("Width=3", "DefinitionFile=Shared.txt", "Left=1"));
   EXPECT_THAT(SubNamesOf(top), ::testing::ElementsAre("Part:TPart", "Part:TPart"));
 }
 
 TEST_F(GeneratedFileTest, IncludesThatMultiplyAreLimited) {
   for (int level = 1; level <= 12; ++level) {
     const std::string next = "Level" + std::to_string(level - 1) + ".txt";
-    Write("Level" + std::to_string(level) + ".txt",
-          "object L: T\n  DefinitionFile = '" + next + "'\n  DefinitionFile = '" + next + "'\nend\n");
+    Write(
+        "Level" + std::to_string(level) + ".txt",
+        "object L: T\n  DefinitionFile = '" + next + "'\n  DefinitionFile = '" + next + "'\nend\n");
   }
   Write("Level0.txt", "object L: T\nend\n");
   EXPECT_EQ(TFileReader((folder_ / "Level8.txt").string()).DefinitionCount(), 1);  // 510 includes

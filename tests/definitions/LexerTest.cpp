@@ -23,7 +23,8 @@ TTokenList Tokens(const std::string& text) {
 // "Text:Kind" per recorded token, to compare whole token lists at a glance.
 std::vector<std::string> Summary(const TTokenList& list) {
   std::vector<std::string> summary;
-  for (const TTokenRec& token : list) summary.push_back(token.Text + ":" + std::to_string(token.Kind));
+  for (const TTokenRec& token : list)
+    summary.push_back(token.Text + ":" + std::to_string(token.Kind));
   return summary;
 }
 
@@ -144,7 +145,8 @@ TEST(LexerTest, TokensAcrossManyRefillsKeepTextAndLines) {
   std::string text;
   for (int line = 1; line <= 3000; ++line) {
     text += "Key" + std::to_string(line) + " = " + std::to_string(line) + " 'v" +
-            std::to_string(line) + "' " + std::string(static_cast<std::size_t>(line % 37), ' ') + "\n";
+            std::to_string(line) + "' " + std::string(static_cast<std::size_t>(line % 37), ' ') +
+            "\n";
   }
   const TTokenList list = Tokens(text);
   ASSERT_EQ(list.size(), 9000u);

@@ -33,18 +33,10 @@ TEST(ObjectDefinitionTest, ScalarGettersConvertTheFirstValueByItsKind) {
     std::string text;
   };
   const Case cases[] = {
-      {"7", 7.0, 7, "7"},
-      {"-7 99", -7.0, -7, "-7"},
-      {"2.5", 2.5, 2, "2.5"},
-      {"3.5", 3.5, 4, "3.5"},
-      {"-2.5", -2.5, -2, "-2.5"},
-      {"-0.5", -0.5, 0, "-0.5"},
-      {"100.0", 100.0, 100, "100"},
-      {"True", 1.0, 1, "TRUE"},
-      {"False", -1.0, -1, "FALSE"},
-      {"'True'", 1.0, 1, "TRUE"},
-      {"'12'", 12.0, 12, "12"},
-      {"$10", 16.0, 16, "16"},
+      {"7", 7.0, 7, "7"},           {"-7 99", -7.0, -7, "-7"},  {"2.5", 2.5, 2, "2.5"},
+      {"3.5", 3.5, 4, "3.5"},       {"-2.5", -2.5, -2, "-2.5"}, {"-0.5", -0.5, 0, "-0.5"},
+      {"100.0", 100.0, 100, "100"}, {"True", 1.0, 1, "TRUE"},   {"False", -1.0, -1, "FALSE"},
+      {"'True'", 1.0, 1, "TRUE"},   {"'12'", 12.0, 12, "12"},   {"$10", 16.0, 16, "16"},
   };
   for (const Case& c : cases) {
     const TObjectDefinition definition = Definition({{"Key", c.values}});
@@ -55,7 +47,8 @@ TEST(ObjectDefinitionTest, ScalarGettersConvertTheFirstValueByItsKind) {
 }
 
 TEST(ObjectDefinitionTest, StringsThatAreNoNumbersRaise) {
-  const TObjectDefinition definition = Definition({{"Word", "'abc'"}, {"Half", "'0.5'"}, {"Hex", "'$1F'"}});
+  const TObjectDefinition definition =
+      Definition({{"Word", "'abc'"}, {"Half", "'0.5'"}, {"Hex", "'$1F'"}});
   const auto message = [&](auto get) -> std::string {
     try {
       get();
@@ -65,9 +58,11 @@ TEST(ObjectDefinitionTest, StringsThatAreNoNumbersRaise) {
     return "no error";
   };
   EXPECT_EQ(message([&] { definition.GetInteger("Word"); }), "'abc' is not a valid integer value");
-  EXPECT_EQ(message([&] { definition.GetReal("Word"); }), "'abc' is not a valid floating point value");
+  EXPECT_EQ(message([&] { definition.GetReal("Word"); }),
+            "'abc' is not a valid floating point value");
   EXPECT_EQ(message([&] { definition.GetInteger("Half"); }), "'0.5' is not a valid integer value");
-  EXPECT_EQ(message([&] { definition.GetReal("Hex"); }), "'$1F' is not a valid floating point value");
+  EXPECT_EQ(message([&] { definition.GetReal("Hex"); }),
+            "'$1F' is not a valid floating point value");
   EXPECT_EQ(definition.GetInteger("Hex"), 31);
   TVector vector;
   EXPECT_THROW(definition.GetVector("Word", vector), EConvertError);
@@ -130,7 +125,8 @@ std::unique_ptr<TObjectDefinition> TwoLevels() {
   auto root = std::make_unique<TObjectDefinition>(Definition({{"Mass", "0.5"}, {"Width", "4"}}));
   root->Name = "Root";
   root->TypeName = "TRoot";
-  auto& child = root->AddSubDefinition(std::make_unique<TObjectDefinition>(Definition({{"Radius", "2"}})));
+  auto& child =
+      root->AddSubDefinition(std::make_unique<TObjectDefinition>(Definition({{"Radius", "2"}})));
   child.Name = "Child";
   child.AddSubDefinition(std::make_unique<TObjectDefinition>()).Name = "Grandchild";
   return root;

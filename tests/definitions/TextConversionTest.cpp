@@ -15,10 +15,18 @@ TEST(TextConversionTest, RealsInShortestGeneralForm) {
     const char* text;
   };
   const Case cases[] = {
-      {0.5, "0.5"},       {100.0, "100"},       {-2.25, "-2.25"},       {0.1, "0.1"},
-      {1.0 / 3.0, "0.333333333333333"},         {123456789012345.0, "123456789012345"},
-      {1e15, "1E15"},     {-1.5e20, "-1.5E20"}, {0.0001, "0.0001"},     {0.000015, "1.5E-5"},
-      {0.0, "0"},         {0.999999999999999999, "1"},
+      {0.5, "0.5"},
+      {100.0, "100"},
+      {-2.25, "-2.25"},
+      {0.1, "0.1"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {123456789012345.0, "123456789012345"},
+      {1e15, "1E15"},
+      {-1.5e20, "-1.5E20"},
+      {0.0001, "0.0001"},
+      {0.000015, "1.5E-5"},
+      {0.0, "0"},
+      {0.999999999999999999, "1"},
   };
   for (const Case& c : cases) EXPECT_EQ(RealToText(c.value), c.text) << c.value;
 }
@@ -29,7 +37,8 @@ TEST(TextConversionTest, IntegerRanges) {
   EXPECT_EQ(TextToInteger32("-2147483648"), std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(TextToInteger32("$FFFFFFFF"), -1);
   EXPECT_EQ(TextToInteger32("+12"), 12);
-  for (const char* text : {"9223372036854775808", "$1FFFFFFFFFFFFFFFF", "", "+", "1 ", " 1", "0x10", "1.0"}) {
+  for (const char* text :
+       {"9223372036854775808", "$1FFFFFFFFFFFFFFFF", "", "+", "1 ", " 1", "0x10", "1.0"}) {
     EXPECT_THROW(TextToInteger64(text), EConvertError) << text;
   }
   for (const char* text : {"2147483648", "$100000000"}) {
@@ -57,7 +66,8 @@ TEST(TextConversionTest, RoundingHalvesToEvenAndRefusesWhatHasNoInteger) {
 
 TEST(TextConversionTest, DecimalPointIgnoresTheProcessLocale) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
+      std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
     GTEST_SKIP() << "no locale with a decimal comma installed";
   }
   EXPECT_EQ(TextToReal("0.25"), 0.25);

@@ -224,7 +224,7 @@ TEST(EATest, TheNextGenerationHasTheElitePairsAndASingle) {
     int NextSize;
   };
   const TCase cases[] = {
-      {1, true, 3}, {2, true, 3}, {3, true, 3}, {4, true, 4}, {50, true, 50},
+      {1, true, 3},  {2, true, 3},  {3, true, 3},  {4, true, 4},    {50, true, 50},
       {1, false, 2}, {2, false, 2}, {3, false, 3}, {49, false, 49},
   };
   for (const TCase& c : cases) {
@@ -281,7 +281,8 @@ TEST(EATest, WithoutCrossoverTheNewcomersAreMutatedCopiesOfSelectedIndividuals) 
   for (int i = 2; i <= next.Count(); ++i) {
     const TAgent& individual = next.GetIndividual(i);
     const int origin = std::stoi(individual.Name.substr(1));
-    EXPECT_EQ(Labels(individual), (std::vector<int>{10 * origin + 1, 10 * origin + 2, 10 * origin + 3}));
+    EXPECT_EQ(Labels(individual),
+              (std::vector<int>{10 * origin + 1, 10 * origin + 2, 10 * origin + 3}));
     for (int g = 1; g <= 3; ++g) EXPECT_GE(LabelGene(individual, g).MutationDraw, 0.0);
   }
 }

@@ -13,7 +13,8 @@ namespace {
 std::vector<double> Coefficients(const TAgent& agent) {
   std::vector<double> coefficients;
   for (int g = 1; g <= agent.Genome.GetNumberOfGenes(); ++g) {
-    const TPolynomial& polynomial = *dynamic_cast<const TLirraGene&>(agent.Genome.GetGene(g)).Polynomial;
+    const TPolynomial& polynomial =
+        *dynamic_cast<const TLirraGene&>(agent.Genome.GetGene(g)).Polynomial;
     for (int t = 1; t <= polynomial.Terms.Count(); ++t) {
       coefficients.push_back(polynomial.Terms.Item(t).Coefficient);
     }

@@ -55,7 +55,8 @@ inline const TLabelGene& LabelGene(const TAgent& agent, int index) {
 
 inline std::vector<int> Labels(const TAgent& agent) {
   std::vector<int> labels;
-  for (int i = 1; i <= agent.Genome.GetNumberOfGenes(); ++i) labels.push_back(LabelGene(agent, i).Label);
+  for (int i = 1; i <= agent.Genome.GetNumberOfGenes(); ++i)
+    labels.push_back(LabelGene(agent, i).Label);
   return labels;
 }
 

@@ -20,8 +20,8 @@ namespace {
 // Creates the body by its class name and loads it, as the robot loader does.
 std::unique_ptr<TBody> LoadBody(const TObjectDefinition& definition) {
   RegisterRobotHardwareClasses();
-  auto body = ComponentAs<TBody>(CreateComponent(definition.TypeName), definition.TypeName,
-                                 "Robot");
+  auto body =
+      ComponentAs<TBody>(CreateComponent(definition.TypeName), definition.TypeName, "Robot");
   body->LoadFromDefinition(definition);
   return body;
 }

@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         TorqueCase{"CreepCountsAsRest", 0.1, 1e-11, 0.0},
         // Moving: back EMF, then Coulomb friction against the wheel's direction and viscous
         // friction: 1 - 0.1 x 2 - (0.2 + 2 x 0.01).
-        TorqueCase{"Moving", 1.0, 2.0, 0.58},
-        TorqueCase{"MovingBackwards", -1.0, -2.0, -0.58},
+        TorqueCase{"Moving", 1.0, 2.0, 0.58}, TorqueCase{"MovingBackwards", -1.0, -2.0, -0.58},
         // The gear box scales the shaft speed and the torque: shaft speed 2, then
         // 0.58 x 0.25 x 2.
         TorqueCase{"GearBox", 1.0, 1.0, 0.29, 10.0, 2.0, 0.25},

@@ -61,7 +61,7 @@ TEST_F(DifferentiallySteeredBodyTest, OppositeTorquesTurnOnTheSpot) {
   SetTorques(-1.0, 1.0);
   body.Move(arena, 0.1);
   EXPECT_EQ(body.Speed, 0.0);
-  EXPECT_DOUBLE_EQ(Turning(), 1.6);  // angular acceleration 16
+  EXPECT_DOUBLE_EQ(Turning(), 1.6);   // angular acceleration 16
   EXPECT_DOUBLE_EQ(Heading(), 0.16);  // the new rate turns the heading at once
   EXPECT_EQ(X(), 0.0);
 }

@@ -30,10 +30,10 @@ struct ConeCase {
   double expectedReading;
   double expectedDistance;
   std::vector<Panel> panels = {};
-
-void PrintTo(const ConeCase& c, std::ostream* os) { *os << c.name; }
   double maximumSignal = 1.0;
 };
+
+void PrintTo(const ConeCase& c, std::ostream* os) { *os << c.name; }
 
 class IRDetectorCone : public ::testing::TestWithParam<ConeCase> {};
 
@@ -64,12 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
         ConeCase{"Beside", {{0.0, 2.0}}, TwoPi, 0.0, NoBeacon},
         ConeCase{"Behind", {{-2.0, 0.0}}, TwoPi, 0.0, NoBeacon},
         // Signals 0.2 and 0.6: the mean, not the sum.
-        ConeCase{"MeanOfTwo", {{std::sqrt(5.0), 0.0}, {std::sqrt(5.0 / 3.0), 0.0}}, 1.0,
-                 0.4, std::sqrt(5.0 / 3.0)},
+        ConeCase{"MeanOfTwo",
+                 {{std::sqrt(5.0), 0.0}, {std::sqrt(5.0 / 3.0), 0.0}},
+                 1.0,
+                 0.4,
+                 std::sqrt(5.0 / 3.0)},
         ConeCase{"Hidden", {{2.0, 0.0}}, 1.0, 0.0, NoBeacon, {{1.0, -1.0, 1.0, 1.0}}},
         ConeCase{"WallBeyond", {{2.0, 0.0}}, 1.0, 0.25, 2.0, {{3.0, -1.0, 3.0, 1.0}}},
         // The last beacon inside the cone decides the distance, even when it is hidden.
-        ConeCase{"LastBeaconHidden", {{2.0, 0.0}, {3.0, 1.0}}, 2.0, 0.25, NoBeacon,
+        ConeCase{"LastBeaconHidden",
+                 {{2.0, 0.0}, {3.0, 1.0}},
+                 2.0,
+                 0.25,
+                 NoBeacon,
                  {{2.5, 0.5, 2.5, 1.5}}}),
     [](const ::testing::TestParamInfo<ConeCase>& info) { return info.param.name; });
 

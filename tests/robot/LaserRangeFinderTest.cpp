@@ -41,7 +41,8 @@ protected:
 
   std::vector<double> Readings(const TSensor& sensor) const {
     std::vector<double> values;
-    for (int j = 1; j <= sensor.Readings.Columns(); ++j) values.push_back(sensor.Readings.Elements(1, j));
+    for (int j = 1; j <= sensor.Readings.Columns(); ++j)
+      values.push_back(sensor.Readings.Elements(1, j));
     return values;
   }
 
