@@ -179,7 +179,7 @@ Control& Find(const QObject& owner, const char* name) {
 }  // namespace
 
 TArenaObjectEditor::TArenaObjectEditor(QWidget* parent)
-    : QDialog(parent), pageControl_(new QTabWidget) {
+    : QDialog(parent), pageControl_(new QTabWidget(this)) {
   setObjectName("ArenaObjectEditor");
   setWindowTitle("Arena object properties");
   pageControl_->setObjectName("PageControl");

@@ -25,7 +25,9 @@ osg::ref_ptr<osg::Drawable> MakeRectangle(const TScenePiece& piece) {
   const float x = Tiles(piece.Material.XTiles);
   const float y = Tiles(piece.Material.YTiles);
   osg::ref_ptr<osg::Vec2Array> textureCorners = new osg::Vec2Array;
-  *textureCorners = {{0, 0}, {x, 0}, {x, y}, {0, y}};
+  for (const osg::Vec2& corner : {osg::Vec2(0, 0), osg::Vec2(x, 0), osg::Vec2(x, y), osg::Vec2(0, y)}) {
+    textureCorners->push_back(corner);
+  }
 
   osg::ref_ptr<osg::Geometry> rectangle = new osg::Geometry;
   rectangle->setVertexArray(corners.get());

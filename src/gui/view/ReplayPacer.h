@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace vantu {
+
+// Wall-clock milliseconds of one replay step: TimeStep x 1000 rounded to the nearest whole
+// number, halves to the even neighbour.
+int StepMilliseconds(double TimeStep);
+// Steps between two video frames, so that the video runs at 25 frames per simulated second:
+// 1 / (TimeStep x 25) rounded the same way, at least 1.
+int StepsPerVideoFrame(double TimeStep);
+
+// Paces a replay to real time by serving window events until each step's share of wall-clock
+// time has passed; an unpaced replay serves them once per step.
+class TReplayPacer {
+public:
+  using TClock = std::function<std::int64_t()>;  // milliseconds
+  // Serves pending events; the argument is how many milliseconds the step still has to wait
+  // (0 when nothing is waited for).
+  using TServe = std::function<void(std::int64_t remaining)>;
+
+  TReplayPacer(TClock clock, TServe serve);
+
+  void Start(double TimeStep, bool Unpaced);
+  void StepTaken();
+  // The rest of the replay runs unpaced, as when its window is being closed.
+  void StopWaiting() { unpaced_ = true; }
+
+private:
+  TClock clock_;
+  TServe serve_;
+  std::int64_t start_ = 0;
+  std::int64_t budget_ = 0;
+  int stepMilliseconds_ = 0;
+  bool unpaced_ = false;
+};
+
+}  // namespace vantu
