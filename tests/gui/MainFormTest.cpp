@@ -1,0 +1,106 @@
+#include "gui/MainForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <fstream>
+
+#include "gui/AboutForm.h"
+#include "gui/ArenaObjectEditor.h"
+#include "gui/LirraEvolutionForm.h"
+#include "support/TempDirectory.h"
+
+namespace vantu {
+namespace {
+
+QAction& MenuItem(const TMainForm& form, const char* name) {
+  auto* item = form.findChild<QAction*>(name);
+  if (!item) qFatal("no menu item %s", name);
+  return *item;
+}
+
+// The top-level windows of a type, shown or hidden.
+template <class Window>
+int CountWindows(bool visible) {
+  int count = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (dynamic_cast<Window*>(window) && window->isVisible() == visible) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void startsWithItsTitleMenuAndHiddenWindows() {
+    TMainForm form(std::filesystem::temp_directory_path());
+    QCOMPARE(form.windowTitle(), "Ostra 2005: Vantu Library example");
+    QCOMPARE(form.NameLabel().text(), "Ostra 2005: Vantu Library example");
+    QStringList menus;
+    for (const QAction* menu : form.menuBar()->actions()) menus << menu->text();
+    QCOMPARE(menus, QStringList({"File", "Runs", "Help"}));
+    QCOMPARE(MenuItem(form, "Exit1").text(), "Exit");
+    QCOMPARE(MenuItem(form, "Evolution1").text(), "Evolution of behavioral organizer");
+    QCOMPARE(MenuItem(form, "About1").text(), "About...");
+    QCOMPARE(CountWindows<TAboutForm>(false), 1);
+    QCOMPARE(CountWindows<TArenaObjectEditor>(false), 1);
+    QCOMPARE(form.size(), QSize(620, 101));
+  }
+
+  void widthChangesKeepTheTitleCentred() {
+    TMainForm form(std::filesystem::temp_directory_path());
+    form.show();
+    for (int width : {1000, 777, 600}) {
+      form.resize(width, 101);
+      QCOMPARE(form.width(), width);
+      QCOMPARE(form.NameLabel().x(), (width - form.NameLabel().width()) / 2);
+    }
+  }
+
+  void aboutShowsWhatTheProgramIs() {
+    TAboutForm about;
+    QCOMPARE(about.windowTitle(), "VantuLibrary");
+    const QStringList lines =
+        about.findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
+    QCOMPARE(lines.mid(0, 4),
+             QStringList({"This program is a demonstration of the software library (VantuLibrary)",
+                          "implementing the utility function (Vantu) method for behavioral",
+                          "selection in autonomous robots.", ""}));
+    QCOMPARE(about.size(), QSize(373, 215));
+  }
+
+  // The menu opens the evolution window modally, filled from "setup.txt".
+  void theEvolutionWindowOpensWithTheSavedFileNames() {
+    TempDirectory program;
+    std::ofstream(program.Path() / "setup.txt", std::ios::binary) << "Hall.txt\r\nBot.txt\r\n";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(program.Path());
+    TMainForm form(program.Path());
+    QString arena;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+      auto* evolution = dynamic_cast<TLirraEvolutionForm*>(QApplication::activeModalWidget());
+      if (!evolution) return;
+      modal = evolution->isModal();
+      arena = evolution->findChild<QLineEdit*>("ArenaFileNameBox")->text();
+      evolution->close();
+    });
+    MenuItem(form, "Evolution1").trigger();
+    std::filesystem::current_path(before);
+    QVERIFY(modal);
+    QCOMPARE(arena, "Hall.txt");
+    QCOMPARE(CountWindows<TLirraEvolutionForm>(true) + CountWindows<TLirraEvolutionForm>(false), 0);
+  }
+};
+
+}  // namespace vantu
+
+QTEST_MAIN(vantu::MainFormTest)
+#include "MainFormTest.moc"
