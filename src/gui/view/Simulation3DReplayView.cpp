@@ -1,0 +1,111 @@
+#include "gui/view/Simulation3DReplayView.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "scene/SceneMaterial.h"
+
+namespace vantu {
+namespace {
+
+// The replay's background, and the point the camera first looks at (scene coordinates).
+constexpr TSceneColor ReplayBackground{128.0 / 255.0, 128.0 / 255.0, 128.0 / 255.0, 1.0};
+constexpr TPoint3D ReplayCameraTarget{0.0, 0.0, -2.0};
+
+void ServeWindowEvents(std::int64_t remaining) {
+  QCoreApplication::processEvents();
+  // Waiting for the step's time to pass must not keep a processor busy.
+  if (remaining > 1) QThread::msleep(1);
+}
+
+}  // namespace
+
+TSimulation3DReplayView::TSimulation3DReplayView(QWidget& panel, TReplayViewOptions options)
+    : options_(std::move(options)),
+      viewer_(new TSimulation3DViewer(&panel)),
+      pacer_(options_.Clock ? options_.Clock : TReplayPacer::TClock([this] { return clock_.elapsed(); }),
+             options_.Serve ? options_.Serve : TReplayPacer::TServe(ServeWindowEvents)) {
+  clock_.start();
+  if (panel.layout() == nullptr) new QVBoxLayout(&panel);
+  panel.layout()->setContentsMargins(0, 0, 0, 0);
+  panel.layout()->addWidget(viewer_);
+  viewer_->SetReport(options_.Report);
+  viewer_->SetBackgroundColor(ReplayBackground);
+  viewer_->SetCameraTarget(ReplayCameraTarget);
+  viewer_->show();
+  panel.window()->installEventFilter(this);
+}
+
+TSimulation3DReplayView::~TSimulation3DReplayView() = default;
+
+void TSimulation3DReplayView::ReplayStarted(const TArena& arena, const TRobot& robot) {
+  // Rebuilt for every replay: an Initialize may have released the last arena, and a new one
+  // can take its place in memory, so its address does not tell them apart.
+  viewer_->SetArena(&arena);
+  viewer_->BuildArenaScene();
+  viewer_->ShowRobot(robot);
+  const double timeStep = options_.TimeStep();
+  stepsPerFrame_ = StepsPerVideoFrame(timeStep);
+  recordedSteps_ = 0;
+  if (options_.RecordAVI()) startRecording();
+  viewer_->SetHUDText("");
+  viewer_->SetHUDTextVisible(options_.ShowHUDText());
+  replaying_ = true;
+  pacer_.Start(timeStep, Recording());
+}
+
+void TSimulation3DReplayView::startRecording() {
+  try {
+    viewer_->StartRecording(options_.AskVideo);
+  } catch (const EVideoError& error) {
+    report(error.what());
+  }
+}
+
+void TSimulation3DReplayView::ReplayStepped(double, const TRobot& robot,
+                                            const std::string& activeBehavior) {
+  viewer_->UpdateRobotPose(robot);
+  viewer_->UpdateArenaObjects();
+  if (options_.RecordAVI()) {
+    if (recordedSteps_ % stepsPerFrame_ == 0) {
+      try {
+        viewer_->RecordFrame();
+      } catch (const EVideoError& error) {
+        report(error.what());
+        stopRecording();
+      }
+    }
+    ++recordedSteps_;
+  }
+  viewer_->SetHUDText("Active behavior: " + activeBehavior);
+  pacer_.StepTaken();
+}
+
+void TSimulation3DReplayView::ReplayFinished(const TRobot&) {
+  replaying_ = false;
+  // The arena may be released by the next Initialize; the view keeps only what it drew.
+  viewer_->SetArena(nullptr);
+  stopRecording();
+}
+
+void TSimulation3DReplayView::stopRecording() {
+  try {
+    viewer_->StopRecording();
+  } catch (const EVideoError& error) {
+    report(error.what());
+  }
+}
+
+bool TSimulation3DReplayView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && replaying_) pacer_.StopWaiting();
+  return QObject::eventFilter(watched, event);
+}
+
+void TSimulation3DReplayView::report(const std::string& message) const {
+  if (options_.Report) options_.Report(message);
+}
+
+}  // namespace vantu

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "gui/ReplayView.h"
+#include "gui/view/ReplayPacer.h"
+#include "gui/view/Simulation3DViewer.h"
+
+namespace vantu {
+
+// What the replay view asks of its window, read at the moments the replay needs them.
+struct TReplayViewOptions {
+  std::function<bool()> RecordAVI;    // the check item's state now
+  std::function<bool()> ShowHUDText;  // read at the start of a replay
+  std::function<double()> TimeStep;   // the run's simulation time step, seconds
+  TVideoRequest AskVideo;             // the recorder's dialog
+  TTextureLibrary::TReport Report;    // messages for the window's status
+  // Milliseconds of wall-clock time and the serving of events; the window system's by
+  // default.
+  TReplayPacer::TClock Clock;
+  TReplayPacer::TServe Serve;
+};
+
+// The inspection replay in a 3-D view filling the window's panel: the arena and the robot
+// moved after every step, paced to real time, the active behavior as heads-up text, and
+// every few steps a video frame while "Record AVI" is checked.
+class TSimulation3DReplayView : public QObject, public TReplayView {
+public:
+  TSimulation3DReplayView(QWidget& panel, TReplayViewOptions options);
+  ~TSimulation3DReplayView() override;
+
+  void ReplayStarted(const TArena& arena, const TRobot& robot) override;
+  void ReplayStepped(double time, const TRobot& robot, const std::string& activeBehavior) override;
+  void ReplayFinished(const TRobot& robot) override;
+  bool Recording() const override { return viewer_->Recording(); }
+
+  TSimulation3DViewer& Viewer() { return *viewer_; }
+
+protected:
+  // A window closed during a replay lets the replay finish at once.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // Video faults are reported; the replay goes on without a video.
+  void startRecording();
+  void stopRecording();
+  void report(const std::string& message) const;
+
+  TReplayViewOptions options_;
+  TSimulation3DViewer* viewer_;  // owned by the panel
+  QElapsedTimer clock_;
+  TReplayPacer pacer_;
+  bool replaying_ = false;
+  int stepsPerFrame_ = 1;
+  int recordedSteps_ = 0;
+};
+
+}  // namespace vantu

@@ -1,0 +1,21 @@
+#include "gui/view/Simulation3DReplayViewFactory.h"
+
+#include <QtGlobal>
+
+#include "gui/LirraEvolutionForm.h"
+#include "gui/view/Simulation3DReplayView.h"
+#include "gui/view/VideoSettingsDialog.h"
+
+namespace vantu {
+
+std::unique_ptr<TReplayView> MakeSimulation3DReplayView(TLirraEvolutionForm& form, QWidget& panel) {
+  TReplayViewOptions options;
+  options.RecordAVI = [&form] { return form.RecordAVI(); };
+  options.ShowHUDText = [&form] { return form.ShowHUDText(); };
+  options.TimeStep = [&form] { return form.Controller().SimulationParameters().TimeStep; };
+  options.AskVideo = AskVideoSettings;
+  options.Report = [](const std::string& message) { qWarning("%s", message.c_str()); };
+  return std::make_unique<TSimulation3DReplayView>(panel, std::move(options));
+}
+
+}  // namespace vantu
