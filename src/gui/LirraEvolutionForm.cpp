@@ -89,7 +89,10 @@ std::filesystem::path TLirraEvolutionForm::DefaultProgramDirectory() {
 }
 
 void TLirraEvolutionForm::createControls() {
-  auto* settings = new QVBoxLayout;
+  auto* settingsColumn = new QWidget;
+  settingsColumn->setMinimumWidth(360);
+  auto* settings = new QVBoxLayout(settingsColumn);
+  settings->setContentsMargins(0, 0, 0, 0);
   settings->addWidget(createSetupGroup());
   settings->addWidget(createParameterGroups());
   settings->addWidget(createActionsGroup());
@@ -104,7 +107,7 @@ void TLirraEvolutionForm::createControls() {
   view->addWidget(chartGroup, 2);
 
   auto* columns = new QHBoxLayout(this);
-  columns->addLayout(settings);
+  columns->addWidget(settingsColumn);
   columns->addLayout(view, 1);
   resize(1000, 720);
 }

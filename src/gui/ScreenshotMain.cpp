@@ -1,5 +1,5 @@
-// Opens the evolution window, runs a few generations as a user would and saves a picture of
-// the window:
+// Opens the evolution window, runs a few generations and inspects the best robot as a user
+// would, then saves a picture of the window. Replay files go to the working directory.
 //   vantu-evolution-screenshot ARENA ROBOT GENERATIONS PICTURE.png [BoxName=text ...]
 #include <QApplication>
 #include <QLineEdit>
@@ -62,7 +62,9 @@ int main(int argc, char* argv[]) {
                      if (next.toInt() > generations && pause.isEnabled()) pause.click();
                    });
   Find<QPushButton>(form, "InitializeButton").click();
-  if (!form.Failed) Find<QPushButton>(form, "RunButton").click();
+  for (const char* action : {"RunButton", "InspectButton"}) {
+    if (!form.Failed) Find<QPushButton>(form, action).click();
+  }
   if (form.Failed) return 1;
   QApplication::processEvents();
   if (!form.grab().save(arguments[4])) {
