@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "arena/Arena.h"
 #include "arena/ArenaFileError.h"
 #include "foundations/Assertion.h"
+#include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
@@ -46,27 +46,15 @@ private:
 
 class ArenaFileTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("vantu_arena_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   fs::path write(const std::string& name, const std::string& content) {
-    const fs::path file = folder_ / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << content;
-    return file;
+    return folder_.Write(name, content);
   }
 
   std::unique_ptr<TArena> load(const std::string& content) {
     return TArena::LoadFromFile(write("arena.txt", content).string());
   }
 
-  fs::path folder_;
+  TempDirectory folder_;
 };
 
 TEST(ArenaTest, LoadsEveryObjectTypeWithItsMembersAndFaces) {
@@ -147,7 +135,7 @@ TEST_F(ArenaFileTest, FaultsNameTheFileAndTheLine) {
       {"ambience value that is not a number", "object A: TAmbience\n  FogEnd = far\nend\n",
        "line 2: 'far' is not a valid floating point value"},
   };
-  const std::string file = (folder_ / "arena.txt").string();
+  const std::string file = (folder_.Path() / "arena.txt").string();
   const fs::path workingDirectory = fs::current_path();
   for (const TErrorCase& c : cases) {
     try {
@@ -162,7 +150,7 @@ TEST_F(ArenaFileTest, FaultsNameTheFileAndTheLine) {
 }
 
 TEST_F(ArenaFileTest, MissingFileOrDirectoryCannotBeOpened) {
-  for (const fs::path& name : {folder_ / "missing.txt", folder_}) {
+  for (const fs::path& name : {folder_.Path() / "missing.txt", folder_.Path()}) {
     EXPECT_THROW(TArena::LoadFromFile(name.string()), EArenaFileError) << name;
   }
 }
@@ -216,8 +204,8 @@ TEST_F(ArenaFileTest, TexturesResolveBesideTheArenaFile) {
   const fs::path workingDirectory = fs::current_path();
   const auto arena = TArena::LoadFromFile(file.string());
   EXPECT_EQ(fs::current_path(), workingDirectory);
-  EXPECT_EQ(arena->GetObject(1).Texture, (folder_ / "rooms/wood.bmp").string());
-  EXPECT_EQ(arena->GetObject(2).Texture, (folder_ / "textures/brick.bmp").string());
+  EXPECT_EQ(arena->GetObject(1).Texture, (folder_.Path() / "rooms/wood.bmp").string());
+  EXPECT_EQ(arena->GetObject(2).Texture, (folder_.Path() / "textures/brick.bmp").string());
   EXPECT_EQ(arena->GetObject(3).Texture, "");
   EXPECT_EQ(arena->GetObject(4).Texture, "");
   // Wallpapers are stored as read.
@@ -229,10 +217,10 @@ TEST_F(ArenaFileTest, TexturesResolveBesideTheArenaFile) {
 TEST_F(ArenaFileTest, ExistingFileNamesSurviveARoundTripInTheWorkingDirectory) {
   write("brick.bmp", "");
   write("wood.bmp", "");
-  const TWorkingDirectory inFolder(folder_);
+  const TWorkingDirectory inFolder(folder_.Path());
   const auto arena = load("object S: TSlab\n  Texture = brick.bmp\n  TopTexture = wood.bmp\nend\n");
   const auto& slab = dynamic_cast<const TSlab&>(arena->GetObject(1));
-  EXPECT_EQ(slab.Texture, (folder_ / "brick.bmp").string());
+  EXPECT_EQ(slab.Texture, (folder_.Path() / "brick.bmp").string());
   const std::vector<std::string> lines = writtenObjects(*arena);
   EXPECT_EQ(lines[7], "  Texture = brick.bmp");
   EXPECT_EQ(lines[10], "  TopTexture = wood.bmp");

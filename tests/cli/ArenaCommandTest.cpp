@@ -4,6 +4,7 @@
 
 #include "CommandTestFiles.h"
 #include "cli/ArenaCommand.h"
+#include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
@@ -14,17 +15,18 @@ TEST(ArenaCommandTest, PrintsTheSameTextAgainForAFileItWrote) {
   ASSERT_EQ(RunArenaCommand(SampleArenaFile, first, err), 0) << err.str();
   EXPECT_EQ(first.str().rfind("object Floor1: TFloor\n", 0), 0u);
 
-  const TTestFolder folder("arena_round_trip");
+  const TempDirectory folder;
   std::ostringstream second;
-  ASSERT_EQ(RunArenaCommand(folder.Write("written.txt", first.str()), second, err), 0);
+  ASSERT_EQ(RunArenaCommand(folder.Write("written.txt", first.str()).string(), second, err), 0);
   EXPECT_EQ(second.str(), first.str());
   EXPECT_EQ(err.str(), "");
 }
 
 TEST(ArenaCommandTest, FaultsGoToTheErrorStreamWithExitCodeOne) {
-  const TTestFolder folder("arena_faults");
-  const std::string broken = folder.Write("broken.txt", "object W: TWall\n  Length = x\nend\n");
-  const std::string missing = folder.Write("unused.txt", "") + ".missing";
+  const TempDirectory folder;
+  const std::string broken =
+      folder.Write("broken.txt", "object W: TWall\n  Length = x\nend\n").string();
+  const std::string missing = folder.Write("unused.txt", "").string() + ".missing";
   for (const std::string& file : {broken, missing}) {
     std::ostringstream out;
     std::ostringstream err;

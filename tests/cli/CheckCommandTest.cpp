@@ -4,17 +4,20 @@
 
 #include "CommandTestFiles.h"
 #include "cli/CheckCommand.h"
+#include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
 
 TEST(CheckCommandTest, ReportsObjectsAmbienceAndSegments) {
-  const TTestFolder folder("check_report");
-  const std::string file = folder.Write("room.txt",
-                                        "object Fog: TAmbience\n  Fog = True\n  FogEnd = 9\nend\n"
-                                        "object W1: TWall\n  Height = 1.5\nend\n"
-                                        "object B1: TIRBeacon\nend\n"
-                                        "object W2: TWall\n  Height = 0.2\nend\n");
+  const TempDirectory folder;
+  const std::string file = folder
+                               .Write("room.txt",
+                                      "object Fog: TAmbience\n  Fog = True\n  FogEnd = 9\nend\n"
+                                      "object W1: TWall\n  Height = 1.5\nend\n"
+                                      "object B1: TIRBeacon\nend\n"
+                                      "object W2: TWall\n  Height = 0.2\nend\n")
+                               .string();
   std::ostringstream out;
   std::ostringstream err;
   ASSERT_EQ(RunCheckCommand({"", file}, out, err), 0) << err.str();
@@ -47,8 +50,9 @@ TEST(CheckCommandTest, RobotReportShowsTheBehaviorTreeAndTheHardware) {
 }
 
 TEST(CheckCommandTest, NothingToCheckOrABadRobotFileGivesExitCodeOne) {
-  const TTestFolder folder("check_robot");
-  const std::string robot = folder.Write("robot.txt", "object R: TRobot\nobject B: TBrain\nend\n");
+  const TempDirectory folder;
+  const std::string robot =
+      folder.Write("robot.txt", "object R: TRobot\nobject B: TBrain\nend\n").string();
   for (const TCheckOptions& options : {TCheckOptions{"", ""}, TCheckOptions{robot, ""}}) {
     std::ostringstream out;
     std::ostringstream err;
@@ -58,8 +62,8 @@ TEST(CheckCommandTest, NothingToCheckOrABadRobotFileGivesExitCodeOne) {
 }
 
 TEST(CheckCommandTest, ArenaFaultGivesExitCodeOne) {
-  const TTestFolder folder("check_fault");
-  const std::string file = folder.Write("room.txt", "object W1: TWall\n");
+  const TempDirectory folder;
+  const std::string file = folder.Write("room.txt", "object W1: TWall\n").string();
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(RunCheckCommand({"", file}, out, err), 1);

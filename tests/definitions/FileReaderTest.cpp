@@ -1,5 +1,7 @@
 #include "definitions/FileReader.h"
 
+#include "support/TempDirectory.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -137,17 +139,8 @@ TEST(FileReaderTest, BrokenFilesAreRejectedNamingTheFile) {
 // Generated files that would exhaust the stack of a recursive reader.
 class GeneratedFileTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("vantu_definitions_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream(folder_ / name, std::ios::binary) << text;
-    return (folder_ / name).string();
+    return folder_.Write(name, text).string();
   }
 
   static std::string Nested(int depth, const std::string& innermost) {
@@ -158,7 +151,7 @@ protected:
     return text;
   }
 
-  fs::path folder_;
+  TempDirectory folder_;
 };
 
 TEST_F(GeneratedFileTest, NestingIsLimitedAlsoAcrossIncludes) {
@@ -195,9 +188,10 @@ TEST_F(GeneratedFileTest, IncludesThatMultiplyAreLimited) {
         "object L: T\n  DefinitionFile = '" + next + "'\n  DefinitionFile = '" + next + "'\nend\n");
   }
   Write("Level0.txt", "object L: T\nend\n");
-  EXPECT_EQ(TFileReader((folder_ / "Level8.txt").string()).DefinitionCount(), 1);  // 510 includes
+  EXPECT_EQ(TFileReader((folder_.Path() / "Level8.txt").string()).DefinitionCount(),
+            1);  // 510 includes
   try {
-    TFileReader reader((folder_ / "Level12.txt").string());
+    TFileReader reader((folder_.Path() / "Level12.txt").string());
     ADD_FAILURE() << "no error";
   } catch (const EFileError& error) {
     EXPECT_THAT(error.what(), HasSubstr("Too many included files in file"));
