@@ -44,6 +44,9 @@ TAboutForm::TAboutForm(QWidget* parent)
   memo->setObjectName("Memo1");
   memo->setReadOnly(true);
   memo->setFrameShape(QFrame::NoFrame);
+  QFont small = memo->font();
+  small.setPixelSize(11);
+  memo->setFont(small);
   auto* close = new QPushButton("Close");
   close->setObjectName("CloseButton");
   connect(close, &QPushButton::clicked, this, &QDialog::reject);

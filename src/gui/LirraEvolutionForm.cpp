@@ -113,13 +113,11 @@ void TLirraEvolutionForm::createControls() {
 }
 
 QWidget* TLirraEvolutionForm::createFileBox(const char* caption, const char* boxName,
-                                            QLineEdit*& box) {
+                                            const char* browseName, QLineEdit*& box) {
   auto* group = new QGroupBox(caption);
   box = new QLineEdit;
   box->setObjectName(boxName);
-  auto* browse = Button(caption == std::string_view("Arena") ? "BrowseArenaButton"
-                                                             : "BrowseRobotButton",
-                        "Browse..");
+  auto* browse = Button(browseName, "Browse..");
   QLineEdit* target = box;
   connect(browse, &QPushButton::clicked, this, [this, target] {
     Perform([this, target] { BrowseFileName(*target); });
@@ -133,8 +131,10 @@ QWidget* TLirraEvolutionForm::createFileBox(const char* caption, const char* box
 QWidget* TLirraEvolutionForm::createSetupGroup() {
   auto* group = new QGroupBox("Setup:");
   auto* rows = new QVBoxLayout(group);
-  rows->addWidget(createFileBox("Arena", "ArenaFileNameBox", arenaFileNameBox_));
-  rows->addWidget(createFileBox("Robot", "RobotFileNameBox", robotFileNameBox_));
+  rows->addWidget(
+      createFileBox("Arena", "ArenaFileNameBox", "BrowseArenaButton", arenaFileNameBox_));
+  rows->addWidget(
+      createFileBox("Robot", "RobotFileNameBox", "BrowseRobotButton", robotFileNameBox_));
   return group;
 }
 

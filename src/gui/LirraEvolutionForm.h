@@ -71,7 +71,8 @@ private:
   QWidget* createParameterGroups();
   QWidget* createActionsGroup();
   QWidget* createViewGroup();
-  QWidget* createFileBox(const char* caption, const char* boxName, QLineEdit*& box);
+  QWidget* createFileBox(const char* caption, const char* boxName, const char* browseName,
+                         QLineEdit*& box);
 
   void InitializeButtonClick();
   void RunButtonClick();

@@ -44,10 +44,6 @@ void WhenShown(std::function<void(TArenaObjectEditor&)> work, const char* button
   });
 }
 
-std::unique_ptr<TArenaObject> Create(const char* typeName) {
-  return CreateArenaObject(typeName);
-}
-
 }  // namespace
 
 class ArenaObjectEditorTest : public QObject {
@@ -121,7 +117,7 @@ private slots:
     for (const auto& type : types) {
       TArenaObjectEditor editor;
       editor.HideAllTabs();
-      auto object = Create(type.Type);
+      auto object = CreateArenaObject(type.Type);
       object->Name = "Kept";
       QVERIFY(!EditArenaObject(*object, &editor));
       QCOMPARE(VisibleTabs(editor), QStringList{type.Sheet});

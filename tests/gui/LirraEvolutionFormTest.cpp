@@ -352,6 +352,23 @@ private slots:
     }
   }
 
+  void closingDuringInspectLetsTheReplayWriteItsFiles() {
+    TScriptedForm form(nullptr, program_);
+    form.Choice = TLirraEvolutionForm::TUnsavedRunChoice::Discard;
+    SetSmallRun(form);
+    form.show();
+    Click(form, "InitializeButton");
+    AtIndividual(form, 1, [&] { Click(form, "PauseButton"); });
+    Click(form, "RunButton");
+    AtFirstEvents([&] { form.close(); });
+    Click(form, "InspectButton");
+    QCOMPARE(form.Questions, 1);
+    QVERIFY(!form.isVisible());
+    const std::filesystem::path replay =
+        work_ / form.Controller().RunDirectory() / "Robot_Gen_1" / "RobotBatteryLevel_Gen1.txt";
+    QVERIFY(std::filesystem::exists(replay));
+  }
+
   void popupItemsShowTheirFlagsAndInitializeResetsThem() {
     TScriptedForm form(nullptr, program_);
     SetSmallRun(form);

@@ -1,0 +1,184 @@
+#include "gui/view/Simulation3DViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "ViewTestScene.h"
+#include "gui/view/SceneNodes.h"
+#include "scene/SceneCoordinates.h"
+#include "scene/ViewSettings.h"
+#include "support/TempDirectory.h"
+
+namespace vantu {
+namespace {
+
+const TSceneColor Grey{128.0 / 255.0, 128.0 / 255.0, 128.0 / 255.0, 1.0};
+const QColor Red(200, 40, 40);
+const QColor Green(40, 160, 40);
+
+TPoint3D Scene(double x, double y, double z) { return ToScenePoint(TPoint3D{x, y, z}); }
+
+// A shown viewer of 480 by 360 looking at the room from the replay's camera.
+struct ViewerFixture {
+  TempDirectory Directory;
+  QWidget Window;
+  TSimulation3DViewer* Viewer = new TSimulation3DViewer;
+  std::vector<std::string> Reports;
+
+  ViewerFixture() {
+    (new QVBoxLayout(&Window))->setContentsMargins(0, 0, 0, 0);
+    Window.layout()->addWidget(Viewer);
+    Window.resize(480, 360);
+    Window.show();
+    QApplication::processEvents();
+    Viewer->SetReport([this](const std::string& message) { Reports.push_back(message); });
+    Viewer->SetBackgroundColor(Grey);
+    Viewer->SetCameraTarget({0.0, 0.0, -2.0});
+  }
+  std::unique_ptr<TArena> Show(const std::string& extraBlocks = "") {
+    std::unique_ptr<TArena> arena =
+        TArena::LoadFromFile(WriteRoom(Directory.Path(), "room.txt", extraBlocks).string());
+    Viewer->SetArena(arena.get());
+    Viewer->BuildArenaScene();
+    return arena;
+  }
+};
+
+TEST(Simulation3DViewerTest, DrawsTheRoomAndTheRobotOnTheBackground) {
+  ViewerFixture view;
+  const std::unique_ptr<TArena> arena = view.Show();
+  const std::unique_ptr<TRobot> robot = LoadTestRobot();
+  view.Viewer->ShowRobot(*robot);
+  const QImage picture = view.Viewer->Picture();
+  const auto at = [&](double x, double y, double z) { return view.Viewer->ViewPoint(Scene(x, y, z)); };
+
+  EXPECT_TRUE(HasColorAt(picture, at(0.5, 2.95, 1.0), Red)) << "top of the north wall";
+  EXPECT_TRUE(HasColorAt(picture, at(-1.95, 1.5, 1.0), Red)) << "top of the west wall";
+  // The floor is centred on its position, the room's south-west corner.
+  EXPECT_TRUE(HasColorAt(picture, at(-1.0, -1.0, 0.0), Green)) << "floor";
+  EXPECT_TRUE(HasColorAt(picture, at(1.5, 1.5, 0.0), ToQColor(Grey))) << "uncovered ground";
+  // The body cylinder, 0.3 high, stands at the robot's start.
+  EXPECT_TRUE(HasColorAt(picture, at(0.5, 0.5, 0.3), QColor(128, 128, 230))) << "robot's top";
+  EXPECT_TRUE(HasColorAt(picture, QPointF(2, 2), ToQColor(Grey))) << "beyond the room";
+}
+
+TEST(Simulation3DViewerTest, FogTakesTheBackgroundUntilAnArenaWithoutFogIsBuilt) {
+  ViewerFixture view;
+  const std::unique_ptr<TArena> foggy = view.Show(
+      "object Air: TAmbience\n  Fog = True\n  FogColor = 1\n  FogStart = 1.0\n  FogEnd = 30.0\nend\n");
+  const std::optional<TFogSettings> fog = FogSettings(foggy->Ambience());
+  ASSERT_TRUE(fog);
+  EXPECT_TRUE(view.Viewer->FogEnabled());
+  EXPECT_TRUE(HasColorAt(view.Viewer->Picture(), QPointF(2, 2), ToQColor(fog->Color)));
+
+  const std::unique_ptr<TArena> clear = view.Show();
+  EXPECT_FALSE(view.Viewer->FogEnabled());
+  EXPECT_TRUE(HasColorAt(view.Viewer->Picture(), QPointF(2, 2), ToQColor(Grey)));
+}
+
+TEST(Simulation3DViewerTest, HeadsUpTextIsDrawnOnlyWhenShown) {
+  ViewerFixture view;
+  const std::unique_ptr<TArena> arena = view.Show();
+  view.Viewer->SetHUDText("Active behavior: Wander");
+  const auto whitePixels = [&] {
+    const QImage picture = view.Viewer->Picture();
+    int count = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 240; ++x) count += picture.pixelColor(x, y).lightness() > 240;
+    }
+    return count;
+  };
+  EXPECT_EQ(whitePixels(), 0);
+  view.Viewer->SetHUDTextVisible(true);
+  EXPECT_GT(whitePixels(), 100);
+}
+
+TEST(Simulation3DViewerTest, ArenaObjectsFollowTheirMembersByNameIgnoringCase) {
+  ViewerFixture view;
+  const std::unique_ptr<TArena> arena = view.Show();
+  TArenaObject& north = arena->GetObject(4);
+  north.Name = "NORTH";  // the scene object keeps the name it was built with
+  north.Position.Elements(1) = 1.0;
+  north.Angle = 90.0;
+  TArenaObject& west = arena->GetObject(5);
+  west.Visible = false;
+  view.Viewer->UpdateArenaObjects();
+
+  osg::MatrixTransform* moved = FindSceneObject(view.Viewer->ArenaGroup(), "north");
+  ASSERT_NE(moved, nullptr);
+  const osg::Vec3d origin = osg::Vec3d() * moved->getMatrix();
+  const osg::Vec3d along = osg::Vec3d(1, 0, 0) * moved->getMatrix() - origin;
+  EXPECT_NEAR((origin - ToVec(Scene(1.0, 3.0, 0.0))).length(), 0.0, 1e-12);
+  EXPECT_NEAR((along - ToVec(Scene(0.0, 1.0, 0.0))).length(), 0.0, 1e-12);
+  EXPECT_EQ(FindSceneObject(view.Viewer->ArenaGroup(), "West")->getNodeMask(), 0u);
+}
+
+TEST(Simulation3DViewerTest, WallpapersShowTheirImageOrTheirColourWhenUnloadable) {
+  ViewerFixture view;
+  const std::filesystem::path blue = view.Directory.Path() / "blue.png";
+  QImage blueImage(8, 8, QImage::Format_RGB32);
+  blueImage.fill(QColor(20, 40, 220));
+  ASSERT_TRUE(blueImage.save(QString::fromStdString(blue.string())));
+  const std::filesystem::path notAnImage = view.Directory.Path() / "notes.png";
+  std::ofstream(notAnImage) << "not a picture";
+  const std::string missing = (view.Directory.Path() / "missing.png").string();
+  const auto papered = [](const char* name, const char* x, const std::string& image) {
+    return std::string("object ") + name + ": TWall\n  Position = " + x +
+           " 0.0 0.0\n  RGBColor = 200 40 40\n  Length = 1.0\n  Thickness = 0.1\n"
+           "  HasWallPaperFront = True\n  WallPaperFront = " + image + "\nend\n";
+  };
+  const std::unique_ptr<TArena> arena =
+      view.Show(papered("A", "-1.5", missing) + papered("B", "-1.5", missing) +
+                papered("C", "-0.5", notAnImage.string()) + papered("D", "0.5", blue.string()));
+
+  ASSERT_EQ(view.Reports.size(), 2u);
+  EXPECT_NE(view.Reports[0].find(missing), std::string::npos);
+  EXPECT_NE(view.Reports[1].find(notAnImage.string()), std::string::npos);
+  const QImage picture = view.Viewer->Picture();
+  const auto front = [&](double x) { return view.Viewer->ViewPoint(Scene(x, 0.05, 1.25)); };
+  EXPECT_TRUE(HasColorAt(picture, front(-1.0), Red));
+  EXPECT_TRUE(HasColorAt(picture, front(0.0), Red));
+  EXPECT_TRUE(HasColorAt(picture, front(1.0), QColor(20, 40, 220)));
+}
+
+TEST(Simulation3DViewerTest, MouseDragsMoveTheCameraByTheirButtons) {
+  ViewerFixture view;
+  const std::unique_ptr<TArena> arena = view.Show();
+  const auto drag = [&](Qt::MouseButtons buttons, Qt::KeyboardModifiers keys) {
+    const osg::Vec3d eye = view.Viewer->Camera().Eye();
+    const osg::Vec3d target = view.Viewer->Camera().Target();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100),
+                      Qt::LeftButton, buttons, keys);
+    QApplication::sendEvent(view.Viewer, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(110, 80), QPointF(110, 80), Qt::NoButton,
+                     buttons, keys);
+    QApplication::sendEvent(view.Viewer, &move);
+    return std::make_pair((view.Viewer->Camera().Eye() - eye).length(),
+                          (view.Viewer->Camera().Target() - target).length());
+  };
+  struct Case {
+    Qt::MouseButtons Buttons;
+    Qt::KeyboardModifiers Keys;
+    bool EyeMoves, TargetMoves;
+  } cases[] = {
+      {Qt::LeftButton | Qt::RightButton, Qt::ShiftModifier, true, false},  // zoom
+      {Qt::RightButton, Qt::NoModifier, true, false},                      // orbit
+      {Qt::LeftButton, Qt::NoModifier, true, true},                        // pan
+      {Qt::MiddleButton, Qt::NoModifier, false, false},
+      {Qt::LeftButton, Qt::ShiftModifier, false, false},
+  };
+  for (const Case& c : cases) {
+    const auto [eyeMoved, targetMoved] = drag(c.Buttons, c.Keys);
+    EXPECT_EQ(eyeMoved > 1e-9, c.EyeMoves) << int(c.Buttons) << " " << int(c.Keys);
+    EXPECT_EQ(targetMoved > 1e-9, c.TargetMoves) << int(c.Buttons) << " " << int(c.Keys);
+  }
+}
+
+}  // namespace
+}  // namespace vantu
