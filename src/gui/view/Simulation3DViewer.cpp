@@ -203,6 +203,7 @@ void TSimulation3DViewer::UpdateArenaObjects() {
 }
 
 void TSimulation3DViewer::SetHUDText(const std::string& Text) {
+  hudString_ = Text;
   hudText_->setText(Text, osgText::String::ENCODING_UTF8);
   update();
 }

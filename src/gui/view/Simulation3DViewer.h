@@ -62,6 +62,8 @@ public:
   void SetCameraTarget(const TPoint3D& Target) { camera_.SetTarget(Target); }
   void SetHUDText(const std::string& Text);
   void SetHUDTextVisible(bool Visible);
+  const std::string& HUDText() const { return hudString_; }
+  bool HUDTextVisible() const { return hudText_->getNodeMask() != 0; }
 
   // Asks for the file and codec and opens the video at the view's size. False when the user
   // cancels; EVideoError when the file cannot be written.
@@ -105,6 +107,7 @@ private:
   osg::ref_ptr<osg::Fog> fog_;
   osg::ref_ptr<osg::Camera> hudCamera_;
   osg::ref_ptr<osgText::Text> hudText_;
+  std::string hudString_;
 
   const TArena* arena_ = nullptr;
   T3DStructure robotLook_;
