@@ -1,0 +1,77 @@
+#include "gui/view/ReplayPacer.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace vantu {
+namespace {
+
+TEST(ReplayPacerTest, StepTimeAndFrameSpacingRoundHalvesToEven) {
+  struct Case {
+    double TimeStep;
+    int Milliseconds;
+    int StepsPerFrame;
+  } cases[] = {
+      {0.01, 10, 4},       // Round(4) frames
+      {0.1, 100, 1},       // Round(0.4) = 0, raised to 1
+      {0.0025, 2, 16},     // 2.5 ms to the even 2
+      {0.0035, 4, 11},     // 3.5 ms to the even 4; 11.43 steps
+      {0.016, 16, 2},      // 2.5 steps to the even 2
+      {0.008, 8, 5},
+      {1e-300, 0, std::numeric_limits<int>::max()},  // no overflow
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StepMilliseconds(c.TimeStep), c.Milliseconds) << c.TimeStep;
+    EXPECT_EQ(StepsPerVideoFrame(c.TimeStep), c.StepsPerFrame) << c.TimeStep;
+  }
+}
+
+// A clock that moves only when events are served, by a set amount each time.
+struct FakeTime {
+  std::int64_t Now = 1000;
+  std::int64_t PerServe = 3;
+  std::vector<std::int64_t> Remaining;
+  TReplayPacer Pacer{[this] { return Now; },
+                     [this](std::int64_t remaining) {
+                       Remaining.push_back(remaining);
+                       Now += PerServe;
+                     }};
+};
+
+TEST(ReplayPacerTest, PacedStepsWaitUntilTheirShareOfTimeHasPassed) {
+  FakeTime time;
+  time.Pacer.Start(0.01, false);
+  time.Pacer.StepTaken();
+  EXPECT_EQ(time.Now, 1012);  // four rounds of 3 ms reach the 10 ms budget
+  EXPECT_EQ(time.Remaining, (std::vector<std::int64_t>{10, 7, 4, 1}));
+
+  // A slow step is made up by the next one: the budget counts from the replay's start.
+  time.Now += 25;
+  time.Remaining.clear();
+  time.Pacer.StepTaken();
+  EXPECT_EQ(time.Remaining, (std::vector<std::int64_t>{0}));
+  time.Remaining.clear();
+  time.Pacer.StepTaken();
+  EXPECT_EQ(time.Now, 1043);
+  EXPECT_EQ(time.Remaining, (std::vector<std::int64_t>{0}));
+}
+
+TEST(ReplayPacerTest, UnpacedStepsServeEventsOnce) {
+  FakeTime time;
+  time.Pacer.Start(0.5, true);
+  for (int i = 0; i < 3; ++i) time.Pacer.StepTaken();
+  EXPECT_EQ(time.Remaining, (std::vector<std::int64_t>{0, 0, 0}));
+
+  time.Remaining.clear();
+  time.Pacer.Start(0.5, false);
+  time.PerServe = 100;
+  time.Pacer.StepTaken();
+  time.Pacer.StopWaiting();
+  time.Pacer.StepTaken();
+  EXPECT_EQ(time.Remaining.size(), 6u);
+}
+
+}  // namespace
+}  // namespace vantu
