@@ -9,6 +9,9 @@
 #include <filesystem>
 
 #include "gui/LirraEvolutionForm.h"
+#ifdef VANTU_WITH_VIEW
+#include "gui/view/Simulation3DReplayViewFactory.h"
+#endif
 
 namespace {
 
@@ -47,6 +50,9 @@ int main(int argc, char* argv[]) {
   }
   const int generations = arguments[3].toInt();
   TScriptedEvolutionForm form(nullptr, std::filesystem::current_path());
+#ifdef VANTU_WITH_VIEW
+  form.SetReplayViewFactory(vantu::MakeSimulation3DReplayView);
+#endif
   Find<QLineEdit>(form, "ArenaFileNameBox").setText(arguments[1]);
   Find<QLineEdit>(form, "RobotFileNameBox").setText(arguments[2]);
   for (qsizetype i = 5; i < arguments.size(); ++i) {
