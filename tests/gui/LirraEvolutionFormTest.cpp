@@ -99,16 +99,24 @@ std::string ReadAll(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Counts what a replay view is handed.
+// Counts what a replay view is handed; it records a video, so the window keeps its size.
 class TCountingView : public TReplayView {
 public:
-  explicit TCountingView(int& created) { ++created; }
+  TCountingView(int& created, const QWidget& window) : window_(window) { ++created; }
   int Started = 0;
   int Steps = 0;
   int Finished = 0;
+  int StepsWithFixedSize = 0;
   void ReplayStarted(const TArena&, const TRobot&) override { ++Started; }
-  void ReplayStepped(double, const TRobot&, const std::string&) override { ++Steps; }
+  void ReplayStepped(double, const TRobot&, const std::string&) override {
+    ++Steps;
+    if (window_.minimumSize() == window_.maximumSize()) ++StepsWithFixedSize;
+  }
   void ReplayFinished(const TRobot&) override { ++Finished; }
+  bool Recording() const override { return true; }
+
+private:
+  const QWidget& window_;
 };
 
 }  // namespace
@@ -389,14 +397,14 @@ private slots:
     QVERIFY(showHUDText.isChecked());
   }
 
-  void inspectHandsEveryReplayStepToOneViewOnThePanel() {
+  void inspectHandsEveryReplayStepToOneViewOnThePanelAndKeepsTheSizeWhileRecording() {
     TScriptedForm form(nullptr, program_);
     int created = 0;
     TCountingView* view = nullptr;
     QWidget* panel = nullptr;
     form.SetReplayViewFactory([&](TLirraEvolutionForm&, QWidget& on) {
       panel = &on;
-      auto made = std::make_unique<TCountingView>(created);
+      auto made = std::make_unique<TCountingView>(created, form);
       view = made.get();
       return made;
     });
@@ -413,6 +421,8 @@ private slots:
     QCOMPARE(view->Finished, 2);
     QVERIFY(view->Steps >= 2);
     QCOMPARE(view->Steps % 2, 0);
+    QCOMPARE(view->StepsWithFixedSize, view->Steps);
+    QVERIFY(form.minimumSize() != form.maximumSize());
   }
 };
 
