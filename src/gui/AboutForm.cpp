@@ -24,7 +24,8 @@ QString AboutText() {
       "Written by the Vantu developers (Ostra 2005).",
       "",
       "",
-  }.join('\n');
+  }
+      .join('\n');
 }
 
 }  // namespace

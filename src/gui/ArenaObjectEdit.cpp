@@ -35,7 +35,9 @@ class TControlFiller : public TControlBinder {
 public:
   explicit TControlFiller(TArenaObjectEditor& editor) : editor_(editor) {}
   void Real(const char* edit, double& member) override { set(edit, FormatFixed(member, 3)); }
-  void Integer(const char* edit, std::int32_t& member) override { set(edit, std::to_string(member)); }
+  void Integer(const char* edit, std::int32_t& member) override {
+    set(edit, std::to_string(member));
+  }
   void Boolean(const char* check, bool& member) override { editor_.SetChecked(check, member); }
   void FileName(const char* edit, std::string& member) override { set(edit, member); }
   void Name(const char* edit, std::string& member) override { set(edit, member); }

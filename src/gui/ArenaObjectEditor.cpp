@@ -21,7 +21,10 @@ namespace {
 struct TControlRow {
   TControlRow(const char* caption, std::vector<const char*> edits, const char* check = nullptr,
               const char* note = nullptr, std::vector<const char*> headings = {})
-      : Caption(caption), Edits(std::move(edits)), Check(check), Note(note),
+      : Caption(caption),
+        Edits(std::move(edits)),
+        Check(check),
+        Note(note),
         Headings(std::move(headings)) {}
 
   const char* Caption;
@@ -38,11 +41,14 @@ struct TSheet {
 };
 
 TControlRow Check(const char* caption, const char* name) { return {caption, {}, name}; }
-TControlRow Headings(std::vector<const char*> headings) { return {"", {}, nullptr, nullptr, headings}; }
+TControlRow Headings(std::vector<const char*> headings) {
+  return {"", {}, nullptr, nullptr, headings};
+}
 
 const std::vector<TSheet>& Sheets() {
   static const std::vector<TSheet> sheets{
-      {"ArenaObject", "Common",
+      {"ArenaObject",
+       "Common",
        {{"Name", {"edtName"}},
         Headings({"X", "Y", "Z"}),
         {"Position", {"edtPosX", "edtPosY", "edtPosZ"}},
@@ -54,12 +60,14 @@ const std::vector<TSheet>& Sheets() {
         {"Color", {"edtColorR", "edtColorG", "edtColorB"}, nullptr, "[0,255]"},
         {"Texture", {"edtTexture"}},
         Check("Visible", "chkVisible")}},
-      {"Floor", "Floor",
+      {"Floor",
+       "Floor",
        {{"Length (in X direction)", {"edtFloorLength"}},
         {"Width (in Y direction)", {"edtFloorWidth"}},
         {"Texture tile length", {"edtFloorTextureTileLength"}},
         {"Texture tile width", {"edtFloorTextureTileWidth"}}}},
-      {"Slab", "Slab",
+      {"Slab",
+       "Slab",
        {{"Length (in X direction)", {"edtSlabLength"}},
         {"Width (in Y direction)", {"edtSlabWidth"}},
         {"Texture tile length", {"edtSlabTextureTileLength"}},
@@ -70,7 +78,8 @@ const std::vector<TSheet>& Sheets() {
         {"Neg. X texture", {"edtSlabNegXTexture"}},
         {"Pos. Y texture", {"edtSlabPosYTexture"}},
         {"Neg. Y texture", {"edtSlabNegYTexture"}}}},
-      {"Wall", "Wall",
+      {"Wall",
+       "Wall",
        {{"Length", {"edtWallLength"}},
         {"Thickness", {"edtWallThickness"}},
         Check("Transparent", "chkWallTransparent"),
@@ -78,7 +87,8 @@ const std::vector<TSheet>& Sheets() {
         {"Wallpaper (back)", {"edtWallWallpaperBack"}, "chkWallHasWallpaperBack"},
         {"Texture tile length", {"edtWallTextureTileLength"}},
         {"Texture tile height", {"edtWallTextureTileHeight"}}}},
-      {"CornerWall", "CornerWall",
+      {"CornerWall",
+       "CornerWall",
        {{"Length (part 1)", {"edtCWLengthPart1"}},
         {"Length (part 2)", {"edtCWLengthPart2"}},
         {"Thickness", {"edtCWThickness"}},
@@ -87,7 +97,8 @@ const std::vector<TSheet>& Sheets() {
         {"Wallpaper (back)", {"edtCWWallpaperBack"}, "chkCWHasWallpaperBack"},
         {"Texture tile length", {"edtCWTextureTileLength"}},
         {"Texture tile height", {"edtCWTextureTileHeight"}}}},
-      {"TeeWall", "TeeWall",
+      {"TeeWall",
+       "TeeWall",
        {{"Length (part 1)", {"edtTWLengthPart1"}},
         {"Length (part 2)", {"edtTWLengthPart2"}},
         {"Length (part 3)", {"edtTWLengthPart3"}},
@@ -98,7 +109,8 @@ const std::vector<TSheet>& Sheets() {
         {"Wallpaper (room 3)", {"edtTWWallpaperRoom3"}, "chkTWHasWallpaperRoom3"},
         {"Texture tile length", {"edtTWTextureTileLength"}},
         {"Texture tile height", {"edtTWTextureTileHeight"}}}},
-      {"DoorWay", "DoorWay",
+      {"DoorWay",
+       "DoorWay",
        {{"Width", {"edtDWWidth"}},
         {"Thickness", {"edtDWThickness"}},
         {"Opening height", {"edtDWOpeningHeight"}},
@@ -110,7 +122,8 @@ const std::vector<TSheet>& Sheets() {
         {"Texture tile height", {"edtDWTextureTileHeight"}},
         Check("Has door", "chkDWHasDoor"),
         {"Door thickness", {"edtDWDoorThickness"}}}},
-      {"BookShelf", "BookShelf",
+      {"BookShelf",
+       "BookShelf",
        {{"Width", {"edtBSWidth"}},
         {"Depth", {"edtBSDepth"}},
         {"Number of shelves", {"edtBSNumberOfShelves"}},
@@ -120,14 +133,16 @@ const std::vector<TSheet>& Sheets() {
         {"Bottom plate indentation", {"edtBSBottomVerticalPlateIndentation"}},
         {"Bottom plate height", {"edtBSBottomVerticalPlateHeight"}},
         {"Material thickness", {"edtBSMaterialThickness"}}}},
-      {"GridShelf", "GridShelf",
+      {"GridShelf",
+       "GridShelf",
        {{"Length", {"edtGSLength"}},
         {"Depth", {"edtGSDepth"}},
         {"Material thickness", {"edtGSMaterialThickness"}},
         {"Shelf thickness", {"edtGSShelfThickness"}},
         {"Number of horizontal cells", {"edtGSNumberOfHorizontalCells"}},
         {"Number of vertical cells", {"edtGSNumberOfVerticalCells"}}}},
-      {"IRBeacon", "IRBeacon",
+      {"IRBeacon",
+       "IRBeacon",
        {{"Beacon ID", {"edtIRBeaconID"}},
         Check("Active", "chkIRBeaconActive"),
         {"Range", {"edtIRBeaconRange"}},

@@ -118,9 +118,8 @@ QWidget* TLirraEvolutionForm::createFileBox(const char* caption, const char* box
   box->setObjectName(boxName);
   auto* browse = Button(browseName, "Browse..");
   QLineEdit* target = box;
-  connect(browse, &QPushButton::clicked, this, [this, target] {
-    Perform([this, target] { BrowseFileName(*target); });
-  });
+  connect(browse, &QPushButton::clicked, this,
+          [this, target] { Perform([this, target] { BrowseFileName(*target); }); });
   auto* row = new QHBoxLayout(group);
   row->addWidget(box, 1);
   row->addWidget(browse);
@@ -323,10 +322,9 @@ void TLirraEvolutionForm::BrowseFileName(QLineEdit& box) {
   const std::filesystem::path workingDirectory = std::filesystem::current_path();
   std::error_code noFile;
   const std::filesystem::path named = box.text().toStdString();
-  openDialogDirectory_ =
-      std::filesystem::is_regular_file(named, noFile)
-          ? ToQString(std::filesystem::absolute(named).parent_path().string())
-          : ToQString(programDirectory_.string());
+  openDialogDirectory_ = std::filesystem::is_regular_file(named, noFile)
+                             ? ToQString(std::filesystem::absolute(named).parent_path().string())
+                             : ToQString(programDirectory_.string());
   const QString chosen = ChooseFile(openDialogDirectory_);
   if (!chosen.isEmpty()) box.setText(chosen);
   // The dialog may change the working directory; relative names depend on it.

@@ -21,7 +21,8 @@ public:
 
   // The arena is the run's current one; it may differ from the last replay's after an Initialize.
   virtual void ReplayStarted(const TArena& arena, const TRobot& robot) = 0;
-  virtual void ReplayStepped(double time, const TRobot& robot, const std::string& activeBehavior) = 0;
+  virtual void ReplayStepped(double time, const TRobot& robot,
+                             const std::string& activeBehavior) = 0;
   virtual void ReplayFinished(const TRobot& robot) = 0;
   // A view that records a video keeps the window's size until it stops.
   virtual bool Recording() const { return false; }

@@ -83,12 +83,8 @@ private slots:
       const char* Box;
       const char* Typed;
     } boxes[] = {
-        {"edtName", "ab"},
-        {"edtWallLength", "12"},
-        {"edtSlabTopTexture", "ab"},
-        {"edtIRBeaconRange", "12"},
-        {"edtTexture", "a b"},
-        {"edtPosX", "1 2"},
+        {"edtName", "ab"},          {"edtWallLength", "12"}, {"edtSlabTopTexture", "ab"},
+        {"edtIRBeaconRange", "12"}, {"edtTexture", "a b"},   {"edtPosX", "1 2"},
     };
     for (const auto& box : boxes) {
       QLineEdit& edit = Edit(editor, box.Box);

@@ -214,8 +214,7 @@ private slots:
     QCOMPARE(EnabledButtons(form), "Run End Inspect");
     QCOMPARE(Text(form, "GenerationBox"), "2");
     QCOMPARE(Text(form, "IndividualBox"), "4");
-    QCOMPARE(Text(form, "MaxFitnessBox"),
-             QString::number(form.Controller().BestFitness(), 'f', 3));
+    QCOMPARE(Text(form, "MaxFitnessBox"), QString::number(form.Controller().BestFitness(), 'f', 3));
     const auto* chart = form.findChild<TFitnessChart*>("FitnessChart");
     QCOMPARE(chart->MaximumSeries().count(), 1);
     QCOMPARE(chart->AverageSeries().count(), 1);

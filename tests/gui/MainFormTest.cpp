@@ -67,8 +67,7 @@ private slots:
   void aboutShowsWhatTheProgramIs() {
     TAboutForm about;
     QCOMPARE(about.windowTitle(), "VantuLibrary");
-    const QStringList lines =
-        about.findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
+    const QStringList lines = about.findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
     QCOMPARE(lines.mid(0, 4),
              QStringList({"This program is a demonstration of the software library (VantuLibrary)",
                           "implementing the utility function (Vantu) method for behavioral",
