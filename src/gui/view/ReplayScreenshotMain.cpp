@@ -43,9 +43,8 @@ public:
   bool Saved() const { return saved_; }
 
 private:
-  void GenerationEvaluated(int generation, double, double) override {
-    std::fprintf(stderr, "generation %d evaluated\n", generation);
-    if (generation + 1 >= generations_) controller_.Pause();
+  void GenerationEvaluated(int, double, double) override {
+    if (++evaluated_ >= generations_) controller_.Pause();
   }
   void ReplayStarted(const TRobot& robot) override {
     view_->ReplayStarted(*controller_.Arena(), robot);
@@ -63,6 +62,7 @@ private:
   TRunController controller_;
   std::unique_ptr<TSimulation3DReplayView> view_;
   int generations_;
+  int evaluated_ = 0;
   double seconds_;
   QString picture_;
   std::int64_t clock_ = 0;
