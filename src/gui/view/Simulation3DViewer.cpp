@@ -14,6 +14,7 @@
 #include "gui/view/SceneNodes.h"
 #include "robot/Robot.h"
 #include "scene/RobotLook.h"
+#include "scene/SceneError.h"
 #include "scene/ViewSettings.h"
 
 namespace vantu {
@@ -128,9 +129,12 @@ void TSimulation3DViewer::SetArena(const TArena* Arena) { arena_ = Arena; }
 void TSimulation3DViewer::BuildArenaScene() {
   auto textures = std::make_unique<TTextureLibrary>(report_);
   std::vector<osg::ref_ptr<osg::MatrixTransform>> nodes;
-  if (arena_ != nullptr) {
-    for (const TArenaSceneObject& look : BuildArenaSceneObjects(*arena_)) {
-      nodes.push_back(MakeArenaObjectNode(look, *textures));
+  for (int i = 1; arena_ != nullptr && i <= arena_->GetNumberOfObjects(); ++i) {
+    // An object too big to draw is left out; the replay and the rest of the arena go on.
+    try {
+      nodes.push_back(MakeArenaObjectNode(BuildArenaSceneObject(arena_->GetObject(i)), *textures));
+    } catch (const ESceneError& error) {
+      if (report_) report_(error.what());
     }
   }
   arenaGroup_->removeChildren(0, arenaGroup_->getNumChildren());

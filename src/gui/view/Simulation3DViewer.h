@@ -51,7 +51,8 @@ public:
   void SetReport(TTextureLibrary::TReport report);
 
   void SetArena(const TArena* Arena);
-  // Replaces the arena's scene objects and fog with those of the current arena.
+  // Replaces the arena's scene objects and fog with those of the current arena. An object
+  // that cannot be drawn is reported and left out.
   void BuildArenaScene();
   void ShowRobot(const TRobot& Robot);
   void UpdateRobotPose(const TRobot& Robot);

@@ -99,6 +99,7 @@ TEST(Simulation3DReplayViewTest, RobotGroupFollowsTheReplayedRobotInRealTime) {
     EXPECT_NEAR((place - ToVec(ToScenePoint(TPoint3D{position.Elements(1), position.Elements(2), 0.0})))
                     .length(), 0.0, 1e-9);
     places.push_back(place);
+    replay.ShowHUDText = false;  // takes effect at the next replay
     EXPECT_EQ(replay.Viewer().HUDText(), "Active behavior: " + robot.Brain->LastLeaf->Name);
   };
   const std::int64_t waited = replay.Inspect();
@@ -108,6 +109,9 @@ TEST(Simulation3DReplayViewTest, RobotGroupFollowsTheReplayedRobotInRealTime) {
   EXPECT_EQ(waited, 100 * replay.Steps);  // Round(0.1 x 1000) milliseconds a step
   EXPECT_TRUE(replay.Viewer().HUDTextVisible());
   EXPECT_FALSE(replay.View->Recording());
+  replay.OnStep = nullptr;
+  replay.Inspect();
+  EXPECT_FALSE(replay.Viewer().HUDTextVisible());
 }
 
 TEST(Simulation3DReplayViewTest, RecordsAFrameEveryFourStepsWhileTheItemIsChecked) {

@@ -147,6 +147,16 @@ TEST(Simulation3DViewerTest, WallpapersShowTheirImageOrTheirColourWhenUnloadable
   EXPECT_TRUE(HasColorAt(picture, front(1.0), QColor(20, 40, 220)));
 }
 
+TEST(Simulation3DViewerTest, AnObjectTooBigToDrawIsReportedAndLeftOut) {
+  ViewerFixture view;
+  const std::unique_ptr<TArena> arena =
+      view.Show("object Tower: TBookShelf\n  NumberOfShelves = 2000000000\nend\n");
+  ASSERT_EQ(view.Reports.size(), 1u);
+  EXPECT_NE(view.Reports[0].find("Tower"), std::string::npos);
+  EXPECT_EQ(FindSceneObject(view.Viewer->ArenaGroup(), "Tower"), nullptr);
+  EXPECT_NE(FindSceneObject(view.Viewer->ArenaGroup(), "West"), nullptr);
+}
+
 TEST(Simulation3DViewerTest, MouseDragsMoveTheCameraByTheirButtons) {
   ViewerFixture view;
   const std::unique_ptr<TArena> arena = view.Show();
