@@ -85,7 +85,10 @@ void TRunController::Run() {
   SetState(TRunState::Running, "Running");
   observer_.ServeEvents();
   try {
-    while (!pauseRequested_) EvaluateGeneration();
+    // A pause is looked at only between generations: every Run evaluates at least one.
+    do {
+      EvaluateGeneration();
+    } while (!pauseRequested_);
   } catch (...) {
     // An unfinished generation is evaluated again from its first individual by the next Run.
     SetState(TRunState::Paused, "Paused.");

@@ -14,7 +14,8 @@ class TRunObserver {
 public:
   virtual ~TRunObserver() = default;
 
-  // After every simulation step of evaluation and replay.
+  // After every simulation step of an evaluation. A replay reports its steps through
+  // ReplayStepped instead, where a window paces them and serves its events.
   virtual void ServeEvents() {}
   virtual void StateChanged(TRunState /*state*/, const std::string& /*statusText*/) {}
   virtual void IndividualStarted(int /*generation*/, int /*individual*/, int /*populationSize*/) {}

@@ -52,6 +52,16 @@ TEST(RunControllerTest, PauseDuringAnIndividualIsHonouredWhenItsGenerationIsDone
   ExpectGenerationLines(ReadLines(run.RunFile("AvgFitness_")), 2);
 }
 
+TEST(RunControllerTest, APauseBeforeTheFirstTrialStillLetsOneGenerationBeEvaluated) {
+  RunFixture run;
+  run.Observer.PauseAfter = 0;
+  run.Observer.AtNextServedEvents = [&run] { run.Controller.Pause(); };
+  run.Controller.Initialize(SmallRun());
+  run.Controller.Run();
+  EXPECT_EQ(run.Controller.Generation(), 2);
+  EXPECT_EQ(run.Controller.State(), TRunState::Paused);
+}
+
 TEST(RunControllerTest, RunPauseInspectRunPauseEndNumbersGenerationsWithoutGaps) {
   RunFixture run;
   run.Observer.PauseAfter = 2;

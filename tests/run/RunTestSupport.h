@@ -63,7 +63,9 @@ public:
   // served window event would be.
   std::function<void()> DuringRun;
   std::function<void()> DuringReplay;
+  std::function<void()> AtNextServedEvents;
 
+  void ServeEvents() override { CallOnce(AtNextServedEvents); }
   void IndividualStarted(int generation, int individual, int) override {
     StartedIndividuals.emplace_back(generation, individual);
     CallOnce(DuringRun);
