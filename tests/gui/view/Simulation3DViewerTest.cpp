@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -80,6 +81,19 @@ TEST(Simulation3DViewerTest, FogTakesTheBackgroundUntilAnArenaWithoutFogIsBuilt)
   const std::unique_ptr<TArena> clear = view.Show();
   EXPECT_FALSE(view.Viewer->FogEnabled());
   EXPECT_TRUE(HasColorAt(view.Viewer->Picture(), QPointF(2, 2), ToQColor(Grey)));
+}
+
+TEST(Simulation3DViewerTest, SeeThroughSidesBlendWithWhatLiesBehind) {
+  ViewerFixture view;
+  const std::unique_ptr<TArena> arena = view.Show(
+      "object Glass: TWall\n  Position = -1.5 -1.0 0.0\n  RGBColor = 200 40 40\n  Length = 1.0\n"
+      "  Thickness = 0.1\n  Height = 1.0\n  Transparent = True\nend\n");
+  // Through both sides of the wall, each of alpha 0.6, onto the green floor.
+  const double red = 0.84, green = 0.16;
+  const QColor blended(static_cast<int>(std::lround(red * 200 + green * 40)),
+                       static_cast<int>(std::lround(red * 40 + green * 160)), 40);
+  EXPECT_TRUE(HasColorAt(view.Viewer->Picture(),
+                         view.Viewer->ViewPoint(Scene(-1.0, -0.95, 0.5)), blended));
 }
 
 TEST(Simulation3DViewerTest, HeadsUpTextIsDrawnOnlyWhenShown) {
