@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "arena/Arena.h"
 #include "brain/Behaviors.h"
@@ -17,6 +20,7 @@ namespace vantu {
 namespace {
 
 const std::string ExamplesFolder = std::string(VANTU_TEST_DATA) + "/../../examples/";
+const std::string RepositoryFolder = std::string(VANTU_TEST_DATA) + "/../..";
 
 struct TExample {
   const char* Robot;
@@ -103,6 +107,45 @@ TEST(ExamplesTest, TogetherTheyUseEveryTypeAUserCanWrite) {
        {"TSimpleWanderingBehavior", "TObstacleAvoidance", "TTurnBehavior", "TLocateCornerBehavior",
         "TEnergyMaintenance", "TStraightLineNavigation", "TSimpleChargingBehavior"}) {
     EXPECT_TRUE(behaviorClasses.count(behavior)) << behavior;
+  }
+}
+
+// Image lines of an arena file or of its written form that name a file (not commented out).
+int CountImageLines(const std::vector<std::string>& lines) {
+  int count = 0;
+  for (const std::string& line : lines) {
+    count += line.find(".png") != std::string::npos && line.front() != '#';
+  }
+  return count;
+}
+
+std::vector<std::string> ReadLines(const std::string& fileName) {
+  std::ifstream file(fileName);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+// A missing texture is dropped silently and the writer comments out every image name it
+// cannot find, so each image an arena file names shows up in its written form only when the
+// file exists. Wallpapers and slab faces name their images relative to the folder the
+// program runs in, the repository's top folder.
+TEST(ExamplesTest, EveryImageNamedInAnArenaExists) {
+  struct TWorkingFolder {
+    std::filesystem::path Previous = std::filesystem::current_path();
+    TWorkingFolder() { std::filesystem::current_path(RepositoryFolder); }
+    ~TWorkingFolder() { std::filesystem::current_path(Previous); }
+  } workingFolder;
+  for (const TExample& example : Examples) {
+    const std::string fileName = ExamplesFolder + example.Arena;
+    const auto arena = TArena::LoadFromFile(fileName);
+    std::vector<std::string> written;
+    for (int i = 1; i <= arena->GetNumberOfObjects(); ++i) {
+      arena->GetObject(i).WriteToStrings(written);
+    }
+    const int named = CountImageLines(ReadLines(fileName));
+    EXPECT_GT(named, 0) << example.Arena;
+    EXPECT_EQ(CountImageLines(written), named) << example.Arena;
   }
 }
 
