@@ -77,11 +77,15 @@ std::string TPolynomialTerm::ToText() const {
   for (int k = 1; k <= VariableIndices.Count(); ++k) {
     if (k > 1) text += ' ';
     const int exponent = ExponentOf(k);
-    text += "x" + std::to_string(VariableIndices.Elements(k));
+    text += 'x';
+    text += std::to_string(VariableIndices.Elements(k));
     if (exponent < 0) {
-      text += "^(" + std::to_string(exponent) + ")";
+      text += "^(";
+      text += std::to_string(exponent);
+      text += ')';
     } else if (exponent != 1) {
-      text += "^" + std::to_string(exponent);
+      text += '^';
+      text += std::to_string(exponent);
     }
   }
   return text;

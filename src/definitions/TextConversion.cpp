@@ -151,7 +151,7 @@ std::string RealToText(double value) {
   std::string text = negative ? "-" : "";
   if (exponent >= 15 || exponent < -4) {
     text += digits.substr(0, 1);
-    if (digits.size() > 1) text += "." + digits.substr(1);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
     return text + "E" + std::to_string(exponent);
   }
   if (exponent < 0)

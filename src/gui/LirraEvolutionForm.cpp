@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -229,9 +230,19 @@ QWidget* TLirraEvolutionForm::createViewGroup() {
   QPalette grey = worldViewPanel_->palette();
   grey.setColor(QPalette::Window, QColor(128, 128, 128));
   worldViewPanel_->setPalette(grey);
+  viewMessage_ = new QLabel;
+  viewMessage_->setObjectName("ViewMessage");
+  viewMessage_->setWordWrap(true);
+  viewMessage_->hide();
   auto* layout = new QVBoxLayout(groupBox8_);
   layout->addWidget(worldViewPanel_);
+  layout->addWidget(viewMessage_);
   return groupBox8_;
+}
+
+void TLirraEvolutionForm::ShowViewMessage(const QString& message) {
+  viewMessage_->setText(message);
+  viewMessage_->setVisible(!message.isEmpty());
 }
 
 void TLirraEvolutionForm::PrepareDialog() {

@@ -16,6 +16,7 @@
 
 class QAction;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -52,6 +53,8 @@ public:
   bool RecordAVI() const { return recordAVI_; }
   bool ShowHUDText() const { return showHUDText_; }
   QWidget& WorldViewPanel() const { return *worldViewPanel_; }
+  // A remark of the 3-D view (an image it cannot load, a video it cannot write), shown under it.
+  void ShowViewMessage(const QString& message);
 
   void SetReplayViewFactory(TReplayViewFactory factory) { replayViewFactory_ = std::move(factory); }
 
@@ -119,6 +122,7 @@ private:
   QLineEdit* maxFitnessBox_ = nullptr;
   QGroupBox* groupBox8_ = nullptr;
   QWidget* worldViewPanel_ = nullptr;
+  QLabel* viewMessage_ = nullptr;
   TFitnessChart* fitnessChart_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
   QAction* recordAVI1_ = nullptr;

@@ -71,7 +71,8 @@ inline void Fill(TPopulation& population, const std::vector<double>& fitness, in
   for (std::size_t i = 1; i <= fitness.size(); ++i) {
     std::vector<int> labels;
     for (int g = 1; g <= genes; ++g) labels.push_back(static_cast<int>(10 * i) + g);
-    population.AddIndividual(TTestAgent("A" + std::to_string(i), fitness[i - 1], labels));
+    const std::string name = std::string("A").append(std::to_string(i));
+    population.AddIndividual(TTestAgent(name, fitness[i - 1], labels));
   }
 }
 

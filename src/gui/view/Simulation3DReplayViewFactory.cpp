@@ -1,6 +1,6 @@
 #include "gui/view/Simulation3DReplayViewFactory.h"
 
-#include <QtGlobal>
+#include <QString>
 
 #include "gui/LirraEvolutionForm.h"
 #include "gui/view/Simulation3DReplayView.h"
@@ -14,7 +14,9 @@ std::unique_ptr<TReplayView> MakeSimulation3DReplayView(TLirraEvolutionForm& for
   options.ShowHUDText = [&form] { return form.ShowHUDText(); };
   options.TimeStep = [&form] { return form.Controller().SimulationParameters().TimeStep; };
   options.AskVideo = AskVideoSettings;
-  options.Report = [](const std::string& message) { qWarning("%s", message.c_str()); };
+  options.Report = [&form](const std::string& message) {
+    form.ShowViewMessage(QString::fromStdString(message));
+  };
   return std::make_unique<TSimulation3DReplayView>(panel, std::move(options));
 }
 
