@@ -374,6 +374,7 @@ void TLirraEvolutionForm::PopupMenu1Popup() {
 bool TLirraEvolutionForm::MayClose() {
   switch (controller_.State()) {
     case TRunState::Idle:
+    case TRunState::Initialized:  // nothing evaluated yet, so nothing to save
       return true;
     case TRunState::Running:
       controller_.Pause();
@@ -383,7 +384,6 @@ bool TLirraEvolutionForm::MayClose() {
       // Never in the middle of a trial: the loop's handler closes once it has stopped.
       closeRequested_ = true;
       return false;
-    case TRunState::Initialized:
     case TRunState::Paused:
       break;
   }

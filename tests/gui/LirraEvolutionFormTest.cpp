@@ -359,6 +359,17 @@ private slots:
     }
   }
 
+  void closingAnInitializedRunWithoutGenerationsAsksNothing() {
+    TScriptedForm form(nullptr, program_);
+    SetSmallRun(form);
+    form.show();
+    Click(form, "InitializeButton");
+    form.close();
+    QCOMPARE(form.Questions, 0);
+    QVERIFY(!form.isVisible());
+    QVERIFY(form.Errors.isEmpty());
+  }
+
   void closingDuringInspectLetsTheReplayWriteItsFiles() {
     TScriptedForm form(nullptr, program_);
     form.Choice = TLirraEvolutionForm::TUnsavedRunChoice::Discard;
