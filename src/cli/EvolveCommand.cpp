@@ -3,7 +3,6 @@
 #include "cli/CommandErrors.h"
 #include "cli/EvolveActions.h"
 #include "cli/EvolveProgress.h"
-#include "cli/Interrupt.h"
 #include "run/RunController.h"
 
 namespace vantu {
@@ -16,10 +15,11 @@ public:
   using TEvolveProgress::TEvolveProgress;
 
   TRunController* Controller = nullptr;
+  std::function<bool()> StopRequested;
   int GenerationsLeft = 0;
 
   void ServeEvents() override {
-    if (InterruptRequested()) PauseOnce();
+    if (StopRequested()) PauseOnce();
   }
   void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override {
     TEvolveProgress::GenerationEvaluated(generation, maximumFitness, averageFitness);
@@ -35,7 +35,7 @@ private:
 void PlayActions(const std::vector<TEvolveAction>& actions, TRunController& controller,
                  TScriptedRunObserver& observer, std::ostream& err) {
   for (const TEvolveAction& action : actions) {
-    if (InterruptRequested()) {
+    if (observer.StopRequested()) {
       err << "Interrupted: ending the run and writing its files\n";
       return;
     }
@@ -57,6 +57,7 @@ int RunEvolveCommand(const TEvolveOptions& options, std::ostream& out, std::ostr
     TScriptedRunObserver observer(err, options.ProgressOnTerminal);
     TRunController controller(observer, options.OutputDirectory);
     observer.Controller = &controller;
+    observer.StopRequested = options.StopRequested;
     controller.Initialize(options.Parameters);
     try {
       PlayActions(actions, controller, observer, err);

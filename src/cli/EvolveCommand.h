@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -12,6 +13,9 @@ struct TEvolveOptions {
   std::string Actions;        // "run:N,inspect,..."
   std::string OutputDirectory = ".";
   bool ProgressOnTerminal = false;
+  // Asked after every simulation step and between actions: the user wants to stop, so the
+  // generation in progress is finished, the remaining actions are skipped and End follows.
+  std::function<bool()> StopRequested = [] { return false; };
 };
 
 // vantu-cli evolve: Initialize, the actions in order, then End. Progress and errors go to err;

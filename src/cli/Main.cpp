@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     if (evolveOptions.Actions.empty()) evolveOptions.Actions = "run:" + std::to_string(generations);
     evolveOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
     vantu::InstallInterruptHandler();
+    evolveOptions.StopRequested = vantu::InterruptRequested;
     return vantu::RunEvolveCommand(evolveOptions, std::cout, std::cerr);
   }
   if (check->parsed()) return vantu::RunCheckCommand(checkOptions, std::cout, std::cerr);

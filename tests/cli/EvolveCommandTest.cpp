@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "cli/CommandErrors.h"
@@ -51,6 +53,26 @@ TEST(EvolveCommandTest, WritesTheRunAndPrintsItsDirectoryLast) {
   EXPECT_TRUE(std::filesystem::exists(run / "Robot_Gen_2" / "Robot_Data_Gen2.txt"));
   // Without a terminal: one plain progress line per generation.
   EXPECT_NE(err.str().find("Generation 3: maximum "), std::string::npos) << err.str();
+}
+
+TEST(EvolveCommandTest, AStopFinishesTheGenerationInProgressAndWritesTheRunFiles) {
+  TempDirectory directory;
+  TEvolveOptions options = SmallEvolution(directory.Path(), "run:50,inspect,run:5");
+  int questions = 0;
+  options.StopRequested = [&questions] { return ++questions > 7; };  // during the second trial
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunEvolveCommand(options, out, err), 0) << err.str();
+  const std::filesystem::path run = out.str().substr(0, out.str().size() - 1);
+  const std::string stamp = run.filename().string().substr(4);
+  std::ifstream maximum(run / ("MaxFitness_" + stamp + ".txt"), std::ios::binary);
+  const std::string lines((std::istreambuf_iterator<char>(maximum)), {});
+  EXPECT_EQ(lines.substr(0, 2), "1 ");
+  EXPECT_EQ(lines.substr(lines.size() - 3), " \r\n") << lines;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2)
+      << "one generation, then the closing line";
+  EXPECT_FALSE(std::filesystem::exists(run / "Robot_Gen_1")) << "the remaining actions are skipped";
+  EXPECT_NE(err.str().find("Interrupted"), std::string::npos) << err.str();
 }
 
 TEST(EvolveCommandTest, BadParameterTextIsReportedWithoutRunFiles) {
