@@ -46,8 +46,8 @@ void TLaserRangeFinder::LoadFromDefinition(const TObjectDefinition& definition) 
                               " needs NumberOfRayAngles of at least 2, not " +
                               std::to_string(rays));
   }
+  ResizeReadings(1, rays);
   RayAngles = TVector(rays);
-  Readings = TMatrix(1, rays);
 }
 
 void TLaserRangeFinder::Read(const TArena& arena) {

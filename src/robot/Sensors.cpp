@@ -1,5 +1,7 @@
 #include "robot/Sensors.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "definitions/ObjectDefinition.h"
@@ -8,6 +10,10 @@
 namespace vantu {
 
 namespace {
+// Far beyond any real sensor; a larger matrix from a file would take memory without bound and
+// make every reading of a ray fan last for ages.
+constexpr std::int64_t maximumReadings = 1000000;
+
 // A pose key, when present, must give exactly x, y and z: the pose rules read three elements.
 void ReadPoseVector(const TObjectDefinition& definition, const char* key, TVector& vector) {
   definition.GetVector(key, vector);
@@ -44,9 +50,18 @@ void TSensor::LoadSensorKeys(const TObjectDefinition& definition) {
   Name = definition.Name;
   ReadPoseVector(definition, "RelativePosition", RelativePosition);
   ReadPoseVector(definition, "RelativeDirection", RelativeDirection);
-  Readings =
-      TMatrix(definition.GetInteger("NumberOfRows"), definition.GetInteger("NumberOfColumns"));
+  ResizeReadings(definition.GetInteger("NumberOfRows"), definition.GetInteger("NumberOfColumns"));
   TimeBetweenReadings = definition.GetReal("TimeBetweenReadings");
+}
+
+void TSensor::ResizeReadings(int rows, int columns) {
+  const std::int64_t count = std::int64_t{std::max(rows, 0)} * std::max(columns, 0);
+  if (count > maximumReadings) {
+    throw ERobotHardwareError("Sensor " + Name + " would have " + std::to_string(count) +
+                              " readings; at most " + std::to_string(maximumReadings) +
+                              " are allowed");
+  }
+  Readings = TMatrix(rows, columns);
 }
 
 void TSensor::UpdatePose(const TCoordinates& coordinates) {

@@ -50,6 +50,9 @@ public:
 protected:
   // The keys every sensor reads: name, pose, reading matrix size and period.
   void LoadSensorKeys(const TObjectDefinition& definition);
+  // A new zero matrix of that size; throws ERobotHardwareError naming the sensor when it
+  // would hold more readings than any sensor needs.
+  void ResizeReadings(int rows, int columns);
 };
 
 // The body's sensors in file order.

@@ -158,8 +158,9 @@ TEST(LaserRangeFinder, LoadSizesReadingsByTheRayCount) {
   EXPECT_EQ(laser.RelativePosition.Elements(3), 0.3);
 }
 
-TEST(LaserRangeFinder, FewerThanTwoRaysIsALoadError) {
-  for (const char* rays : {"NumberOfRayAngles = 1", "NumberOfRayAngles = -3", ""}) {
+TEST(LaserRangeFinder, TooFewOrTooManyRaysIsALoadError) {
+  for (const char* rays : {"NumberOfRayAngles = 1", "NumberOfRayAngles = -3", "",
+                           "NumberOfRayAngles = 2000000000"}) {
     SCOPED_TRACE(rays);
     const TObjectDefinition definition = testing::DefinitionFromText(
         std::string("object Laser: TLaserRangeFinder\n  ") + rays + "\nend\n");

@@ -1,6 +1,7 @@
 #include "robot/Sensors.h"
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "foundations/Geometry.h"
 #include "robot/BatterySensor.h"
 #include "robot/EnergySource.h"
+#include "robot/HardwareError.h"
 #include "robot/IRSensor.h"
 #include "robot/TestDefinitions.h"
 
@@ -132,6 +134,17 @@ TEST(Sensor, CopyTakesReadingsAndPoseButRestartsTheSchedule) {
 
   ir.Readings.Elements(2, 1) = 0.1;
   EXPECT_EQ(sensor.Readings.Elements(2, 1), 0.7);
+}
+
+TEST(IRSensor, AReadingMatrixBeyondAMillionReadingsIsALoadError) {
+  for (const char* size : {"NumberOfRows = 1000001\n  NumberOfColumns = 1",
+                           "NumberOfRows = 100000\n  NumberOfColumns = 100000"}) {
+    SCOPED_TRACE(size);
+    const TObjectDefinition definition = testing::DefinitionFromText(
+        std::string("object IR1: TIRSensor\n  ") + size + "\nend\n");
+    TIRSensor sensor;
+    EXPECT_THROW(sensor.LoadFromDefinition(definition), ERobotHardwareError);
+  }
 }
 
 TEST(IRSensor, LoadsItsBeamAndReportsZerosForever) {
