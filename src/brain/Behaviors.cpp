@@ -1,5 +1,8 @@
 #include "brain/Behaviors.h"
 
+#include <string>
+
+#include "brain/BrainError.h"
 #include "brain/Hormones.h"
 #include "definitions/ObjectDefinition.h"
 #include "evolution/Genome.h"
@@ -9,6 +12,12 @@
 #include "robot/Sensors.h"
 
 namespace vantu {
+
+namespace {
+// Level only indents the description, one blank per level; a larger one from a file would
+// make every description line take memory without bound.
+constexpr int maximumLevel = 1000;
+}  // namespace
 
 TBehavior::TBehavior()
     : InputVariables(TInputVariables::Create()),
@@ -161,6 +170,10 @@ std::unique_ptr<TBehaviorList> TBehaviorList::CreateCopy(const TBehaviorList& so
 void TBehaviorList::LoadFromDefinition(const TObjectDefinition& definition) {
   Name = definition.Name;
   Level = definition.GetInteger("Level");
+  if (Level > maximumLevel) {
+    throw EBrainDefinitionError("Behavior list " + Name + " has Level " + std::to_string(Level) +
+                                "; at most " + std::to_string(maximumLevel) + " is allowed");
+  }
   Clear();
   CreateSubComponents<TBehavior>(
       definition, [this](std::unique_ptr<TBehavior> behavior, const TObjectDefinition& block) {

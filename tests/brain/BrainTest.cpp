@@ -329,7 +329,7 @@ end
   EXPECT_EQ(dynamic_cast<const TMotorBehavior&>(brain.Behaviors->Item(2)).MotorOutputs.Length(), 0);
 }
 
-TEST(BrainTest, LoadRejectsBrainsThatCannotSelectABehavior) {
+TEST(BrainTest, LoadRejectsBrainsThatCannotWork) {
   struct TCase {
     const char* what;
     const char* body;
@@ -342,6 +342,9 @@ TEST(BrainTest, LoadRejectsBrainsThatCannotSelectABehavior) {
        "Class THormone cannot be used in object L"},
       {"an unknown class", "object L: TBehaviorList\nobject H: TDancing\nend\nend\n",
        "Class TDancing not found"},
+      {"a level deeper than any tree",
+       "object L: TBehaviorList\nLevel = 2000000000\nobject T: TTurnBehavior\nend\nend\n",
+       "Behavior list L has Level 2000000000; at most 1000 is allowed"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
