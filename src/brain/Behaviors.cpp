@@ -90,6 +90,14 @@ void TBehavior::BuildGenome(TGenome& genome, int degree, double coefficientRange
   }
 }
 
+std::int64_t TBehavior::RandomTermCount(int degree, std::int64_t limit) const {
+  std::int64_t count = TPolynomial::RandomTermCount(StateVariables->Count(), degree, limit);
+  for (int i = 1; i <= SubBehaviors->Count() && count <= limit; ++i) {
+    count += SubBehaviors->Item(i).RandomTermCount(degree, limit - count);
+  }
+  return count;
+}
+
 void TBehavior::ApplyGenome(const TGenome& genome, int& position) {
   position = position + 1;
   const auto* gene = dynamic_cast<const TLirraGene*>(&genome.GetGene(position));

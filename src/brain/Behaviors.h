@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ public:
   void ComputeUtility();
   // Appends one new gene per behavior, drawn for its number of state variables.
   void BuildGenome(TGenome& genome, int degree, double coefficientRange) const;
+  // The terms BuildGenome would draw for this behavior and its sub-behaviors; counting stops
+  // once it exceeds limit.
+  std::int64_t RandomTermCount(int degree, std::int64_t limit) const;
   // Each behavior takes gene position + 1 and advances position. Throws EAssertionFailed when
   // the genome holds too few genes or a gene without a polynomial.
   void ApplyGenome(const TGenome& genome, int& position);

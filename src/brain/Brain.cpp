@@ -1,6 +1,8 @@
 #include "brain/Brain.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "brain/BrainError.h"
 #include "definitions/ObjectDefinition.h"
@@ -8,6 +10,12 @@
 #include "robot/Sensors.h"
 
 namespace vantu {
+
+namespace {
+// Every individual holds its polynomials twice (genome and brain); a brain with many state
+// variables would otherwise turn a small file into gigabytes per individual.
+constexpr std::int64_t maximumGenomeTerms = 100000;
+}  // namespace
 
 TBrain::TBrain() : Hormones(THormones::Create()), Behaviors(TBehaviorList::Create()) {
   ComponentKind = ckBrain;
@@ -114,6 +122,15 @@ void TBrain::DeactivateAll() {
 }
 
 void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange) const {
+  std::int64_t terms = 0;
+  for (int i = 1; i <= Behaviors->Count() && terms <= maximumGenomeTerms; ++i) {
+    terms += Behaviors->Item(i).RandomTermCount(degree, maximumGenomeTerms - terms);
+  }
+  if (terms > maximumGenomeTerms) {
+    throw EBrainDefinitionError("Brain " + Name + ": utility polynomials of degree " +
+                                std::to_string(degree) + " over its state variables would have " +
+                                "more than " + std::to_string(maximumGenomeTerms) + " terms");
+  }
   for (int i = 1; i <= Behaviors->Count(); ++i) {
     Behaviors->Item(i).BuildGenome(genome, degree, coefficientRange);
   }

@@ -51,6 +51,8 @@ public:
   // The behavior at the end of ActivePath; nullptr before the first selection.
   TBehavior* CurrentLeaf() const;
 
+  // Throws EBrainDefinitionError when the polynomials would have more terms than any brain
+  // needs.
   void BuildGenome(TGenome& genome, int degree, double coefficientRange) const;
   // Gene k becomes the utility function of the k-th behavior in pre-order.
   void ApplyGenome(const TGenome& genome);

@@ -177,6 +177,19 @@ std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, in
   return polynomial;
 }
 
+std::int64_t TPolynomial::RandomTermCount(int numberOfVariables, int degree,
+                                          std::int64_t limit) {
+  std::int64_t total = 1;  // the constant
+  if (numberOfVariables < 1) return total;
+  // Level j holds the multisets of j variables: C(n + j - 1, j), each level exact from the last.
+  std::int64_t level = 1;
+  for (int j = 1; j <= degree && total <= limit; ++j) {
+    level = level * (std::int64_t{numberOfVariables} + j - 1) / j;
+    total += level;
+  }
+  return total;
+}
+
 double TPolynomial::Evaluate(const TVector& values) const {
   double sum = 0.0;
   for (int t = 1; t <= Terms.Count(); ++t) sum = sum + Terms.Item(t).Evaluate(values);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ public:
   // in [0, 1).
   static std::unique_ptr<TPolynomial> CreateRandom(int numberOfVariables, int degree,
                                                    double coefficientRange);
+  // The number of terms CreateRandom makes; counting stops once it exceeds limit.
+  static std::int64_t RandomTermCount(int numberOfVariables, int degree, std::int64_t limit);
   std::unique_ptr<TMathematicalFunction> Copy() const override;
 
   double Evaluate(const TVector& values) const override;

@@ -247,6 +247,19 @@ TEST(BrainTest, UtilitiesGenesAndDescriptionFollowThePreOrder) {
   EXPECT_EQ(lines[3], "  " + brain->Behaviors->Item(2).UtilityFunction->Text + " B");
 }
 
+TEST(BrainTest, AGenomeOfMoreThanAHundredThousandTermsIsRefusedBeforeAnyDraw) {
+  auto brain = GenomeBrain();
+  auto& many = brain->Behaviors->Item(2);
+  for (int i = 1; i <= 500; ++i) many.StateVariables->Add(TInternalAbstractVariable::Create());
+  GlobalSeed = 5;
+  TGenome genome;
+  EXPECT_THROW(brain->BuildGenome(genome, 2, 1.0), EBrainDefinitionError);  // 502 choose 2
+  EXPECT_EQ(genome.GetNumberOfGenes(), 0);
+  EXPECT_EQ(GlobalSeed, 5u);
+  brain->BuildGenome(genome, 1, 1.0);
+  EXPECT_EQ(genome.GetNumberOfGenes(), 4);
+}
+
 TEST(BrainTest, ApplyingAShortGenomeFails) {
   auto brain = GenomeBrain();
   TGenome genome;

@@ -75,12 +75,19 @@ TEST(PolynomialTest, CreateRandomShapes) {
     GlobalSeed = 7;
     auto polynomial = TPolynomial::CreateRandom(c.variables, c.degree, 100.0);
     ASSERT_EQ(polynomial->Terms.Count(), static_cast<int>(c.terms.size()));
+    EXPECT_EQ(TPolynomial::RandomTermCount(c.variables, c.degree, 100), c.terms.size());
     for (int t = 1; t <= polynomial->Terms.Count(); ++t)
       ExpectFactors(polynomial->Terms.Item(t), c.terms[t - 1]);
     const double constant = polynomial->Terms.Item(polynomial->Terms.Count()).Coefficient;
     EXPECT_GE(constant, 0.0);
     EXPECT_LT(constant, 1.0);
   }
+}
+
+TEST(PolynomialTest, RandomTermCountStopsOnceBeyondTheLimit) {
+  EXPECT_EQ(TPolynomial::RandomTermCount(10, 3, 1000), 286);  // 13 choose 3
+  EXPECT_EQ(TPolynomial::RandomTermCount(1, 2000000000, 100), 101);
+  EXPECT_GT(TPolynomial::RandomTermCount(2000000000, 2000000000, 100), 100);
 }
 
 TEST(PolynomialTest, EvaluateSumsTermsAndGivesDefiniteValuesForUnevaluableFactors) {
