@@ -65,11 +65,19 @@ const TObjectProperty* TObjectPropertyList::Item(int index) const {
   return &items_[static_cast<std::size_t>(index - 1)];
 }
 
+void TObjectPropertyList::Add(TObjectProperty property) {
+  firstIndex_.try_emplace(LowerCase(property.Name), Count() + 1);
+  items_.push_back(std::move(property));
+}
+
 int TObjectPropertyList::IndexOf(const std::string& name) const {
-  for (int i = 1; i <= Count(); ++i) {
-    if (SameText(Item(i)->Name, name)) return i;
-  }
-  return -1;
+  const auto found = firstIndex_.find(LowerCase(name));
+  return found == firstIndex_.end() ? -1 : found->second;
+}
+
+void TObjectPropertyList::Clear() {
+  items_.clear();
+  firstIndex_.clear();
 }
 
 TObjectDefinition& TObjectDefinition::operator=(const TObjectDefinition& other) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "definitions/Lexer.h"
@@ -35,16 +36,19 @@ private:
 class TObjectPropertyList {
 public:
   int Count() const { return static_cast<int>(items_.size()); }
-  void Add(TObjectProperty property) { items_.push_back(std::move(property)); }
+  void Add(TObjectProperty property);
   // 1-based; nullptr outside 1 to Count.
   const TObjectProperty* Item(int index) const;
   // 1-based position of the first property named so, ignoring letter case; -1 when none.
   int IndexOf(const std::string& name) const;
   void Assign(const TObjectPropertyList& other) { *this = other; }
-  void Clear() { items_.clear(); }
+  void Clear();
 
 private:
   std::vector<TObjectProperty> items_;
+  // Lower-case name to the position of its first property: a block of many keys, each
+  // looked up as it is read, would otherwise take quadratic time.
+  std::unordered_map<std::string, int> firstIndex_;
 };
 
 // One object block: its name, class name, properties and nested blocks. Components read

@@ -168,6 +168,19 @@ TEST_F(GeneratedFileTest, NestingIsLimitedAlsoAcrossIncludes) {
   }
 }
 
+// Reading used to look up every key among all earlier ones, which made a file like this hang.
+TEST_F(GeneratedFileTest, ABlockOfManyKeysKeepsTheFirstOfEachName) {
+  constexpr int keys = 50000;
+  std::string text = "object Many: T\n";
+  for (int i = 0; i < keys; ++i) text += "K" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  text += "k0 = -1\nend\n";
+  const TFileReader reader(Write("Many.txt", text));
+  const TObjectDefinition& many = *reader.Definition(1);
+  EXPECT_EQ(many.PropertyCount(), keys);
+  EXPECT_EQ(many.GetInteger("K0"), 0);
+  EXPECT_EQ(many.GetInteger("k49999"), keys - 1);
+}
+
 TEST_F(GeneratedFileTest, AFileIncludedTwiceWithoutCycleIsRead) {
   Write("Shared.txt", "object S: T\n  Width = 3\n  object Part: TPart\n  end\nend\n");
   Write("Left.txt", "object L: T\n  DefinitionFile = 'Shared.txt'\n  Left = 1\nend\n");

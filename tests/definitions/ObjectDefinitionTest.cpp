@@ -148,6 +148,18 @@ TEST(ObjectDefinitionTest, AssignMakesAnIndependentDeepCopy) {
   EXPECT_EQ(copy.SubDefinition(1)->SubDefinition(1)->Name, "Grandchild");
 }
 
+TEST(ObjectDefinitionTest, KeysAreFoundAfterClearAndInCopies) {
+  TObjectPropertyList list = Definition({{"Mass", "1"}, {"MASS", "2"}}).Properties;
+  EXPECT_EQ(list.IndexOf("mass"), 1);
+  list.Clear();
+  EXPECT_EQ(list.IndexOf("Mass"), -1);
+  list.Add(Property("Width", "3"));
+  list.Add(Property("mass", "4"));
+  const TObjectPropertyList copy = list;
+  EXPECT_EQ(copy.IndexOf("MASS"), 2);
+  EXPECT_EQ(copy.IndexOf("width"), 1);
+}
+
 TEST(ObjectDefinitionTest, MergeAddsOnlyAbsentKeysAndAppendsNestedBlocks) {
   TObjectDefinition target = Definition({{"MASS", "1"}, {"Height", "3"}});
   target.Name = "Target";
