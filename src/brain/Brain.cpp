@@ -127,9 +127,10 @@ void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange) c
     terms += Behaviors->Item(i).RandomTermCount(degree, maximumGenomeTerms - terms);
   }
   if (terms > maximumGenomeTerms) {
-    throw EBrainDefinitionError("Brain " + Name + ": utility polynomials of degree " +
-                                std::to_string(degree) + " over its state variables would have " +
-                                "more than " + std::to_string(maximumGenomeTerms) + " terms");
+    throw EBrainDefinitionError("The brain's utility polynomials of degree " +
+                                std::to_string(degree) + " would have more than " +
+                                std::to_string(maximumGenomeTerms) +
+                                " terms; use fewer state variables or a lower degree");
   }
   for (int i = 1; i <= Behaviors->Count(); ++i) {
     Behaviors->Item(i).BuildGenome(genome, degree, coefficientRange);
