@@ -10,6 +10,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/EvolveCommand.h"
 #include "cli/Interrupt.h"
+#include "cli/PictureCommands.h"
 
 namespace {
 
@@ -35,6 +36,28 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
   return evolve;
 }
 
+CLI::App* AddPlotCommand(CLI::App& app, vantu::TPlotOptions& options) {
+  CLI::App* plot = app.add_subcommand(
+      "plot", "Draw the best and average fitness per generation of one run or of several (seeds).");
+  plot->add_option("RUN_FOLDER", options.RunFolders, "Run folders (Run_<stamp>)")->required();
+  plot->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")->required();
+  plot->add_option("--csv", options.CsvFile, "Also write the numbers behind the picture here");
+  return plot;
+}
+
+CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
+  CLI::App* map = app.add_subcommand(
+      "map",
+      "Draw the path of a replayed robot on the arena, coloured by its behavior in control.");
+  map->add_option("REPLAY_FOLDER", options.ReplayFolder, "Replay folder (Robot_Gen_<n>)")
+      ->required();
+  map->add_option("--arena", options.ArenaFile, "Arena file of the run")->required();
+  map->add_option("--robot", options.RobotFile, "Robot file of the run (its size, sensor height)")
+      ->required();
+  map->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")->required();
+  return map;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +78,11 @@ int main(int argc, char** argv) {
       app.add_subcommand("arena", "Print the arena written back in its own file format.");
   arena->add_option("FILE", arenaFile, "Arena file")->required();
 
+  vantu::TPlotOptions plotOptions;
+  CLI::App* plot = AddPlotCommand(app, plotOptions);
+  vantu::TMapOptions mapOptions;
+  CLI::App* map = AddMapCommand(app, mapOptions);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -70,5 +98,7 @@ int main(int argc, char** argv) {
   }
   if (check->parsed()) return vantu::RunCheckCommand(checkOptions, std::cout, std::cerr);
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
+  if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
+  if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
   return 1;
 }
