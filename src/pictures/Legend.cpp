@@ -47,9 +47,10 @@ double DrawLegend(QPainter& Painter, QPointF TopLeft, const std::vector<TLegendE
     textWidth = std::max(textWidth, metrics.horizontalAdvance(entry.Text));
   }
   const double height = lineHeight * static_cast<double>(Entries.size());
-  Painter.fillRect(QRectF(TopLeft, QSizeF(sampleWidth + textGap + textWidth, height))
-                       .adjusted(-padding, -padding, padding, padding),
-                   QColor(255, 255, 255, 220));
+  Painter.setPen(QPen(QColor(190, 190, 190), 1.0));
+  Painter.setBrush(Qt::white);
+  Painter.drawRect(QRectF(TopLeft, QSizeF(sampleWidth + textGap + textWidth, height))
+                       .adjusted(-padding, -padding, padding, padding));
   double y = TopLeft.y();
   for (const TLegendEntry& entry : Entries) {
     drawSample(Painter, entry, QRectF(TopLeft.x(), y, sampleWidth, lineHeight));

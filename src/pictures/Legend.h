@@ -17,8 +17,8 @@ struct TLegendEntry {
   QString Text;
 };
 
-// Draws the entries one below the other from TopLeft in the painter's font, on a white box
-// that lets little of what lies below show through; returns the height used.
+// Draws the entries one below the other from TopLeft in the painter's font, in a white box;
+// returns the height used.
 double DrawLegend(QPainter& Painter, QPointF TopLeft, const std::vector<TLegendEntry>& Entries);
 
 // A distinct colour for each of the first ten series, repeating after that.

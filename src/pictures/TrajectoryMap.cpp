@@ -19,6 +19,7 @@ namespace {
 constexpr double legendWidth = 260.0;
 constexpr double margin = 20.0;
 constexpr double minimumMarkRadius = 3.0;  // pixels, for robots too small to see
+constexpr double stillRunSize = 3.0;       // pixels a run of steps may span and still be a dot
 
 // Colour of each behavior: the leaves in order, since only a leaf is ever in control.
 std::vector<QColor> behaviorColors(const TReplayRecord& replay) {
@@ -58,6 +59,11 @@ void drawPath(QPainter& painter, const TReplayRecord& replay, const TArenaPictur
     pen.setColor(colors[static_cast<std::size_t>(behavior)]);
     painter.setPen(pen);
     painter.drawPolyline(run);
+    // A behavior that holds the robot in place (charging, turning on the spot) shows as a dot.
+    if (run.boundingRect().width() < stillRunSize && run.boundingRect().height() < stillRunSize) {
+      painter.setBrush(pen.color());
+      painter.drawEllipse(run.back(), stillRunSize, stillRunSize);
+    }
     first = i;
   }
 }

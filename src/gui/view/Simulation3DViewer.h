@@ -33,18 +33,13 @@ public:
   explicit TSimulation3DViewer(QWidget* parent = nullptr);
   ~TSimulation3DViewer() override;
 
-  // Textures that cannot be loaded are reported here, once per file.
+  // The scene's operations (TReplayScene says what they do), each redrawing the view.
   void SetReport(TTextureLibrary::TReport report);
-
   void SetArena(const TArena* Arena);
-  // Replaces the arena's scene objects and fog with those of the current arena. An object
-  // that cannot be drawn is reported and left out.
   void BuildArenaScene();
   void ShowRobot(const TRobot& Robot);
   void UpdateRobotPose(const TRobot& Robot);
   void UpdateArenaObjects();
-
-  // The background without fog; fog gives the view its own colour.
   void SetBackgroundColor(const TSceneColor& Color);
   void SetCameraTarget(const TPoint3D& Target) { scene_->Camera().SetTarget(Target); }
   void SetHUDText(const std::string& Text);
