@@ -40,26 +40,39 @@ double TRayCaster::NearestHit(double angle) const {
   return nearest;
 }
 
-// A laser's fan is sorted, ascending or descending, but for one turn across -pi/pi: such a
-// fan is put in order in linear time; any other order is sorted. Rays of angle NaN lie inside
-// no interval and are left out.
+namespace {
+
+// Puts into Order the order of a fan that is sorted, ascending or descending, but for at most
+// one turn across -pi/pi, as a laser's fan is; leaves it empty for any other fan.
+void FindTurnedOrder(std::span<const double> angles, std::vector<std::size_t>& order) {
+  const std::size_t n = angles.size();
+  std::size_t descents = 0, lastDescent = 0, ascents = 0, lastAscent = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (angles[i] < angles[i - 1]) ++descents, lastDescent = i;
+    if (angles[i - 1] < angles[i]) ++ascents, lastAscent = i;
+  }
+  order.clear();
+  if (descents == 0 || (descents == 1 && !(angles.front() < angles.back()))) {
+    for (std::size_t k = 0; k < n; ++k) order.push_back((lastDescent + k) % n);
+  } else if (ascents == 0 || (ascents == 1 && !(angles.back() < angles.front()))) {
+    for (std::size_t k = 0; k < n; ++k) order.push_back((lastAscent + n - 1 - k) % n);
+  }
+}
+
+}  // namespace
+
+// Rays of angle NaN lie inside no interval and are left out.
 void TRayCaster::OrderRays(std::span<const double> angles) {
   order_.clear();
+  if (std::none_of(angles.begin(), angles.end(), [](double a) { return std::isnan(a); })) {
+    FindTurnedOrder(angles, order_);
+  }
+  if (!order_.empty() || angles.empty()) return;
   for (std::size_t i = 0; i < angles.size(); ++i) {
     if (!std::isnan(angles[i])) order_.push_back(i);
   }
-  const auto byAngle = [angles](std::size_t a, std::size_t b) { return angles[a] < angles[b]; };
-  std::size_t descents = 0;
-  for (std::size_t k = 1; k < order_.size(); ++k) descents += byAngle(order_[k], order_[k - 1]);
-  if (2 * descents > order_.size()) std::reverse(order_.begin(), order_.end());
-  const auto turn = std::is_sorted_until(order_.begin(), order_.end(), byAngle);
-  if (turn != order_.end() && std::is_sorted(turn, order_.end(), byAngle) &&
-      !byAngle(order_.front(), order_.back())) {
-    std::rotate(order_.begin(), turn, order_.end());
-  }
-  if (!std::is_sorted(order_.begin(), order_.end(), byAngle)) {
-    std::sort(order_.begin(), order_.end(), byAngle);
-  }
+  std::sort(order_.begin(), order_.end(),
+            [angles](std::size_t a, std::size_t b) { return angles[a] < angles[b]; });
 }
 
 void TRayCaster::PrepareFan(std::span<const double> angles) {
