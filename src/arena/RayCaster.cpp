@@ -34,8 +34,8 @@ double TRayCaster::NearestHit(double angle) const {
   const auto& segments = segments_.Segments();
   for (std::size_t i = 0; i < segments.size(); ++i) {
     if (!Sees(sights_[i], angle)) continue;
-    nearest = std::min(nearest, DistanceAlongRay(offsetCrosses_[i], segments[i].Fx,
-                                                 segments[i].Fy, sinAngle, cosAngle));
+    nearest = std::min(nearest, DistanceAlongRay(offsetCrosses_[i], segments[i].Fx, segments[i].Fy,
+                                                 sinAngle, cosAngle));
   }
   return nearest;
 }
@@ -53,9 +53,11 @@ void FindTurnedOrder(std::span<const double> angles, std::vector<std::size_t>& o
   }
   order.clear();
   if (descents == 0 || (descents == 1 && !(angles.front() < angles.back()))) {
-    for (std::size_t k = 0; k < n; ++k) order.push_back((lastDescent + k) % n);
+    for (std::size_t i = lastDescent; i < n; ++i) order.push_back(i);
+    for (std::size_t i = 0; i < lastDescent; ++i) order.push_back(i);
   } else if (ascents == 0 || (ascents == 1 && !(angles.back() < angles.front()))) {
-    for (std::size_t k = 0; k < n; ++k) order.push_back((lastAscent + n - 1 - k) % n);
+    for (std::size_t i = lastAscent; i-- > 0;) order.push_back(i);
+    for (std::size_t i = n; i-- > lastAscent;) order.push_back(i);
   }
 }
 
@@ -95,9 +97,10 @@ void TRayCaster::VisitRaysInside(const TSightInterval& interval, std::size_t seg
   const double* beyond = std::lower_bound(inside, angles + last, interval.Hi);
   const TSegmentSet::TSegment& s = segments_.Segments()[segment];
   const double offsetCross = offsetCrosses_[segment];
-  for (auto k = static_cast<std::size_t>(inside - angles); k < static_cast<std::size_t>(beyond - angles); ++k) {
-    fan_.Nearest[k] =
-        std::min(fan_.Nearest[k], DistanceAlongRay(offsetCross, s.Fx, s.Fy, fan_.Sin[k], fan_.Cos[k]));
+  for (auto k = static_cast<std::size_t>(inside - angles);
+       k < static_cast<std::size_t>(beyond - angles); ++k) {
+    fan_.Nearest[k] = std::min(fan_.Nearest[k],
+                               DistanceAlongRay(offsetCross, s.Fx, s.Fy, fan_.Sin[k], fan_.Cos[k]));
   }
 }
 
