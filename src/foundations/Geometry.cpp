@@ -14,8 +14,8 @@ void RotateFrame(double x, double y, double angle, double& x2, double& y2) {
 }
 
 double WrapAngle(double a) {
-  if (a > Pi) return a - TwoPi;
-  if (a < -Pi) return a + TwoPi;
+  if (a > ExtendedPi) return static_cast<double>(a - ExtendedTwoPi);
+  if (a < -ExtendedPi) return static_cast<double>(a + ExtendedTwoPi);
   return a;
 }
 

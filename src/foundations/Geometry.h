@@ -7,6 +7,11 @@ inline constexpr double TwoPi = 6.28318530717958647693;
 inline constexpr double HalfPi = 1.57079632679489661923;
 inline constexpr double DegreesToRadians = 0.017453292519943295;
 
+// Pi and 2 pi at extended precision: a sum with them is computed there and rounded to double
+// once, so that an angle just past -pi or pi is turned by the true 2 pi.
+inline constexpr long double ExtendedPi = 3.14159265358979323846264338327950288L;
+inline constexpr long double ExtendedTwoPi = 6.28318530717958647692528676655900577L;
+
 // +1 for X >= 0 (zero included), -1 otherwise.
 int Sign(double x);
 
