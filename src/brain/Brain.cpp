@@ -81,7 +81,7 @@ TBehavior* TBrain::CurrentLeaf() const {
   return behavior;
 }
 
-void TBrain::Step(const TMotors& motors, double timeStep) {
+void TBrain::Step(const TMotors& motors, double timeStep, TRandom& random) {
   TBehavior* leaf = CurrentLeaf();
   if (leaf == nullptr) return;
   if (LastLeaf == nullptr) {
@@ -92,7 +92,7 @@ void TBrain::Step(const TMotors& motors, double timeStep) {
     SwitchActivations();
     LastLeaf = leaf;
   }
-  leaf->Step(timeStep);
+  leaf->Step(timeStep, random);
   if (const auto* motorBehavior = dynamic_cast<const TMotorBehavior*>(leaf)) {
     motorBehavior->ApplyMotorOutputs(motors);
   }
@@ -121,7 +121,8 @@ void TBrain::DeactivateAll() {
   }
 }
 
-void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange) const {
+void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange,
+                         TRandom& random) const {
   std::int64_t terms = 0;
   for (int i = 1; i <= Behaviors->Count() && terms <= maximumGenomeTerms; ++i) {
     terms += Behaviors->Item(i).RandomTermCount(degree, maximumGenomeTerms - terms);
@@ -133,7 +134,7 @@ void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange) c
                                 " terms; use fewer state variables or a lower degree");
   }
   for (int i = 1; i <= Behaviors->Count(); ++i) {
-    Behaviors->Item(i).BuildGenome(genome, degree, coefficientRange);
+    Behaviors->Item(i).BuildGenome(genome, degree, coefficientRange, random);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "robot/Robot.h"
 #include "run/Results.h"
 #include "run/RunObserver.h"
-#include "simulation/VantuRobotSimulation.h"
+#include "simulation/Trial.h"
 
 namespace vantu {
 
@@ -88,15 +88,9 @@ std::filesystem::path SaveItems(const TReplayItems& items, const std::filesystem
 
 std::filesystem::path ReplayBestRobot(const TReplaySetup& setup, TRunObserver& observer) {
   const std::unique_ptr<TRobot> robot = TRobot::CreateCopy(setup.BestRobot);
-  robot->ApplyGenome();
-  robot->PrepareForSimulation();
-  observer.ReplayStarted(*robot);
-
   TVantuRobotSimulation simulation;
-  simulation.SetParameters(setup.Parameters);
-  simulation.SetArena(&setup.Arena);
-  simulation.SetAgent(robot.get());
-  simulation.SetupCollisionManager();
+  PrepareTrial(simulation, *robot, {setup.Arena, setup.Parameters}, setup.Random);
+  observer.ReplayStarted(*robot);
 
   TReplayItems items;
   AddHeaders(items, *robot);
