@@ -142,13 +142,17 @@ void TGenerationEvaluation::SettleInOrder() {
   while (settled_ < Count()) {
     TSlot& slot = Slot(settled_ + 1);
     if (!slot.Outcome) return;
-    const TOutcome& outcome = *slot.Outcome;
+    TOutcome& outcome = *slot.Outcome;
     if (shared && outcome.Drew()) {
       if (outcome.Start != next_) {
         slot.Outcome.reset();
         return;
       }
       next_ = outcome.End;
+    } else if (shared) {
+      // Right whatever state it was given; it started, and ended, where the sequence stood.
+      outcome.Start = next_;
+      outcome.End = next_;
     }
     slot.Settled = true;
     for (const auto& attempt : slot.Running) attempt->Cancelled = true;
