@@ -81,8 +81,16 @@ void BM_ForagerGenerationPerIndividualOnThreads(benchmark::State& state) {
   EvaluateGenerations(state, "arenas/Hall.txt", "robots/Forager.txt",
                       TRandomStreams::PerIndividual);
 }
-BENCHMARK(BM_ExplorerGenerationOnThreads)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ForagerGenerationSharedOnThreads)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExplorerGenerationOnThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForagerGenerationSharedOnThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ForagerGenerationPerIndividualOnThreads)
     ->Arg(1)
     ->Arg(2)

@@ -147,8 +147,7 @@ std::unique_ptr<TPolynomial> TPolynomial::CreateCopy(const TPolynomial& source) 
 std::unique_ptr<TMathematicalFunction> TPolynomial::Copy() const { return CreateCopy(*this); }
 
 std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, int degree,
-                                                       double coefficientRange,
-                                                       TRandom& random) {
+                                                       double coefficientRange, TRandom& random) {
   auto polynomial = Create();
   TPolynomialTermList& terms = polynomial->Terms;
   if (degree >= 1 && numberOfVariables >= 1) {
@@ -180,8 +179,7 @@ std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, in
   return polynomial;
 }
 
-std::int64_t TPolynomial::RandomTermCount(int numberOfVariables, int degree,
-                                          std::int64_t limit) {
+std::int64_t TPolynomial::RandomTermCount(int numberOfVariables, int degree, std::int64_t limit) {
   std::int64_t total = 1;  // the constant
   if (numberOfVariables < 1) return total;
   // Level j holds the multisets of j variables: C(n + j - 1, j), each level exact from the last.

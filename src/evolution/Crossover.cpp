@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace vantu {
 
 TCrossover::TCrossover(const TAgent& parentA, const TAgent& parentB)

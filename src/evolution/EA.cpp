@@ -59,12 +59,13 @@ void TEA::SteadyStateStep(TRandom& random) {
   PrepareRouletteWheel(population);
   const int i1 = Select(population, random);
   const int i2 = Select(population, random);
-  auto [first, second] = MakeOffspring(population.GetIndividual(i1), population.GetIndividual(i2),
-                                   random);
+  auto [first, second] =
+      MakeOffspring(population.GetIndividual(i1), population.GetIndividual(i2), random);
   population.SetIndividual(worst, std::move(first));
   if (secondWorst != 0) population.SetIndividual(secondWorst, std::move(second));
   population.GetIndividual(worst).Mutate(Parameters.MutationParameters, random);
-  if (secondWorst != 0) population.GetIndividual(secondWorst).Mutate(Parameters.MutationParameters, random);
+  if (secondWorst != 0)
+    population.GetIndividual(secondWorst).Mutate(Parameters.MutationParameters, random);
 }
 
 void TEA::PrepareRouletteWheel(TPopulation& population) {

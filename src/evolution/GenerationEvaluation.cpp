@@ -109,8 +109,9 @@ std::shared_ptr<TAttempt> TGenerationEvaluation::TakeAttempt() {
   const int awaited = settled_ + 1;
   const TRandom exact = StartFor(awaited);
   TSlot& slot = Slot(awaited);
-  const bool exactRunning = std::any_of(slot.Running.begin(), slot.Running.end(),
-                                        [&](const auto& attempt) { return attempt->Start == exact; });
+  const bool exactRunning =
+      std::any_of(slot.Running.begin(), slot.Running.end(),
+                  [&](const auto& attempt) { return attempt->Start == exact; });
   if (!slot.Outcome && !exactRunning) return Begin(awaited, exact);
   for (int individual = awaited + 1; individual <= Count(); ++individual) {
     const TSlot& later = Slot(individual);
@@ -190,7 +191,8 @@ TOutcome TGenerationEvaluation::Attempt(TAttempt& attempt, bool onCallingThread)
     return !attempt.Cancelled;
   };
   try {
-    const auto& individual = dynamic_cast<const TRobot&>(population_.GetIndividual(attempt.Individual));
+    const auto& individual =
+        dynamic_cast<const TRobot&>(population_.GetIndividual(attempt.Individual));
     auto robot = TRobot::CreateCopy(individual);
     RunTrial(*robot, setup_.Trial, random, afterStep);
     outcome.Robot = std::move(robot);

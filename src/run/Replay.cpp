@@ -62,12 +62,13 @@ void AddClosingLines(TReplayItems& items, const TRobot& robot, int generation,
                      TTerminationEvent event) {
   items.Data.AddLine("Generation: " + std::to_string(generation));
   items.Data.AddLine("Fitness: " + RealToText(robot.Fitness));
-  items.Data.AddLine("Distance traveled: " + PadLeft(FormatFixed(robot.Body->DistanceTraveled, 3), 10));
+  items.Data.AddLine("Distance traveled: " +
+                     PadLeft(FormatFixed(robot.Body->DistanceTraveled, 3), 10));
   items.Data.AddLine(TerminationLine(event));
 }
 
-std::filesystem::path SaveItems(const TReplayItems& items, const std::filesystem::path& runDirectory,
-                                int generation) {
+std::filesystem::path SaveItems(const TReplayItems& items,
+                                const std::filesystem::path& runDirectory, int generation) {
   const std::string g = std::to_string(generation - 1);
   const std::filesystem::path folder = runDirectory / ("Robot_Gen_" + g);
   EnsureDirectory(runDirectory);

@@ -135,8 +135,8 @@ void TRunController::SetJobs(int jobs) {
 void TRunController::EvaluateGeneration() {
   TPopulation& population = *ea_->Population;
   TProgress progress(*this, ea_->Generation, population.Count());
-  const TGenerationSetup setup{{*arena_, simulationParameters_}, randomStreams_, runSeed_,
-                               ea_->Generation, jobs_};
+  const TGenerationSetup setup{
+      {*arena_, simulationParameters_}, randomStreams_, runSeed_, ea_->Generation, jobs_};
   vantu::EvaluateGeneration(population, random_, setup, progress);
   const double maximum = population.GetMaximumFitness();
   const double average = population.GetAverageFitness();
@@ -168,9 +168,9 @@ std::filesystem::path TRunController::Inspect() {
   TRandom ownStream = bestTrialStart_;
   TRandom& random = randomStreams_ == TRandomStreams::Shared ? random_ : ownStream;
   try {
-    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random, ea_->Generation,
-                              RunDirectory()},
-                             observer_);
+    folder = ReplayBestRobot(
+        {*bestRobot_, *arena_, simulationParameters_, random, ea_->Generation, RunDirectory()},
+        observer_);
   } catch (...) {
     SetState(TRunState::Paused, "Paused.");
     throw;

@@ -61,8 +61,7 @@ TRandomStreams RandomStreamsFromName(const std::string& name) {
   for (TRandomStreams streams : {TRandomStreams::Shared, TRandomStreams::PerIndividual}) {
     if (name == RandomStreamsName(streams)) return streams;
   }
-  throw std::runtime_error("Random streams must be shared or per-individual, not '" + name +
-                              "'");
+  throw std::runtime_error("Random streams must be shared or per-individual, not '" + name + "'");
 }
 
 }  // namespace vantu

@@ -64,7 +64,8 @@ protected:
     TResult result;
     const TGenerationSetup setup{{*arena_, parameters_}, streams, 511541, 3, jobs};
     EvaluateGeneration(population, result.Random, setup, result.Progress);
-    for (int i = 1; i <= size; ++i) result.PopulationFitness.push_back(population.GetIndividual(i).Fitness);
+    for (int i = 1; i <= size; ++i)
+      result.PopulationFitness.push_back(population.GetIndividual(i).Fitness);
     return result;
   }
 
@@ -97,7 +98,8 @@ TEST_F(GenerationEvaluationTest, SharedStreamsGiveTheSerialResultsOnAnyNumberOfT
     EXPECT_EQ(parallel.Progress.EndPoses, serial.Progress.EndPoses);
     EXPECT_EQ(parallel.Progress.TrialStarts, serial.Progress.TrialStarts);
     EXPECT_EQ(parallel.PopulationFitness, serial.PopulationFitness);
-    EXPECT_EQ(parallel.Random, serial.Random) << "the run's sequence goes on where one thread leaves it";
+    EXPECT_EQ(parallel.Random, serial.Random)
+        << "the run's sequence goes on where one thread leaves it";
   }
 }
 
@@ -105,7 +107,8 @@ TEST_F(GenerationEvaluationTest, PerIndividualStreamsLeaveTheRunsSequenceAlone) 
   const TResult serial = Evaluate(TRandomStreams::PerIndividual, 1);
   EXPECT_EQ(serial.Random, TRandom(511541));
   for (int i = 1; i <= size; ++i) {
-    EXPECT_EQ(serial.Progress.TrialStarts[static_cast<std::size_t>(i - 1)], TrialStream(511541, 3, i));
+    EXPECT_EQ(serial.Progress.TrialStarts[static_cast<std::size_t>(i - 1)],
+              TrialStream(511541, 3, i));
   }
   const TResult parallel = Evaluate(TRandomStreams::PerIndividual, 4);
   EXPECT_EQ(parallel.Progress.Fitness, serial.Progress.Fitness);

@@ -40,8 +40,7 @@ TRunParameters SmallExampleRun(const TExample& example, TRandomStreams streams) 
   return parameters;
 }
 
-class ParallelRunTest
-    : public ::testing::TestWithParam<std::tuple<TExample, TRandomStreams>> {
+class ParallelRunTest : public ::testing::TestWithParam<std::tuple<TExample, TRandomStreams>> {
 protected:
   TRunParameters Parameters() const {
     return SmallExampleRun(std::get<0>(GetParam()), std::get<1>(GetParam()));
@@ -55,15 +54,16 @@ TEST_P(ParallelRunTest, AnyNumberOfJobsWritesTheFilesOfOne) {
   for (int jobs : {2, 4}) EXPECT_EQ(RunAndInspect(Parameters(), jobs), serial) << jobs << " jobs";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, ParallelRunTest,
-    ::testing::Combine(::testing::ValuesIn(Examples),
-                       ::testing::Values(TRandomStreams::Shared, TRandomStreams::PerIndividual)),
-    [](const auto& info) {
-      const std::string robot = std::get<0>(info.param).Robot;
-      const bool shared = std::get<1>(info.param) == TRandomStreams::Shared;
-      return robot.substr(7, robot.size() - 11) + (shared ? "Shared" : "PerIndividual");
-    });
+INSTANTIATE_TEST_SUITE_P(Examples, ParallelRunTest,
+                         ::testing::Combine(::testing::ValuesIn(Examples),
+                                            ::testing::Values(TRandomStreams::Shared,
+                                                              TRandomStreams::PerIndividual)),
+                         [](const auto& info) {
+                           const std::string robot = std::get<0>(info.param).Robot;
+                           const bool shared = std::get<1>(info.param) == TRandomStreams::Shared;
+                           return robot.substr(7, robot.size() - 11) +
+                                  (shared ? "Shared" : "PerIndividual");
+                         });
 
 TEST(RandomStreamsTest, TheReplayRepeatsTheRatedTrialAndTheSummaryNamesTheMode) {
   RunFixture run;
@@ -74,8 +74,9 @@ TEST(RandomStreamsTest, TheReplayRepeatsTheRatedTrialAndTheSummaryNamesTheMode) 
   run.Controller.Inspect();
   run.Controller.End();
   const auto data = ReadLines(run.ReplayFile(2, "Robot_Data_Gen"));
-  EXPECT_NE(std::find(data.begin(), data.end(), "Fitness: " + RealToText(run.Controller.BestFitness())),
-            data.end());
+  EXPECT_NE(
+      std::find(data.begin(), data.end(), "Fitness: " + RealToText(run.Controller.BestFitness())),
+      data.end());
   const auto summary = ReadLines(run.RunFile("RunResultSummary_"));
   ASSERT_EQ(summary.size(), 15u);
   EXPECT_EQ(summary[13], "Random streams: per-individual");

@@ -15,8 +15,8 @@ namespace {
 
 using testing::GermanLocale;
 using testing::ReadAll;
-using testing::RunAndInspect;
 using testing::ReadLines;
+using testing::RunAndInspect;
 using testing::RunFixture;
 using testing::SmallRun;
 using testing::Stamp;
@@ -152,9 +152,9 @@ TEST(RunControllerTest, RunFilesHaveFixedNamesAndTheSummaryKeepsTheBoxTextsAsTyp
   EXPECT_EQ(ReadAll(directory / ("MaxFitness_" + Stamp + ".txt")),
             "1 1.100000\r\n2 1.100000\r\n \r\n");
   const std::string averages = ReadAll(directory / ("AvgFitness_" + Stamp + ".txt"));
-  EXPECT_TRUE(std::regex_match(
-      averages, std::regex(R"(1 (0\.[02468][02468]0000|1\.100000)\r\n)"
-                           R"(2 (0\.[02468][02468]0000|1\.100000)\r\n \r\n)")))
+  EXPECT_TRUE(
+      std::regex_match(averages, std::regex(R"(1 (0\.[02468][02468]0000|1\.100000)\r\n)"
+                                            R"(2 (0\.[02468][02468]0000|1\.100000)\r\n \r\n)")))
       << averages;
 }
 

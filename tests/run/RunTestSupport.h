@@ -36,7 +36,9 @@ inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
   return lines;
 }
 
-inline std::string TestData(const std::string& name) { return std::string(VANTU_TEST_DATA) + "/" + name; }
+inline std::string TestData(const std::string& name) {
+  return std::string(VANTU_TEST_DATA) + "/" + name;
+}
 
 // Five individuals, trials of eleven steps of 0.1.
 inline TRunParameters SmallRun(const std::string& robot = "brain/Robot.txt",
@@ -55,7 +57,7 @@ inline TRunParameters SmallRun(const std::string& robot = "brain/Robot.txt",
 class ScriptedObserver : public TRunObserver {
 public:
   TRunController* Controller = nullptr;
-  int PauseAfter = 1;  // 0: never after a generation
+  int PauseAfter = 1;                           // 0: never after a generation
   std::pair<int, int> PauseAtIndividual{0, 0};  // generation, individual
   int Evaluated = 0;
   int ReplaySteps = 0;
