@@ -1,5 +1,6 @@
 #include "ExampleTrials.h"
 
+#include "foundations/Random.h"
 #include "simulation/VantuRobotSimulation.h"
 
 namespace vantu {
@@ -18,6 +19,8 @@ int RunTrial(TRobot& robot, TArena& arena, const TRobotSimulationParameters& par
   TVantuRobotSimulation simulation;
   simulation.SetParameters(parameters);
   simulation.SetArena(&arena);
+  TRandom random;
+  simulation.SetRandom(&random);
   robot.PrepareForSimulation();
   simulation.SetAgent(&robot);
   simulation.SetupCollisionManager();

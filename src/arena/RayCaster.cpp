@@ -61,6 +61,25 @@ void FindTurnedOrder(std::span<const double> angles, std::vector<std::size_t>& o
   }
 }
 
+// The partition point of the sorted angles from First to Last (not included) for a predicate
+// that holds for a front part of them, as std::partition_point finds it. A laser's rays are
+// evenly spaced: the place of X is guessed from their spread and walked to in a step or two.
+template <typename TInFront>
+std::size_t PartitionPointNear(const double* angles, std::size_t first, std::size_t last, double x,
+                               TInFront inFront) {
+  if (first == last) return first;
+  // Against NaN the predicate holds for every angle or for none.
+  if (std::isnan(x)) return inFront(angles[first]) ? last : first;
+  std::size_t k = first;
+  const double spread = angles[last - 1] - angles[first];
+  const double guess = (x - angles[first]) / spread * static_cast<double>(last - 1 - first);
+  if (guess >= 0)
+    k = guess < static_cast<double>(last - first) ? first + static_cast<std::size_t>(guess) : last;
+  while (k > first && !inFront(angles[k - 1])) --k;
+  while (k < last && inFront(angles[k])) ++k;
+  return k;
+}
+
 }  // namespace
 
 // Rays of angle NaN lie inside no interval and are left out.
@@ -93,12 +112,15 @@ void TRayCaster::PrepareFan(std::span<const double> angles) {
 void TRayCaster::VisitRaysInside(const TSightInterval& interval, std::size_t segment,
                                  std::size_t first, std::size_t last) {
   const double* angles = fan_.Angle.data();
-  const double* inside = std::upper_bound(angles + first, angles + last, interval.Lo);
-  const double* beyond = std::lower_bound(inside, angles + last, interval.Hi);
+  const double lo = interval.Lo;
+  const double hi = interval.Hi;
+  const std::size_t inside =
+      PartitionPointNear(angles, first, last, lo, [lo](double angle) { return !(lo < angle); });
+  const std::size_t beyond =
+      PartitionPointNear(angles, inside, last, hi, [hi](double angle) { return angle < hi; });
   const TSegmentSet::TSegment& s = segments_.Segments()[segment];
   const double offsetCross = offsetCrosses_[segment];
-  for (auto k = static_cast<std::size_t>(inside - angles);
-       k < static_cast<std::size_t>(beyond - angles); ++k) {
+  for (std::size_t k = inside; k < beyond; ++k) {
     fan_.Nearest[k] = std::min(fan_.Nearest[k],
                                DistanceAlongRay(offsetCross, s.Fx, s.Fy, fan_.Sin[k], fan_.Cos[k]));
   }

@@ -17,7 +17,8 @@
 
 namespace {
 
-CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& generations) {
+CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& generations,
+                           std::string& randomStreams) {
   CLI::App* evolve = app.add_subcommand(
       "evolve", "Evolve a robot in an arena, then write the run files into Run_<stamp>.");
   vantu::TRunParameters& parameters = options.Parameters;
@@ -35,6 +36,15 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   evolve->add_option("--output", options.OutputDirectory, "Folder in which Run_<stamp> is made")
+      ->capture_default_str();
+  evolve->add_option("--jobs", options.Jobs, "Threads that evaluate a generation's individuals")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  evolve
+      ->add_option("--random-streams", randomStreams,
+                   "shared: trials draw from the run's one sequence; per-individual: each trial "
+                   "from its own stream, so that the replay repeats the rated trial")
+      ->check(CLI::IsMember({"shared", "per-individual"}))
       ->capture_default_str();
   return evolve;
 }
@@ -85,7 +95,8 @@ int main(int argc, char** argv) {
 
   vantu::TEvolveOptions evolveOptions;
   int generations = 10;
-  CLI::App* evolve = AddEvolveCommand(app, evolveOptions, generations);
+  std::string randomStreams = "shared";
+  CLI::App* evolve = AddEvolveCommand(app, evolveOptions, generations, randomStreams);
 
   vantu::TCheckOptions checkOptions;
   CLI::App* check = app.add_subcommand("check", "Load the files and report what they hold.");
@@ -115,6 +126,7 @@ int main(int argc, char** argv) {
 
   if (evolve->parsed()) {
     if (evolveOptions.Actions.empty()) evolveOptions.Actions = "run:" + std::to_string(generations);
+    evolveOptions.Parameters.RandomStreams = vantu::RandomStreamsFromName(randomStreams);
     evolveOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
     vantu::InstallInterruptHandler();
     evolveOptions.StopRequested = vantu::InterruptRequested;

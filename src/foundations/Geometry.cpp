@@ -13,10 +13,4 @@ void RotateFrame(double x, double y, double angle, double& x2, double& y2) {
   y2 = -x * s + y * c;
 }
 
-double WrapAngle(double a) {
-  if (a > ExtendedPi) return static_cast<double>(a - ExtendedTwoPi);
-  if (a < -ExtendedPi) return static_cast<double>(a + ExtendedTwoPi);
-  return a;
-}
-
 }  // namespace vantu

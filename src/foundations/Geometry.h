@@ -18,7 +18,13 @@ int Sign(double x);
 // The point (x, y) expressed in a frame turned by +angle.
 void RotateFrame(double x, double y, double angle, double& x2, double& y2);
 
-// One correction into [-pi, pi]; the angle is assumed to be less than 2 pi outside it.
-double WrapAngle(double a);
+// One correction into [-pi, pi]; the angle is assumed to be less than 2 pi outside it. No
+// double lies between the double Pi and the true pi, so the comparisons need no extended
+// precision; the sums do. Inline: the laser wraps every ray.
+inline double WrapAngle(double a) {
+  if (a > Pi) return static_cast<double>(a - ExtendedTwoPi);
+  if (a < -Pi) return static_cast<double>(a + ExtendedTwoPi);
+  return a;
+}
 
 }  // namespace vantu

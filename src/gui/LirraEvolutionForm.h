@@ -15,11 +15,13 @@
 #include "run/RunParameters.h"
 
 class QAction;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace vantu {
@@ -73,6 +75,7 @@ private:
   void createControls();
   QWidget* createSetupGroup();
   QWidget* createParameterGroups();
+  QWidget* createEvaluationGroup();
   QWidget* createActionsGroup();
   QWidget* createViewGroup();
   QWidget* createFileBox(const char* caption, const char* boxName, const char* browseName,
@@ -111,6 +114,8 @@ private:
   QLineEdit* arenaFileNameBox_ = nullptr;
   QLineEdit* robotFileNameBox_ = nullptr;
   std::array<QLineEdit*, ParameterBoxes.size()> parameterBoxes_{};
+  QSpinBox* jobsBox_ = nullptr;
+  QComboBox* randomStreamsBox_ = nullptr;
   QPushButton* initializeButton_ = nullptr;
   QPushButton* runButton_ = nullptr;
   QPushButton* pauseButton_ = nullptr;

@@ -29,13 +29,13 @@ void TRobotSimulation::Step() {
   Time = Time + TimeStep;
   TRobot* robot = Robot();
   if (robot == nullptr) return;
-  Assert(Arena != nullptr && robot->Body && robot->Brain);
+  Assert(Arena != nullptr && Random != nullptr && robot->Body && robot->Brain);
   TBody& body = *robot->Body;
   TBrain& brain = *robot->Brain;
   body.Sensors.Update(body.Coordinates, *Arena, TimeStep);
   brain.ComputeUtilities();
   brain.SelectBehavior();
-  brain.Step(body.Motors, TimeStep);
+  brain.Step(body.Motors, TimeStep, *Random);
   body.UpdateMotors();
   robot->Move(*Arena, TimeStep);
   CheckTermination();
