@@ -14,7 +14,8 @@ TExampleWorld::TExampleWorld(const std::string& arenaFile, const std::string& ro
   Parameters.TimeStep = 0.01;
 }
 
-int RunTrial(TRobot& robot, TArena& arena, const TRobotSimulationParameters& parameters) {
+int RunTrial(TRobot& robot, TArena& arena, const TRobotSimulationParameters& parameters,
+             const std::function<void(const TRobot&)>& observer) {
   TVantuRobotSimulation simulation;
   simulation.SetParameters(parameters);
   simulation.SetArena(&arena);
@@ -26,6 +27,7 @@ int RunTrial(TRobot& robot, TArena& arena, const TRobotSimulationParameters& par
   int steps = 0;
   do {
     simulation.Step();
+    if (observer) observer(robot);
     ++steps;
   } while (!simulation.Terminated);
   return steps;

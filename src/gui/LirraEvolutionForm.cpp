@@ -22,6 +22,7 @@
 
 #include "foundations/TextFormat.h"
 #include "gui/FitnessChart.h"
+#include "gui/RunPictures.h"
 #include "run/SetupFile.h"
 
 namespace vantu {
@@ -105,11 +106,10 @@ void TLirraEvolutionForm::createControls() {
 
   auto* view = new QVBoxLayout;
   view->addWidget(createViewGroup(), 3);
-  auto* chartGroup = new QGroupBox("Fitness per generation:");
   fitnessChart_ = new TFitnessChart;
   fitnessChart_->setMinimumHeight(220);
-  (new QVBoxLayout(chartGroup))->addWidget(fitnessChart_);
-  view->addWidget(chartGroup, 2);
+  runPictures_ = new TRunPictures(fitnessChart_);
+  view->addWidget(runPictures_, 2);
 
   auto* columns = new QHBoxLayout(this);
   columns->addWidget(settingsColumn);
@@ -345,7 +345,12 @@ void TLirraEvolutionForm::PauseButtonClick() {
 }
 
 void TLirraEvolutionForm::InspectButtonClick() {
-  Perform([this] { controller_.Inspect(); });
+  Perform([this] {
+    const std::filesystem::path replayFolder = controller_.Inspect();
+    if (controller_.Arena() != nullptr && controller_.BestRobot() != nullptr) {
+      runPictures_->Map().ShowReplay(*controller_.Arena(), *controller_.BestRobot(), replayFolder);
+    }
+  });
   AllowResizing();
   CloseIfRequested();
 }

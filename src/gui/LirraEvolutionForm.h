@@ -27,6 +27,7 @@ class QWidget;
 namespace vantu {
 
 class TFitnessChart;
+class TRunPictures;
 
 // The evolution window: the boxes of a run's settings, the actions Initialize, Run, Pause,
 // Inspect and End, and what the run controller reports while it works. The run loops serve
@@ -128,6 +129,7 @@ private:
   QGroupBox* groupBox8_ = nullptr;
   QWidget* worldViewPanel_ = nullptr;
   QLabel* viewMessage_ = nullptr;
+  TRunPictures* runPictures_ = nullptr;
   TFitnessChart* fitnessChart_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
   QAction* recordAVI1_ = nullptr;

@@ -6,11 +6,6 @@
 
 namespace vantu {
 
-namespace {
-// Half of this is the cut height when the body has no cylinder to tell its height.
-constexpr double DefaultRobotHeight = 1.0;
-}  // namespace
-
 void TRobotSimulation::SetParameters(const TSimulationParameters& parameters) {
   const auto* robotParameters = dynamic_cast<const TRobotSimulationParameters*>(&parameters);
   if (robotParameters == nullptr) return;

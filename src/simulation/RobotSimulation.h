@@ -8,6 +8,9 @@
 
 namespace vantu {
 
+// Half of this is the cut height when the body has no cylinder to tell its height.
+inline constexpr double DefaultRobotHeight = 1.0;
+
 class TArena;
 class TRandom;
 class TRobot;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <sstream>
 
 #include "gui/FitnessChart.h"
+#include "gui/RunPictures.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
@@ -228,6 +230,21 @@ private slots:
     QCOMPARE(EnabledButtons(form), "Run End Inspect");
     QVERIFY(Find<QGroupBox>(form, "GroupBox8").title().startsWith("Elapsed time = "));
     QVERIFY(Find<QGroupBox>(form, "GroupBox8").title() != "Elapsed time =");
+    // The replay's path is drawn beside the fitness chart.
+    const auto* map = form.findChild<TTrajectoryMapView*>();
+    QVERIFY(map != nullptr && map->HasMap());
+    QImage mapPicture(400, 300, QImage::Format_RGB32);
+    mapPicture.fill(Qt::white);
+    {
+      QPainter painter(&mapPicture);
+      map->DrawMap(painter, mapPicture.rect());
+    }
+    int drawn = 0;
+    for (int y = 0; y < mapPicture.height(); ++y) {
+      for (int x = 0; x < mapPicture.width(); ++x)
+        drawn += mapPicture.pixel(x, y) != QColor(Qt::white).rgb();
+    }
+    QVERIFY(drawn > 1000);
 
     Click(form, "EndButton");
     QCOMPARE(form.Errors, QStringList());
