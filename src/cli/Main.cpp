@@ -38,7 +38,7 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
   evolve->add_option("--output", options.OutputDirectory, "Folder in which Run_<stamp> is made")
       ->capture_default_str();
   evolve->add_option("--jobs", options.Jobs, "Threads that evaluate a generation's individuals")
-      ->check(CLI::PositiveNumber)
+      ->check(CLI::Range(1, 1024))
       ->capture_default_str();
   evolve
       ->add_option("--random-streams", randomStreams,
