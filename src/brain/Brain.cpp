@@ -121,12 +121,16 @@ void TBrain::DeactivateAll() {
   }
 }
 
-void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange) const {
+std::int64_t TBrain::GenomeTermCount(int degree) const {
   std::int64_t terms = 0;
   for (int i = 1; i <= Behaviors->Count() && terms <= maximumGenomeTerms; ++i) {
     terms += Behaviors->Item(i).RandomTermCount(degree, maximumGenomeTerms - terms);
   }
-  if (terms > maximumGenomeTerms) {
+  return terms;
+}
+
+void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange) const {
+  if (GenomeTermCount(degree) > maximumGenomeTerms) {
     throw EBrainDefinitionError("The brain's utility polynomials of degree " +
                                 std::to_string(degree) + " would have more than " +
                                 std::to_string(maximumGenomeTerms) +

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ostream>
+#include <string>
 
 #include "run/RunObserver.h"
 
@@ -18,6 +19,10 @@ public:
   void BestFitnessChanged(double bestFitness) override { best_ = bestFitness; }
   void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override;
   void ReplayStarted(const TRobot& robot) override;
+  void RunDirectoryRenamed(const std::filesystem::path& existing,
+                           const std::filesystem::path& taken) override;
+  // A line of its own, not mixed into the progress line.
+  void Say(const std::string& message);
 
 private:
   double TrialsPerSecond() const;

@@ -1,7 +1,7 @@
 #include "evolution/EA.h"
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
 #include "evolution/Crossover.h"
 #include "foundations/Random.h"
@@ -91,19 +91,28 @@ TEA::TOffspring TEA::MakeOffspring(const TAgent& a, const TAgent& b) const {
 int TEA::TournamentSelect(const TPopulation& population) const {
   const int count = population.Count();
   const int size = std::max(Parameters.TournamentSize, 1);
-  std::vector<int> contestants;
-  int bestSlot = 0;
+  const auto drawContestant = [count] { return static_cast<int>(count * GlobalRandom()) + 1; };
+  // Contestants are not kept, so a tournament of any size takes no memory: the one at a slot
+  // is drawn again from the seed at which the tournament began.
+  const std::uint32_t tournamentSeed = GlobalSeed;
+  int best = 0;
   double bar = -1e20;
   for (int slot = 0; slot < size; ++slot) {
-    contestants.push_back(static_cast<int>(count * GlobalRandom()) + 1);
-    const double fitness = population.GetIndividual(contestants.back()).Fitness;
+    const int contestant = drawContestant();
+    const double fitness = population.GetIndividual(contestant).Fitness;
+    if (slot == 0) best = contestant;  // the first slot is best until one beats the bar
     if (fitness > bar) {
-      bestSlot = slot;
+      best = contestant;
       bar = fitness;
     }
   }
-  if (GlobalRandom() < Parameters.TournamentSelectionProbability) return contestants[bestSlot];
-  return contestants[static_cast<std::size_t>(GlobalRandom() * size)];
+  if (GlobalRandom() < Parameters.TournamentSelectionProbability) return best;
+  const int slot = static_cast<int>(GlobalRandom() * size);
+  const std::uint32_t resumeSeed = std::exchange(GlobalSeed, tournamentSeed);
+  for (int skipped = 0; skipped < slot; ++skipped) GlobalRandom();
+  const int contestant = drawContestant();
+  GlobalSeed = resumeSeed;
+  return contestant;
 }
 
 void TEA::BuildRouletteWheel(const TPopulation& population) {

@@ -28,7 +28,7 @@ void TLirraGene::Mutate(const TMutationParameters& parameters) {
   const double range = parameters.CoefficientRange;
   for (int t = 1; t <= Polynomial->Terms.Count(); ++t) {
     if (GlobalRandom() < parameters.ParametricMutationRate) {
-      Polynomial->Terms.Item(t).Coefficient = GlobalRandom() * (2.0 * range) - range;
+      Polynomial->Terms.SetCoefficient(t, GlobalRandom() * (2.0 * range) - range);
     }
   }
   Polynomial->ToText();

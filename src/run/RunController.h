@@ -46,6 +46,8 @@ public:
   const TArena* Arena() const { return arena_.get(); }
   // The number of the generation evaluated next; 0 without a run.
   int Generation() const;
+  // "Run_<stamp>" in the output directory, or the free name the run took when that existed
+  // already as its first file was written.
   std::filesystem::path RunDirectory() const;
   const TRobotSimulationParameters& SimulationParameters() const { return simulationParameters_; }
 
@@ -56,6 +58,8 @@ private:
   void SetState(TRunState state, std::string statusText);
   void EvaluateGeneration();
   void EvaluateIndividual(TRobot& individual);
+  // Creates the run directory at the run's first write; a run never writes into another's.
+  const std::filesystem::path& TakeRunDirectory();
 
   TRunObserver& observer_;
   std::filesystem::path outputDirectory_;
@@ -72,6 +76,7 @@ private:
   double bestFitness_ = -1e10;
   std::unique_ptr<TRobot> bestRobot_;
   std::string runTimeStamp_;
+  std::filesystem::path runDirectory_;  // empty until taken
 };
 
 }  // namespace vantu

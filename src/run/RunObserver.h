@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "run/RunState.h"
@@ -29,6 +30,10 @@ public:
   // One replay step has been taken; time is the simulated time at the start of the step.
   virtual void ReplayStepped(double /*time*/, const TRobot& /*robot*/,
                              const std::string& /*activeBehavior*/) {}
+  // The run's directory existed already (another run of the same second): this run writes
+  // into taken instead.
+  virtual void RunDirectoryRenamed(const std::filesystem::path& /*existing*/,
+                                   const std::filesystem::path& /*taken*/) {}
 };
 
 }  // namespace vantu

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 
 namespace vantu {
@@ -27,6 +28,13 @@ std::string CommandLineOptionName(const TParameterBox& box) {
     }
   }
   return option;
+}
+
+const TParameterBox& BoxOf(std::string TRunParameters::*text) {
+  for (const TParameterBox& box : ParameterBoxes) {
+    if (box.Text == text) return box;
+  }
+  throw std::logic_error("No parameter box edits that text");
 }
 
 std::vector<std::string> SummaryLines(const TRunParameters& parameters,

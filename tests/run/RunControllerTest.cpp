@@ -186,20 +186,46 @@ struct TBadInitializeCase {
   const char* Message;  // part of the error's message
 };
 
+// A bad box is named by its label before the problem, so the user knows where to look.
 const TBadInitializeCase badInitializeCases[] = {
     {"population size not a number", &TRunParameters::PopulationSize, "5x",
-     "'5x' is not a valid integer value"},
+     "Population size: '5x' is not a valid integer value"},
     {"time step with a decimal comma", &TRunParameters::TimeStep, "0,1",
-     "'0,1' is not a valid floating point value"},
-    {"rand seed empty", &TRunParameters::RandSeed, "", "'' is not a valid integer value"},
+     "Time step: '0,1' is not a valid floating point value"},
+    {"rand seed empty", &TRunParameters::RandSeed, "", "Rand seed: '' is not a valid integer value"},
     {"missing arena file", &TRunParameters::ArenaFileName, "/nonexistent/arena.txt",
      "/nonexistent/arena.txt"},
     {"missing robot file", &TRunParameters::RobotFileName, "/nonexistent/robot.txt",
      "/nonexistent/robot.txt"},
-    {"population size 0", &TRunParameters::PopulationSize, "0", "Population size"},
-    {"tournament size 0", &TRunParameters::TournamentSize, "0", "Tournament size"},
-    {"time step 0", &TRunParameters::TimeStep, "0", "Time step"},
-    {"negative time step", &TRunParameters::TimeStep, "-0.1", "Time step"},
+    {"population size 0", &TRunParameters::PopulationSize, "0", "Population size: '0'"},
+    {"population of a hundred million", &TRunParameters::PopulationSize, "100000000",
+     "Population size: '100000000' individuals of 26 polynomial terms each (degree '2') would "
+     "need about"},
+    {"largest population", &TRunParameters::PopulationSize, "2147483647", "GB of memory"},
+    {"tournament size 0", &TRunParameters::TournamentSize, "0", "Tournament size: '0'"},
+    {"largest tournament", &TRunParameters::TournamentSize, "2147483647",
+     "Tournament size: '2147483647' is above 1000000"},
+    {"time step 0", &TRunParameters::TimeStep, "0", "Time step: '0' must be greater than 0"},
+    {"negative time step", &TRunParameters::TimeStep, "-0.1", "Time step: '-0.1'"},
+    {"tiny time step", &TRunParameters::TimeStep, "1e-310",
+     "Time step: '1e-310' would make a trial of more than 10000000 steps"},
+    {"time step not a number", &TRunParameters::TimeStep, "nan", "Time step: 'nan' is not a valid"},
+    {"infinite maximum time", &TRunParameters::MaximumSimulationTime, "inf",
+     "Maximum simulation time: 'inf' is not a valid"},
+    {"overflowing maximum time", &TRunParameters::MaximumSimulationTime, "1e999",
+     "Maximum simulation time: '1e999' is not a valid"},
+    {"maximum time below the time step", &TRunParameters::MaximumSimulationTime, "0.05",
+     "Maximum simulation time: '0.05' is below the time step '0.1'"},
+    {"crossover probability 1.5", &TRunParameters::CrossoverProbability, "1.5",
+     "Crossover probability: '1.5' is not a probability between 0 and 1"},
+    {"negative mutation rate", &TRunParameters::ParametricMutationRate, "-0.01",
+     "Parametric mutation rate: '-0.01'"},
+    {"selection probability 2", &TRunParameters::TournamentSelectionProbability, "2",
+     "Selection probability: '2'"},
+    {"negative coefficient range", &TRunParameters::CoefficientRange, "-3",
+     "Coefficient range: '-3' is negative"},
+    {"degree not a number", &TRunParameters::PolynomialDegree, "two",
+     "Polynomial degree: 'two' is not a valid integer value"},
 };
 
 TEST(RunControllerTest, AFailedInitializeLeavesTheControllerIdleWithoutARun) {
