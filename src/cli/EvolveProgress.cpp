@@ -44,12 +44,6 @@ void TEvolveProgress::ReplayStarted(const TRobot& /*robot*/) {
   err_ << "Replaying the best robot (fitness " << FormatFixed(best_, 3) << ")\n" << std::flush;
 }
 
-void TEvolveProgress::RunDirectoryRenamed(const std::filesystem::path& existing,
-                                          const std::filesystem::path& taken) {
-  Say(existing.filename().string() + " exists already (another run of the same second); this run "
-      "writes into " + taken.filename().string());
-}
-
 void TEvolveProgress::Say(const std::string& message) {
   if (onTerminal_) err_ << "\r\x1b[K";
   err_ << message << '\n' << std::flush;

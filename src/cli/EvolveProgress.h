@@ -19,8 +19,7 @@ public:
   void BestFitnessChanged(double bestFitness) override { best_ = bestFitness; }
   void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override;
   void ReplayStarted(const TRobot& robot) override;
-  void RunDirectoryRenamed(const std::filesystem::path& existing,
-                           const std::filesystem::path& taken) override;
+  void Remark(const std::string& text) override { Say(text); }
   // A line of its own, not mixed into the progress line.
   void Say(const std::string& message);
 

@@ -52,7 +52,10 @@ const std::filesystem::path& TRunController::TakeRunDirectory() {
   if (runDirectory_.empty()) {
     const std::filesystem::path stamped = RunDirectory();
     runDirectory_ = CreateFreshDirectory(stamped);
-    if (runDirectory_ != stamped) observer_.RunDirectoryRenamed(stamped, runDirectory_);
+    if (runDirectory_ != stamped) {
+      observer_.Remark(stamped.filename().string() + " exists already (another run of the same "
+                       "second); this run writes into " + runDirectory_.filename().string());
+    }
   }
   return runDirectory_;
 }
@@ -87,6 +90,8 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   for (std::string& line : SummaryLines(parameters, runTimeStamp_)) {
     results_->Summary.AddLine(std::move(line));
   }
+  const std::string warning = NoObjectsWarning(*arena_, parameters.ArenaFileName);
+  if (!warning.empty()) observer_.Remark(warning);
   SetState(TRunState::Initialized, "Initialized");
 }
 

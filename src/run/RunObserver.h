@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "run/RunState.h"
@@ -30,10 +29,9 @@ public:
   // One replay step has been taken; time is the simulated time at the start of the step.
   virtual void ReplayStepped(double /*time*/, const TRobot& /*robot*/,
                              const std::string& /*activeBehavior*/) {}
-  // The run's directory existed already (another run of the same second): this run writes
-  // into taken instead.
-  virtual void RunDirectoryRenamed(const std::filesystem::path& /*existing*/,
-                                   const std::filesystem::path& /*taken*/) {}
+  // Something the user should know that does not stop the run: an arena without objects, a
+  // run directory that had to take another name.
+  virtual void Remark(const std::string& /*text*/) {}
 };
 
 }  // namespace vantu

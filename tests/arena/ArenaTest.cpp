@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "definitions/BoundedLines.h"
 #include "arena/ArenaFileError.h"
 #include "foundations/Assertion.h"
 #include "support/TempDirectory.h"
@@ -190,6 +191,29 @@ TEST_F(ArenaFileTest, EmptyFileGivesAnEmptyArena) {
   EXPECT_EQ(arena->GetNumberOfObjects(), 0);
   EXPECT_EQ(arena->Ambience(), nullptr);
   EXPECT_EQ(arena->GetSlices(1.0)->Count(), 0);
+}
+
+TEST_F(ArenaFileTest, ALineBeyondTheLimitIsRefusedWithItsNumber) {
+  const std::string file = (folder_.Path() / "arena.txt").string();
+  try {
+    load("object W: TWall\n  Length = 2\n" + std::string(MaximumLineLength + 1, '7') + "\nend\n");
+    ADD_FAILURE() << "loaded";
+  } catch (const EArenaFileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              file + ", line 3: the line is longer than " + std::to_string(MaximumLineLength) +
+                  " characters");
+  }
+  EXPECT_EQ(load(std::string(MaximumLineLength, ' ') + "\nobject W: TWall\nend")
+                ->GetNumberOfObjects(),
+            1);
+}
+
+TEST_F(ArenaFileTest, AFileWithoutObjectBlocksIsWarnedOf) {
+  const std::string file = (folder_.Path() / "arena.txt").string();
+  EXPECT_EQ(NoObjectsWarning(*load("\x7f" "ELF\x02\x01\x01 binary\x01garbage\n"), file),
+            "Warning: no object block (\"object <name> <type>\" ... \"end\") was found in arena "
+            "file \"" + file + "\"; the arena is empty");
+  EXPECT_EQ(NoObjectsWarning(*load("object W: TWall\nend\n"), file), "");
 }
 
 TEST_F(ArenaFileTest, TexturesResolveBesideTheArenaFile) {

@@ -179,6 +179,46 @@ TEST(RunControllerTest, TheBestRobotIsReplacedOnlyByAStrictlyGreaterFitness) {
   EXPECT_NE(run.Controller.BestRobot(), nullptr);
 }
 
+TEST(RunControllerTest, RunsOfTheSameSecondNeverShareAFolder) {
+  RunFixture first;
+  RunFixture second;
+  TRunController secondInTheFirstFolder{second.Observer, first.Directory.Path(),
+                                        [] { return Stamp; }};
+  second.Observer.Controller = &secondInTheFirstFolder;
+  first.Controller.Initialize(SmallRun());
+  secondInTheFirstFolder.Initialize(SmallRun("run/StillRobot.txt"));
+  first.Controller.Run();
+  secondInTheFirstFolder.Run();
+  secondInTheFirstFolder.Inspect();  // the second run writes first
+  first.Controller.End();
+  secondInTheFirstFolder.End();
+
+  const std::filesystem::path stamped = first.Directory.Path() / ("Run_" + Stamp);
+  EXPECT_EQ(secondInTheFirstFolder.RunDirectory(), stamped);
+  EXPECT_EQ(first.Controller.RunDirectory(), stamped.string() + "_2");
+  EXPECT_EQ(first.Observer.Remarks,
+            std::vector<std::string>{"Run_" + Stamp + " exists already (another run of the same "
+                                     "second); this run writes into Run_" + Stamp + "_2"});
+  EXPECT_TRUE(second.Observer.Remarks.empty());
+  // Each folder holds its own run: the still robot's summary, the other robot's own.
+  EXPECT_NE(ReadAll(stamped / ("RunResultSummary_" + Stamp + ".txt")).find("StillRobot.txt"),
+            std::string::npos);
+  EXPECT_NE(ReadAll(first.RunFile("RunResultSummary_")).find("Robot file: Robot.txt"),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(stamped / "Robot_Gen_1"));
+  EXPECT_FALSE(std::filesystem::exists(first.Controller.RunDirectory() / "Robot_Gen_1"));
+}
+
+TEST(RunControllerTest, AnArenaWithoutObjectsIsRemarkedAtInitialize) {
+  RunFixture run;
+  TRunParameters parameters = SmallRun();
+  parameters.ArenaFileName = run.Directory.Write("Binary.txt", "\x01\x02garbage\x03\n").string();
+  run.Controller.Initialize(parameters);
+  ASSERT_EQ(run.Observer.Remarks.size(), 1u);
+  EXPECT_EQ(run.Observer.Remarks[0].find("Warning: no object block"), 0u);
+  EXPECT_NE(run.Observer.Remarks[0].find("Binary.txt"), std::string::npos);
+}
+
 struct TBadInitializeCase {
   const char* Name;
   std::string TRunParameters::*Box;
