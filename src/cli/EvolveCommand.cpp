@@ -4,6 +4,7 @@
 #include "cli/EvolveActions.h"
 #include "cli/EvolveProgress.h"
 #include "run/RunController.h"
+#include "run/RunParameterChecks.h"
 
 namespace vantu {
 
@@ -114,7 +115,12 @@ int RunEvolveCommand(const TEvolveOptions& options, std::ostream& out, std::ostr
     TRunController controller(observer, options.OutputDirectory);
     observer.Controller = &controller;
     observer.StopRequested = options.StopRequested;
-    controller.Initialize(options.Parameters);
+    try {
+      controller.Initialize(options.Parameters);
+    } catch (const EParameterError& error) {
+      throw ECommandError(std::string(error.what()) + " (option --" +
+                          CommandLineOptionName(*error.Box) + ")");
+    }
     std::string undone;
     try {
       undone = PlayActions(actions, controller, observer, err);
@@ -130,8 +136,8 @@ int RunEvolveCommand(const TEvolveOptions& options, std::ostream& out, std::ostr
     controller.End();
     out << controller.RunDirectory().lexically_normal().string() << '\n';
     if (!undone.empty()) {
-      throw ECommandIncomplete("Stopped early: the files of " + std::to_string(generations) +
-                               " evaluated generations are written; not done: " + undone);
+      throw ECommandIncomplete("Stopped early: the files of the evaluated generations (" +
+                               std::to_string(generations) + ") are written; not done: " + undone);
     }
   });
 }

@@ -24,7 +24,7 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
       "Exit status: 0 when every action was carried out, 1 on an error, " +
       std::to_string(vantu::IncompleteExitStatus) +
       " when a signal stopped the run before all its actions were carried out (standard error "
-      "names those not done).");
+      "names those not done).\n");
   vantu::TRunParameters& parameters = options.Parameters;
   evolve->add_option("--arena", parameters.ArenaFileName, "Arena file")->required();
   evolve->add_option("--robot", parameters.RobotFileName, "Robot file")->required();

@@ -135,6 +135,8 @@ TEST_F(ArenaFileTest, FaultsNameTheFileAndTheLine) {
        "line 2: '99999999999' is not a valid integer value"},
       {"ambience value that is not a number", "object A: TAmbience\n  FogEnd = far\nend\n",
        "line 2: 'far' is not a valid floating point value"},
+      {"infinite length", "object W: TWall\n  Length = 1e999\nend\n",
+       "line 2: '1e999' is not a valid floating point value"},
   };
   const std::string file = (folder_.Path() / "arena.txt").string();
   const fs::path workingDirectory = fs::current_path();

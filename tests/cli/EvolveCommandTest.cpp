@@ -109,47 +109,40 @@ void ExpectOneGenerationKept(const TEvolveOutcome& outcome) {
       << "one generation, then the closing line: " << outcome.MaximumFitness;
 }
 
-TEST(EvolveCommandTest, AStopFinishesTheGenerationInProgressAndWritesTheRunFiles) {
-  TempDirectory directory;
-  TEvolveOptions options = SmallEvolution(directory.Path(), "run:50,inspect,run:5");
-  options.StopRequested = StopAt(8, 0);  // during the second trial
-  const TEvolveOutcome outcome = Evolve(options);
-  ExpectOneGenerationKept(outcome);
-  EXPECT_FALSE(std::filesystem::exists(outcome.Run / "Robot_Gen_1")) << "the rest is skipped";
-  EXPECT_NE(outcome.Err.find("SIGTERM received: generation 1 is finished (3 of 4 individuals "
-                             "remain), then the run files are written; a second signal stops at "
-                             "once"),
-            std::string::npos)
-      << outcome.Err;
-  EXPECT_NE(outcome.Err.find("not done: run:50 (stopped after 1 of its generations), inspect, "
-                             "run:5\n"),
-            std::string::npos)
-      << outcome.Err;
-}
-
-TEST(EvolveCommandTest, ASecondStopEndsTheGenerationInProgressAndKeepsTheCompletedOnes) {
-  TempDirectory directory;
-  TEvolveOptions options = SmallEvolution(directory.Path(), "run:50");
-  // Early in the second generation.
-  options.StopRequested = StopAt(1000, QuestionsOfOneGeneration() + 2);
-  const TEvolveOutcome outcome = Evolve(options);
-  ExpectOneGenerationKept(outcome);
-  EXPECT_NE(outcome.Err.find("SIGTERM received again: stopped at once"), std::string::npos)
-      << outcome.Err;
-  EXPECT_NE(outcome.Err.find("not done: run:50 (stopped after 1 of its generations)"),
-            std::string::npos)
-      << outcome.Err;
-}
-
-TEST(EvolveCommandTest, AStopAtOnceDuringAReplayKeepsTheRunFilesAndNamesTheReplay) {
-  TempDirectory directory;
-  TEvolveOptions options = SmallEvolution(directory.Path(), "run:1,inspect");
-  // The generation, one question before the replay, then the replay's steps.
-  options.StopRequested = StopAt(1000, QuestionsOfOneGeneration() + 3);
-  const TEvolveOutcome outcome = Evolve(options);
-  ExpectOneGenerationKept(outcome);
-  EXPECT_FALSE(std::filesystem::exists(outcome.Run / "Robot_Gen_1" / "Robot_Data_Gen1.txt"));
-  EXPECT_NE(outcome.Err.find("not done: inspect\n"), std::string::npos) << outcome.Err;
+// Whatever the stop, the generations evaluated are written, the rest is named as not done.
+TEST(EvolveCommandTest, StopsKeepTheEvaluatedGenerationsAndNameWhatWasNotDone) {
+  struct TCase {
+    const char* Why;
+    const char* Actions;
+    int AfterGeneration;  // the question that asks for a stop after the generation
+    int Now;              // the question that asks for a stop at once; 0: none
+    std::vector<std::string> Says;
+  };
+  const int generation = QuestionsOfOneGeneration();
+  const TCase cases[] = {
+      {"a stop in the second trial finishes the generation", "run:50,inspect,run:5", 8, 0,
+       {"SIGTERM received: generation 1 is finished (3 of 4 individuals remain), then the run "
+        "files are written; a second signal stops at once\n",
+        "not done: run:50 (stopped after 1 of its generations), inspect, run:5\n"}},
+      {"a second stop in the second generation ends it at once", "run:50", 1000, generation + 2,
+       {"SIGTERM received again: stopped at once\n",
+        "not done: run:50 (stopped after 1 of its generations)\n"}},
+      // The generation, one question before the replay, then the replay's steps.
+      {"a stop at once during a replay", "run:1,inspect", 1000, generation + 3,
+       {"not done: inspect\n"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Why);
+    TempDirectory directory;
+    TEvolveOptions options = SmallEvolution(directory.Path(), c.Actions);
+    options.StopRequested = StopAt(c.AfterGeneration, c.Now);
+    const TEvolveOutcome outcome = Evolve(options);
+    ExpectOneGenerationKept(outcome);
+    EXPECT_FALSE(std::filesystem::exists(outcome.Run / "Robot_Gen_1" / "Robot_Data_Gen1.txt"));
+    for (const std::string& says : c.Says) {
+      EXPECT_NE(outcome.Err.find(says), std::string::npos) << outcome.Err;
+    }
+  }
 }
 
 // The handler as the program installs it, with real signals raised in the middle of a run.
@@ -207,7 +200,8 @@ TEST(EvolveCommandTest, BadParameterTextIsReportedWithoutRunFiles) {
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(RunEvolveCommand(options, out, err), 1);
-  EXPECT_EQ(err.str(), "Time step: '0,1' is not a valid floating point value\n");
+  EXPECT_EQ(err.str(),
+            "Time step: '0,1' is not a valid floating point value (option --time-step)\n");
   EXPECT_EQ(out.str(), "");
   EXPECT_TRUE(std::filesystem::is_empty(directory.Path()));
 }
