@@ -6,6 +6,7 @@
 #include "AllocationCounter.h"
 #include "brain/Polynomial.h"
 #include "evolution/EA.h"
+#include "evolution/LirraBrainGenes.h"
 #include "robot/Robot.h"
 #include "run/RunInitialization.h"
 #include "run/RunParameters.h"
@@ -29,7 +30,12 @@ void MeasureIndividual(benchmark::State& state, const char* arenaFile, const cha
     benchmark::DoNotOptimize(copy.get());
   }
   state.counters["bytes_per_individual"] = static_cast<double>(bytes);
-  state.counters["genome_terms"] = static_cast<double>(run.Prototype->Brain->GenomeTermCount(2));
+  std::int64_t terms = 0;
+  for (int k = 1; k <= run.Prototype->Genome.GetNumberOfGenes(); ++k) {
+    terms +=
+        dynamic_cast<const TLirraGene&>(run.Prototype->Genome.GetGene(k)).Polynomial->Terms.Count();
+  }
+  state.counters["genome_terms"] = static_cast<double>(terms);
 }
 
 void BM_ExplorerIndividualMemory(benchmark::State& state) {

@@ -50,7 +50,12 @@ void BM_EvaluationOfATrial(benchmark::State& state) {
   }
   state.SetItemsProcessed(steps);
 }
-BENCHMARK(BM_EvaluationOfATrial)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kSecond);
+BENCHMARK(BM_EvaluationOfATrial)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vantu

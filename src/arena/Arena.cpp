@@ -82,8 +82,9 @@ std::unique_ptr<TSliceList> TArena::GetSlices(double Height) const {
 
 std::string NoObjectsWarning(const TArena& arena, const std::string& fileName) {
   if (arena.GetNumberOfObjects() > 0) return {};
-  return "Warning: no object block (\"object <name> <type>\" ... \"end\") was found in arena file \"" +
-         fileName + "\"; the arena is empty";
+  const std::string block = "\"object <name> <type>\" ... \"end\"";
+  return "Warning: no object block (" + block + ") was found in arena file \"" + fileName +
+         "\"; the arena is empty";
 }
 
 }  // namespace vantu

@@ -121,16 +121,12 @@ void TBrain::DeactivateAll() {
   }
 }
 
-std::int64_t TBrain::GenomeTermCount(int degree) const {
+void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange) const {
   std::int64_t terms = 0;
   for (int i = 1; i <= Behaviors->Count() && terms <= maximumGenomeTerms; ++i) {
     terms += Behaviors->Item(i).RandomTermCount(degree, maximumGenomeTerms - terms);
   }
-  return terms;
-}
-
-void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange) const {
-  if (GenomeTermCount(degree) > maximumGenomeTerms) {
+  if (terms > maximumGenomeTerms) {
     throw EBrainDefinitionError("The brain's utility polynomials of degree " +
                                 std::to_string(degree) + " would have more than " +
                                 std::to_string(maximumGenomeTerms) +

@@ -54,9 +54,6 @@ public:
   // Throws EBrainDefinitionError when the polynomials would have more terms than any brain
   // needs.
   void BuildGenome(TGenome& genome, int degree, double coefficientRange) const;
-  // The polynomial terms BuildGenome would draw; counting stops once there are more than
-  // BuildGenome accepts.
-  std::int64_t GenomeTermCount(int degree) const;
   // Gene k becomes the utility function of the k-th behavior in pre-order.
   void ApplyGenome(const TGenome& genome);
   TVector UtilityVector() const;

@@ -1,6 +1,5 @@
 #include "brain/Polynomial.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "definitions/ObjectDefinition.h"
@@ -147,10 +146,9 @@ void TPolynomialTermList::Delete(int index) {
   coefficients_.erase(coefficients_.begin() + static_cast<std::ptrdiff_t>(Slot(index)));
 }
 
-std::size_t TPolynomialTermList::BytesPerTerm(int factors) {
-  // Each factor has a variable index and an exponent.
-  return sizeof(double) + sizeof(TFactorRange) +
-         2 * static_cast<std::size_t>(std::max(factors, 0)) * sizeof(std::int32_t);
+std::size_t TPolynomialTermList::StorageBytes() const {
+  return coefficients_.size() * sizeof(double) + ranges_.size() * sizeof(TFactorRange) +
+         factors_.size() * sizeof(std::int32_t);
 }
 
 TPolynomial::TPolynomial() { ComponentKind = ckPolynomial; }

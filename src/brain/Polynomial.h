@@ -60,8 +60,8 @@ public:
   void Add(const TPolynomialTerm& term);  // appends a copy
   // Ignored outside 1 to Count.
   void Delete(int index);
-  // What a term of that many factors takes here, for estimates made before drawing genomes.
-  static std::size_t BytesPerTerm(int factors);
+  // The memory the terms take, for estimates of whole populations.
+  std::size_t StorageBytes() const;
 
 private:
   struct TFactorRange {

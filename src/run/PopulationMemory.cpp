@@ -2,9 +2,8 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-
-#include "brain/Polynomial.h"
+#include "evolution/Genome.h"
+#include "evolution/LirraBrainGenes.h"
 #include "foundations/TextFormat.h"
 #include "run/RunParameterChecks.h"
 
@@ -13,20 +12,34 @@ namespace vantu {
 namespace {
 
 // A robot without its polynomials: body, sensors, brain and behaviors. The example robots
-// take well below this (the memory benchmark reports them).
+// take well below this with their polynomials (the memory benchmark reports them).
 constexpr double robotBytesBesidesPolynomials = 64.0 * 1024.0;
+
+struct TGenomeSize {
+  std::int64_t Terms = 0;
+  double Bytes = 0.0;
+};
+
+TGenomeSize SizeOf(const TGenome& genome) {
+  TGenomeSize size;
+  for (int k = 1; k <= genome.GetNumberOfGenes(); ++k) {
+    const auto* gene = dynamic_cast<const TLirraGene*>(&genome.GetGene(k));
+    if (gene == nullptr) continue;
+    size.Terms += gene->Polynomial->Terms.Count();
+    size.Bytes +=
+        static_cast<double>(gene->Polynomial->Terms.StorageBytes() + gene->Polynomial->Text.size());
+  }
+  return size;
+}
 
 std::string Gigabytes(double bytes) { return FormatFixed(bytes / 1e9, 1) + " GB"; }
 
 }  // namespace
 
-std::uint64_t EstimatedPopulationBytes(std::int64_t populationSize, std::int64_t genomeTerms,
-                                       int degree) {
-  const double polynomialBytes = 2.0 * static_cast<double>(genomeTerms) *
-                                 static_cast<double>(TPolynomialTermList::BytesPerTerm(degree));
+std::uint64_t EstimatedPopulationBytes(std::int64_t populationSize, const TGenome& genome) {
   // The old and the new generation, the prototype and the best robot.
   const double robots = 2.0 * static_cast<double>(populationSize) + 2.0;
-  const double bytes = robots * (robotBytesBesidesPolynomials + polynomialBytes);
+  const double bytes = robots * (robotBytesBesidesPolynomials + 2.0 * SizeOf(genome).Bytes);
   return bytes >= 1.8e19 ? UINT64_MAX : static_cast<std::uint64_t>(bytes);
 }
 
@@ -38,16 +51,16 @@ std::uint64_t PhysicalMemoryBytes() {
 }
 
 void CheckPopulationFitsMemory(const TRunParameters& parameters, std::int64_t populationSize,
-                               std::int64_t genomeTerms, int degree) {
+                               const TGenome& genome) {
   const std::uint64_t machine = PhysicalMemoryBytes();
-  const std::uint64_t needed = EstimatedPopulationBytes(populationSize, genomeTerms, degree);
+  const std::uint64_t needed = EstimatedPopulationBytes(populationSize, genome);
   if (machine == 0 || needed <= machine) return;
   throw EParameterError(
       BoxOf(&TRunParameters::PopulationSize),
-      "'" + parameters.PopulationSize + "' individuals of " + std::to_string(genomeTerms) +
-          " polynomial terms each (degree '" + parameters.PolynomialDegree + "') would need about " +
-          Gigabytes(static_cast<double>(needed)) + " of memory; this machine has " +
-          Gigabytes(static_cast<double>(machine)));
+      "'" + parameters.PopulationSize + "' individuals of " + std::to_string(SizeOf(genome).Terms) +
+          " polynomial terms each (degree '" + parameters.PolynomialDegree +
+          "') would need about " + Gigabytes(static_cast<double>(needed)) +
+          " of memory; this machine has " + Gigabytes(static_cast<double>(machine)));
 }
 
 }  // namespace vantu

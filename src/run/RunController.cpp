@@ -53,8 +53,10 @@ const std::filesystem::path& TRunController::TakeRunDirectory() {
     const std::filesystem::path stamped = RunDirectory();
     runDirectory_ = CreateFreshDirectory(stamped);
     if (runDirectory_ != stamped) {
-      observer_.Remark(stamped.filename().string() + " exists already (another run of the same "
-                       "second); this run writes into " + runDirectory_.filename().string());
+      observer_.Remark(stamped.filename().string() +
+                       " exists already (another run of the same "
+                       "second); this run writes into " +
+                       runDirectory_.filename().string());
     }
   }
   return runDirectory_;

@@ -17,11 +17,14 @@ TInitializedRun::~TInitializedRun() = default;
 
 namespace {
 
-void FillPopulation(TInitializedRun& run, int size, int degree, double range) {
+// The first genome drawn tells what the population would take before the others are drawn.
+void FillPopulation(TInitializedRun& run, const TRunParameters& parameters, int size, int degree,
+                    double range) {
   TRobot& prototype = *run.Prototype;
   for (int i = 1; i <= size; ++i) {
     prototype.Genome = TGenome();
     prototype.Brain->BuildGenome(prototype.Genome, degree, range);
+    if (i == 1) CheckPopulationFitsMemory(parameters, size, prototype.Genome);
     run.EA->Population->AddIndividual(prototype);
   }
 }
@@ -51,9 +54,7 @@ TInitializedRun InitializeRun(const TRunParameters& parameters) {
       ProbabilityOf(parameters, &TRunParameters::ParametricMutationRate);
   ea.MutationParameters.CoefficientRange = range;
 
-  CheckPopulationFitsMemory(parameters, size, run.Prototype->Brain->GenomeTermCount(degree),
-                            degree);
-  FillPopulation(run, size, degree, range);
+  FillPopulation(run, parameters, size, degree, range);
   return run;
 }
 

@@ -53,7 +53,8 @@ std::int32_t PopulationSizeOf(const TRunParameters& parameters) {
 std::int32_t TournamentSizeOf(const TRunParameters& parameters) {
   constexpr auto text = &TRunParameters::TournamentSize;
   const std::int32_t size = IntegerOfBox(parameters, text);
-  if (size < 1) Refuse(text, Quoted(parameters, text) + " is below 1; a tournament needs a contestant");
+  if (size < 1)
+    Refuse(text, Quoted(parameters, text) + " is below 1; a tournament needs a contestant");
   if (size > MaximumTournamentSize) {
     Refuse(text, Quoted(parameters, text) + " is above " + std::to_string(MaximumTournamentSize) +
                      "; contestants are drawn with replacement, so more only repeat them");
@@ -72,7 +73,9 @@ double ProbabilityOf(const TRunParameters& parameters, std::string TRunParameter
 double CoefficientRangeOf(const TRunParameters& parameters) {
   constexpr auto text = &TRunParameters::CoefficientRange;
   const double range = RealOfBox(parameters, text);
-  if (range < 0.0) Refuse(text, Quoted(parameters, text) + " is negative; coefficients are drawn in [-range, range]");
+  if (range < 0.0)
+    Refuse(text,
+           Quoted(parameters, text) + " is negative; coefficients are drawn in [-range, range]");
   return range;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "arena/Arena.h"
-#include "definitions/BoundedLines.h"
 #include "arena/ArenaFileError.h"
+#include "definitions/BoundedLines.h"
 #include "foundations/Assertion.h"
 #include "support/TempDirectory.h"
 
@@ -201,20 +201,22 @@ TEST_F(ArenaFileTest, ALineBeyondTheLimitIsRefusedWithItsNumber) {
     load("object W: TWall\n  Length = 2\n" + std::string(MaximumLineLength + 1, '7') + "\nend\n");
     ADD_FAILURE() << "loaded";
   } catch (const EArenaFileError& error) {
-    EXPECT_EQ(std::string(error.what()),
-              file + ", line 3: the line is longer than " + std::to_string(MaximumLineLength) +
-                  " characters");
+    EXPECT_EQ(std::string(error.what()), file + ", line 3: the line is longer than " +
+                                             std::to_string(MaximumLineLength) + " characters");
   }
-  EXPECT_EQ(load(std::string(MaximumLineLength, ' ') + "\nobject W: TWall\nend")
-                ->GetNumberOfObjects(),
-            1);
+  EXPECT_EQ(
+      load(std::string(MaximumLineLength, ' ') + "\nobject W: TWall\nend")->GetNumberOfObjects(),
+      1);
 }
 
 TEST_F(ArenaFileTest, AFileWithoutObjectBlocksIsWarnedOf) {
   const std::string file = (folder_.Path() / "arena.txt").string();
-  EXPECT_EQ(NoObjectsWarning(*load("\x7f" "ELF\x02\x01\x01 binary\x01garbage\n"), file),
+  EXPECT_EQ(NoObjectsWarning(*load("\x7f"
+                                   "ELF\x02\x01\x01 binary\x01garbage\n"),
+                             file),
             "Warning: no object block (\"object <name> <type>\" ... \"end\") was found in arena "
-            "file \"" + file + "\"; the arena is empty");
+            "file \"" +
+                file + "\"; the arena is empty");
   EXPECT_EQ(NoObjectsWarning(*load("object W: TWall\nend\n"), file), "");
 }
 

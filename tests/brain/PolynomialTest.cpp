@@ -217,9 +217,10 @@ TEST(PolynomialTest, TermListDeleteIgnoresPositionsOutOfRangeAndKeepsTheOtherFac
   ExpectFactors(list.Item(2), {{4, 5}});
 }
 
+// Terms used to be objects of their own at about 900 bytes each.
 TEST(PolynomialTest, ATermTakesAFewDozenBytes) {
-  // Two factors, each an index and an exponent: the terms of a degree-2 genome.
-  EXPECT_LE(TPolynomialTermList::BytesPerTerm(2), 40u);
+  const auto polynomial = TPolynomial::CreateRandom(20, 2, 3.0);
+  EXPECT_LE(polynomial->Terms.StorageBytes(), 40u * polynomial->Terms.Count());
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ TEST(RobotTest, FilesThatDoNotMakeARobotFailWithoutChangingIt) {
 
 TEST(RobotTest, AFileWithoutExactlyOneBlockSaysWhichFileAndWhatItShouldHold) {
   for (const auto& [text, blocks] : std::vector<std::pair<std::string, int>>{
-           {"", 0}, {"\x01\x02 garbage", 0}, {"object R: TRobot\nend\nobject S: TRobot\nend\n", 2}}) {
+           {"", 0},
+           {"\x01\x02 garbage", 0},
+           {"object R: TRobot\nend\nobject S: TRobot\nend\n", 2}}) {
     const std::string path = testing::WriteTestFile(text);
     try {
       TRobot::Create()->LoadFromFile(path);

@@ -120,15 +120,24 @@ TEST(EvolveCommandTest, StopsKeepTheEvaluatedGenerationsAndNameWhatWasNotDone) {
   };
   const int generation = QuestionsOfOneGeneration();
   const TCase cases[] = {
-      {"a stop in the second trial finishes the generation", "run:50,inspect,run:5", 8, 0,
+      {"a stop in the second trial finishes the generation",
+       "run:50,inspect,run:5",
+       8,
+       0,
        {"SIGTERM received: generation 1 is finished (3 of 4 individuals remain), then the run "
         "files are written; a second signal stops at once\n",
         "not done: run:50 (stopped after 1 of its generations), inspect, run:5\n"}},
-      {"a second stop in the second generation ends it at once", "run:50", 1000, generation + 2,
+      {"a second stop in the second generation ends it at once",
+       "run:50",
+       1000,
+       generation + 2,
        {"SIGTERM received again: stopped at once\n",
         "not done: run:50 (stopped after 1 of its generations)\n"}},
       // The generation, one question before the replay, then the replay's steps.
-      {"a stop at once during a replay", "run:1,inspect", 1000, generation + 3,
+      {"a stop at once during a replay",
+       "run:1,inspect",
+       1000,
+       generation + 3,
        {"not done: inspect\n"}},
   };
   for (const TCase& c : cases) {

@@ -187,7 +187,8 @@ TEST(IRSensor, PoseVectorsOfMoreThanThreeValuesGiveTheirFirstThree) {
       RelativeDirection = 0.0 0.0 0.5 9.0 9.0
     end)"));
   const auto copy = sensor.Copy();
-  for (const TSensor* loaded : {static_cast<const TSensor*>(&sensor), static_cast<const TSensor*>(copy.get())}) {
+  for (const TSensor* loaded :
+       {static_cast<const TSensor*>(&sensor), static_cast<const TSensor*>(copy.get())}) {
     const auto& ir = dynamic_cast<const TIRSensor&>(*loaded);
     ASSERT_EQ(ir.RelativePosition.Length(), 3);
     EXPECT_EQ(ir.RelativePosition.Elements(3), 0.2);

@@ -197,8 +197,10 @@ TEST(RunControllerTest, RunsOfTheSameSecondNeverShareAFolder) {
   EXPECT_EQ(secondInTheFirstFolder.RunDirectory(), stamped);
   EXPECT_EQ(first.Controller.RunDirectory(), stamped.string() + "_2");
   EXPECT_EQ(first.Observer.Remarks,
-            std::vector<std::string>{"Run_" + Stamp + " exists already (another run of the same "
-                                     "second); this run writes into Run_" + Stamp + "_2"});
+            std::vector<std::string>{"Run_" + Stamp +
+                                     " exists already (another run of the same "
+                                     "second); this run writes into Run_" +
+                                     Stamp + "_2"});
   EXPECT_TRUE(second.Observer.Remarks.empty());
   // Each folder holds its own run: the still robot's summary, the other robot's own.
   EXPECT_NE(ReadAll(stamped / ("RunResultSummary_" + Stamp + ".txt")).find("StillRobot.txt"),
@@ -232,7 +234,8 @@ const TBadInitializeCase badInitializeCases[] = {
      "Population size: '5x' is not a valid integer value"},
     {"time step with a decimal comma", &TRunParameters::TimeStep, "0,1",
      "Time step: '0,1' is not a valid floating point value"},
-    {"rand seed empty", &TRunParameters::RandSeed, "", "Rand seed: '' is not a valid integer value"},
+    {"rand seed empty", &TRunParameters::RandSeed, "",
+     "Rand seed: '' is not a valid integer value"},
     {"missing arena file", &TRunParameters::ArenaFileName, "/nonexistent/arena.txt",
      "/nonexistent/arena.txt"},
     {"missing robot file", &TRunParameters::RobotFileName, "/nonexistent/robot.txt",
