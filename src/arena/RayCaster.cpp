@@ -1,0 +1,146 @@
+#include "arena/RayCaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundations/Assertion.h"
+
+namespace vantu {
+
+TRayCaster::TRayCaster(const TSliceList& slices) : segments_(slices) {}
+
+void TRayCaster::SetOrigin(double x0, double y0) {
+  const auto& vertices = segments_.Vertices();
+  vertexAngles_.resize(vertices.size());
+  for (std::size_t v = 0; v < vertices.size(); ++v) {
+    vertexAngles_[v] = std::atan2(vertices[v].Y - y0, vertices[v].X - x0);
+  }
+  const auto& segments = segments_.Segments();
+  sights_.resize(segments.size());
+  offsetCrosses_.resize(segments.size());
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const TSegmentSet::TSegment& s = segments[i];
+    sights_[i] = SegmentSight(vertexAngles_[static_cast<std::size_t>(s.First)],
+                              vertexAngles_[static_cast<std::size_t>(s.Second)]);
+    offsetCrosses_[i] = OffsetCross(x0, y0, s.X1, s.Y1, s.Fx, s.Fy);
+  }
+}
+
+double TRayCaster::NearestHit(double angle) const {
+  Assert(sights_.size() == segments_.Segments().size());
+  const double sinAngle = std::sin(angle);
+  const double cosAngle = std::cos(angle);
+  double nearest = NoHitDistance;
+  const auto& segments = segments_.Segments();
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    if (!Sees(sights_[i], angle)) continue;
+    nearest = std::min(nearest, DistanceAlongRay(offsetCrosses_[i], segments[i].Fx, segments[i].Fy,
+                                                 sinAngle, cosAngle));
+  }
+  return nearest;
+}
+
+namespace {
+
+// Puts into Order the order of a fan that is sorted, ascending or descending, but for at most
+// one turn across -pi/pi, as a laser's fan is; leaves it empty for any other fan.
+void FindTurnedOrder(std::span<const double> angles, std::vector<std::size_t>& order) {
+  const std::size_t n = angles.size();
+  std::size_t descents = 0, lastDescent = 0, ascents = 0, lastAscent = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (angles[i] < angles[i - 1]) ++descents, lastDescent = i;
+    if (angles[i - 1] < angles[i]) ++ascents, lastAscent = i;
+  }
+  order.clear();
+  if (descents == 0 || (descents == 1 && !(angles.front() < angles.back()))) {
+    for (std::size_t i = lastDescent; i < n; ++i) order.push_back(i);
+    for (std::size_t i = 0; i < lastDescent; ++i) order.push_back(i);
+  } else if (ascents == 0 || (ascents == 1 && !(angles.back() < angles.front()))) {
+    for (std::size_t i = lastAscent; i-- > 0;) order.push_back(i);
+    for (std::size_t i = n; i-- > lastAscent;) order.push_back(i);
+  }
+}
+
+// The partition point of the sorted angles from First to Last (not included) for a predicate
+// that holds for a front part of them, as std::partition_point finds it. A laser's rays are
+// evenly spaced: the place of X is guessed from their spread and walked to in a step or two.
+template <typename TInFront>
+std::size_t PartitionPointNear(const double* angles, std::size_t first, std::size_t last, double x,
+                               TInFront inFront) {
+  if (first == last) return first;
+  // Against NaN the predicate holds for every angle or for none.
+  if (std::isnan(x)) return inFront(angles[first]) ? last : first;
+  std::size_t k = first;
+  const double spread = angles[last - 1] - angles[first];
+  const double guess = (x - angles[first]) / spread * static_cast<double>(last - 1 - first);
+  if (guess >= 0)
+    k = guess < static_cast<double>(last - first) ? first + static_cast<std::size_t>(guess) : last;
+  while (k > first && !inFront(angles[k - 1])) --k;
+  while (k < last && inFront(angles[k])) ++k;
+  return k;
+}
+
+}  // namespace
+
+// Rays of angle NaN lie inside no interval and are left out.
+void TRayCaster::OrderRays(std::span<const double> angles) {
+  order_.clear();
+  if (std::none_of(angles.begin(), angles.end(), [](double a) { return std::isnan(a); })) {
+    FindTurnedOrder(angles, order_);
+  }
+  if (!order_.empty() || angles.empty()) return;
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    if (!std::isnan(angles[i])) order_.push_back(i);
+  }
+  std::sort(order_.begin(), order_.end(),
+            [angles](std::size_t a, std::size_t b) { return angles[a] < angles[b]; });
+}
+
+void TRayCaster::PrepareFan(std::span<const double> angles) {
+  OrderRays(angles);
+  const std::size_t n = order_.size();
+  for (auto* column : {&fan_.Angle, &fan_.Sin, &fan_.Cos, &fan_.Nearest}) column->resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const double angle = angles[order_[k]];
+    fan_.Angle[k] = angle;
+    fan_.Sin[k] = std::sin(angle);
+    fan_.Cos[k] = std::cos(angle);
+    fan_.Nearest[k] = NoHitDistance;
+  }
+}
+
+void TRayCaster::VisitRaysInside(const TSightInterval& interval, std::size_t segment,
+                                 std::size_t first, std::size_t last) {
+  const double* angles = fan_.Angle.data();
+  const double lo = interval.Lo;
+  const double hi = interval.Hi;
+  const std::size_t inside =
+      PartitionPointNear(angles, first, last, lo, [lo](double angle) { return !(lo < angle); });
+  const std::size_t beyond =
+      PartitionPointNear(angles, inside, last, hi, [hi](double angle) { return angle < hi; });
+  const TSegmentSet::TSegment& s = segments_.Segments()[segment];
+  const double offsetCross = offsetCrosses_[segment];
+  for (std::size_t k = inside; k < beyond; ++k) {
+    fan_.Nearest[k] = std::min(fan_.Nearest[k],
+                               DistanceAlongRay(offsetCross, s.Fx, s.Fy, fan_.Sin[k], fan_.Cos[k]));
+  }
+}
+
+// The nearest hit is a minimum over the ray's candidates, which are never negative, and a NaN
+// never replaces it: visiting the candidates segment by segment gives the same double as the
+// plain loop's order.
+void TRayCaster::NearestHits(std::span<const double> angles, std::span<double> distances) {
+  Assert(angles.size() == distances.size() && sights_.size() == segments_.Segments().size());
+  PrepareFan(angles);
+  const auto firstNonNegative = static_cast<std::size_t>(
+      std::partition_point(fan_.Angle.begin(), fan_.Angle.end(), [](double a) { return a < 0; }) -
+      fan_.Angle.begin());
+  for (std::size_t i = 0; i < sights_.size(); ++i) {
+    VisitRaysInside(sights_[i].Negative, i, 0, firstNonNegative);
+    VisitRaysInside(sights_[i].NonNegative, i, firstNonNegative, fan_.Angle.size());
+  }
+  std::fill(distances.begin(), distances.end(), NoHitDistance);
+  for (std::size_t k = 0; k < order_.size(); ++k) distances[order_[k]] = fan_.Nearest[k];
+}
+
+}  // namespace vantu

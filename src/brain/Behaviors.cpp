@@ -62,7 +62,7 @@ void TBehavior::Activate() {
   Active = true;
 }
 
-void TBehavior::Step(double timeStep) { ActivationTime = ActivationTime + timeStep; }
+void TBehavior::Step(double timeStep, TRandom&) { ActivationTime = ActivationTime + timeStep; }
 
 void TBehavior::Deactivate() {
   Active = false;
@@ -76,17 +76,18 @@ void TBehavior::SetUtilityFunction(const TPolynomial& polynomial) {
 }
 
 void TBehavior::ComputeUtility() {
-  TVector values(StateVariables->Count());
-  for (int i = 1; i <= StateVariables->Count(); ++i)
-    values.Elements(i) = StateVariables->StateValue(i);
-  Utility = UtilityFunction->Evaluate(values);
+  const int count = StateVariables->Count();
+  if (stateValues_.Length() != count) stateValues_ = TVector(count);
+  for (int i = 1; i <= count; ++i) stateValues_.Elements(i) = StateVariables->StateValue(i);
+  Utility = UtilityFunction->Evaluate(stateValues_);
   for (int i = 1; i <= SubBehaviors->Count(); ++i) SubBehaviors->Item(i).ComputeUtility();
 }
 
-void TBehavior::BuildGenome(TGenome& genome, int degree, double coefficientRange) const {
-  genome.AddGene(TLirraGene::Create(StateVariables->Count(), degree, coefficientRange));
+void TBehavior::BuildGenome(TGenome& genome, int degree, double coefficientRange,
+                            TRandom& random) const {
+  genome.AddGene(TLirraGene::Create(StateVariables->Count(), degree, coefficientRange, random));
   for (int i = 1; i <= SubBehaviors->Count(); ++i) {
-    SubBehaviors->Item(i).BuildGenome(genome, degree, coefficientRange);
+    SubBehaviors->Item(i).BuildGenome(genome, degree, coefficientRange, random);
   }
 }
 

@@ -30,7 +30,9 @@ int ExponentOf(std::span<const std::int32_t> exponents, std::size_t factor) {
   return factor < exponents.size() ? exponents[factor] : 1;
 }
 
-double DrawCoefficient(double range) { return -range + GlobalRandom() * (2.0 * range); }
+double DrawCoefficient(double range, TRandom& random) {
+  return -range + random.Next() * (2.0 * range);
+}
 
 // Normalized, so x1 x1 is stored as x1^2.
 TPolynomialTerm ProductTerm(const TIntegerVector& indices, double coefficient) {
@@ -165,7 +167,7 @@ std::unique_ptr<TPolynomial> TPolynomial::CreateCopy(const TPolynomial& source) 
 std::unique_ptr<TMathematicalFunction> TPolynomial::Copy() const { return CreateCopy(*this); }
 
 std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, int degree,
-                                                       double coefficientRange) {
+                                                       double coefficientRange, TRandom& random) {
   auto polynomial = Create();
   TPolynomialTermList& terms = polynomial->Terms;
   if (degree >= 1 && numberOfVariables >= 1) {
@@ -174,7 +176,7 @@ std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, in
     for (int i = 1; i <= numberOfVariables; ++i) {
       TIntegerVector single;
       single.Append(i);
-      terms.Add(ProductTerm(single, DrawCoefficient(coefficientRange)));
+      terms.Add(ProductTerm(single, DrawCoefficient(coefficientRange, random)));
       level.push_back(std::move(single));
     }
     // Level j extends each term of level j - 1 by every index not below its last one.
@@ -184,7 +186,7 @@ std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, in
         for (int l = indices.Elements(indices.Count()); l <= numberOfVariables; ++l) {
           TIntegerVector extended = indices;
           extended.Append(l);
-          terms.Add(ProductTerm(extended, DrawCoefficient(coefficientRange)));
+          terms.Add(ProductTerm(extended, DrawCoefficient(coefficientRange, random)));
           next.push_back(std::move(extended));
         }
       }
@@ -192,14 +194,13 @@ std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, in
     }
   }
   TPolynomialTerm constant;
-  constant.Coefficient = GlobalRandom();
+  constant.Coefficient = random.Next();
   terms.Add(constant);
   polynomial->ToText();
   return polynomial;
 }
 
-std::int64_t TPolynomial::RandomTermCount(int numberOfVariables, int degree,
-                                          std::int64_t limit) {
+std::int64_t TPolynomial::RandomTermCount(int numberOfVariables, int degree, std::int64_t limit) {
   std::int64_t total = 1;  // the constant
   if (numberOfVariables < 1) return total;
   // Level j holds the multisets of j variables: C(n + j - 1, j), each level exact from the last.

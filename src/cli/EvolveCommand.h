@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "run/RunParameters.h"
 
@@ -21,6 +23,8 @@ struct TEvolveOptions {
   std::string Actions;        // "run:N,inspect,..."
   std::string OutputDirectory = ".";
   bool ProgressOnTerminal = false;
+  // Threads evaluating a generation's individuals; the files are the same for any number.
+  int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   // Asked after every simulation step and between actions. After a stop request the remaining
   // actions are skipped and End writes the files of every completed generation.
   std::function<TStopRequest()> StopRequested = [] { return TStopRequest(); };

@@ -20,6 +20,10 @@ public:
   int Length() const { return length_; }
   double& Elements(int i) { return elements_[static_cast<std::size_t>(i)]; }
   double Elements(int i) const { return elements_[static_cast<std::size_t>(i)]; }
+  // Elements 1 to Length() in order.
+  std::span<const double> Values() const {
+    return std::span<const double>(elements_).subspan(1, static_cast<std::size_t>(length_));
+  }
 
   void SetLength(int n);
   void Append(double x);
@@ -48,6 +52,8 @@ public:
 
   void SetLength(int n);
   void Append(std::int32_t x);
+  // Length 0, keeping the storage for what is appended next.
+  void Clear();
   TIntegerVector& Zero();
   std::int32_t Max() const;
   bool Equals(const TIntegerVector& other) const;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundations/Random.h"
 #include "run/Results.h"
 #include "run/RunObserver.h"
 #include "run/RunParameters.h"
@@ -34,6 +35,10 @@ public:
   // Evaluates generations until a requested pause is honoured between two of them.
   void Run();
   void Pause();
+  // The number of threads that evaluate the individuals of a generation, the calling one
+  // included; the result files are the same for every number. Takes effect at the next
+  // generation.
+  void SetJobs(int jobs);
   // Replays a copy of the best robot and writes the four replay files; returns their folder.
   std::filesystem::path Inspect();
   // Writes the three run files and releases the run.
@@ -56,10 +61,12 @@ private:
 
   void Require(TRunState state, const char* action) const;
   void SetState(TRunState state, std::string statusText);
+  class TProgress;
+
   void EvaluateGeneration();
-  void EvaluateIndividual(TRobot& individual);
   // Creates the run directory at the run's first write; a run never writes into another's.
   const std::filesystem::path& TakeRunDirectory();
+  void IndividualEvaluated(int individual, const TRobot& robot, const TRandom& trialStart);
 
   TRunObserver& observer_;
   std::filesystem::path outputDirectory_;
@@ -68,6 +75,10 @@ private:
   TRunState state_ = TRunState::Idle;
   std::string statusText_;
   bool pauseRequested_ = false;
+  int jobs_ = 1;
+  TRandomStreams randomStreams_ = TRandomStreams::Shared;
+  std::uint32_t runSeed_ = 0;
+  TRandom random_;
   std::unique_ptr<TArena> arena_;
   std::unique_ptr<TRobot> prototype_;
   TRobotSimulationParameters simulationParameters_;
@@ -75,6 +86,7 @@ private:
   std::unique_ptr<TRunResults> results_;
   double bestFitness_ = -1e10;
   std::unique_ptr<TRobot> bestRobot_;
+  TRandom bestTrialStart_;  // where the best robot's trial started drawing
   std::string runTimeStamp_;
   std::filesystem::path runDirectory_;  // empty until taken
 };

@@ -2,7 +2,6 @@
 
 #include "arena/Arena.h"
 #include "evolution/EA.h"
-#include "foundations/Random.h"
 #include "robot/Robot.h"
 #include "run/PopulationMemory.h"
 #include "run/RunParameterChecks.h"
@@ -23,7 +22,7 @@ void FillPopulation(TInitializedRun& run, const TRunParameters& parameters, int 
   TRobot& prototype = *run.Prototype;
   for (int i = 1; i <= size; ++i) {
     prototype.Genome = TGenome();
-    prototype.Brain->BuildGenome(prototype.Genome, degree, range);
+    prototype.Brain->BuildGenome(prototype.Genome, degree, range, run.Random);
     if (i == 1) CheckPopulationFitsMemory(parameters, size, prototype.Genome);
     run.EA->Population->AddIndividual(prototype);
   }
@@ -33,7 +32,7 @@ void FillPopulation(TInitializedRun& run, const TRunParameters& parameters, int 
 
 TInitializedRun InitializeRun(const TRunParameters& parameters) {
   TInitializedRun run;
-  GlobalSeed = static_cast<std::uint32_t>(IntegerOfBox(parameters, &TRunParameters::RandSeed));
+  run.Random.Seed = static_cast<std::uint32_t>(IntegerOfBox(parameters, &TRunParameters::RandSeed));
   run.Arena = TArena::LoadFromFile(parameters.ArenaFileName);
   run.Prototype = TRobot::Create();
   run.Prototype->LoadFromFile(parameters.RobotFileName);

@@ -39,7 +39,7 @@ const TParameterBox& BoxOf(std::string TRunParameters::*text) {
 
 std::vector<std::string> SummaryLines(const TRunParameters& parameters,
                                       const std::string& runTimeStamp) {
-  return {
+  std::vector<std::string> lines{
       "Run_" + runTimeStamp,
       "Arena file: " + FileNameWithoutDirectory(parameters.ArenaFileName),
       "Robot file: " + FileNameWithoutDirectory(parameters.RobotFileName),
@@ -54,6 +54,21 @@ std::vector<std::string> SummaryLines(const TRunParameters& parameters,
       "Rand seed: " + parameters.RandSeed,
       "Parametric mutation rate: " + parameters.ParametricMutationRate,
   };
+  if (parameters.RandomStreams != TRandomStreams::Shared) {
+    lines.push_back(std::string("Random streams: ") + RandomStreamsName(parameters.RandomStreams));
+  }
+  return lines;
+}
+
+const char* RandomStreamsName(TRandomStreams streams) {
+  return streams == TRandomStreams::PerIndividual ? "per-individual" : "shared";
+}
+
+TRandomStreams RandomStreamsFromName(const std::string& name) {
+  for (TRandomStreams streams : {TRandomStreams::Shared, TRandomStreams::PerIndividual}) {
+    if (name == RandomStreamsName(streams)) return streams;
+  }
+  throw std::runtime_error("Random streams must be shared or per-individual, not '" + name + "'");
 }
 
 }  // namespace vantu

@@ -22,18 +22,25 @@ TOrbitCamera::TOrbitCamera() : offset_(ToVec(CameraOffset)) {}
 
 void TOrbitCamera::SetTarget(const TPoint3D& Target) { target_ = ToVec(Target); }
 
+void TOrbitCamera::SetDistance(double Distance) { offset_ *= Distance / offset_.length(); }
+
 void TOrbitCamera::Apply(const TCameraMove& Move) {
   switch (Move.Kind) {
-    case cmZoom: zoom(Move.DistanceFactor); break;
-    case cmOrbit: orbit(Move.PitchDegrees, Move.TurnDegrees); break;
-    case cmPan: pan(Move.ScreenX, Move.ScreenY); break;
-    case cmNone: break;
+    case cmZoom:
+      zoom(Move.DistanceFactor);
+      break;
+    case cmOrbit:
+      orbit(Move.PitchDegrees, Move.TurnDegrees);
+      break;
+    case cmPan:
+      pan(Move.ScreenX, Move.ScreenY);
+      break;
+    case cmNone:
+      break;
   }
 }
 
-osg::Matrixd TOrbitCamera::ViewMatrix() const {
-  return osg::Matrixd::lookAt(Eye(), target_, Up);
-}
+osg::Matrixd TOrbitCamera::ViewMatrix() const { return osg::Matrixd::lookAt(Eye(), target_, Up); }
 
 void TOrbitCamera::zoom(double factor) {
   if (std::isfinite(factor) && factor > 0.0) offset_ *= factor;
@@ -47,7 +54,8 @@ void TOrbitCamera::orbit(double pitchDegrees, double turnDegrees) {
   const double raised = osg::DegreesToRadians(
       std::clamp(elevation + pitchDegrees, -MaximumElevation, MaximumElevation));
   offset_ = osg::Vec3d(std::cos(raised) * std::cos(azimuth), std::sin(raised),
-                       std::cos(raised) * std::sin(azimuth)) * distance;
+                       std::cos(raised) * std::sin(azimuth)) *
+            distance;
 }
 
 void TOrbitCamera::pan(double screenX, double screenY) {

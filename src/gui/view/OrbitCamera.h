@@ -24,6 +24,8 @@ public:
   osg::Vec3d Eye() const { return target_ + offset_; }
   double DistanceToTarget() const { return offset_.length(); }
   void SetTarget(const TPoint3D& Target);
+  // Moves the camera along its line of sight to this distance from the target.
+  void SetDistance(double Distance);
 
   // Carries out what one mouse move asks for.
   void Apply(const TCameraMove& Move);
