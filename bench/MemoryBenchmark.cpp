@@ -56,7 +56,8 @@ BENCHMARK(BM_RangerIndividualMemory);
 
 // A utility polynomial of degree 2 over 20 state variables: 231 terms, most of two factors.
 void BM_PolynomialTermMemory(benchmark::State& state) {
-  const std::unique_ptr<TPolynomial> polynomial = TPolynomial::CreateRandom(20, 2, 3.0);
+  TRandom random(511541);
+  const std::unique_ptr<TPolynomial> polynomial = TPolynomial::CreateRandom(20, 2, 3.0, random);
   std::int64_t bytes = 0;
   for (auto _ : state) {
     const std::int64_t before = HeapBytesInUse();

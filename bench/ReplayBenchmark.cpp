@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ExampleTrials.h"
+#include "foundations/Random.h"
 #include "run/Replay.h"
 #include "run/RunObserver.h"
 
@@ -17,7 +18,8 @@ namespace {
 TExampleWorld StillWorld(double maximumTime) {
   TExampleWorld world("../tests/data/run/Room.txt", "../bench/robots/Sitter.txt");
   world.Parameters.MaximumSimulationTime = maximumTime;
-  world.Robot->Brain->BuildGenome(world.Robot->Genome, 2, 3.0);
+  TRandom random(511541);
+  world.Robot->Brain->BuildGenome(world.Robot->Genome, 2, 3.0, random);
   return world;
 }
 
@@ -32,8 +34,9 @@ void BM_ReplayOfATrial(benchmark::State& state) {
       std::filesystem::temp_directory_path() / "vantu-replay-benchmark";
   std::filesystem::create_directories(folder);
   TStepCounter counter;
+  TRandom random(511541);
   for (auto _ : state) {
-    ReplayBestRobot({*world.Robot, *world.Arena, world.Parameters, 2, folder}, counter);
+    ReplayBestRobot({*world.Robot, *world.Arena, world.Parameters, random, 2, folder}, counter);
   }
   std::filesystem::remove_all(folder);
   state.SetItemsProcessed(counter.Steps);

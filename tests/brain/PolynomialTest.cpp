@@ -221,7 +221,8 @@ TEST(PolynomialTest, TermListDeleteIgnoresPositionsOutOfRangeAndKeepsTheOtherFac
 
 // Terms used to be objects of their own at about 900 bytes each.
 TEST(PolynomialTest, ATermTakesAFewDozenBytes) {
-  const auto polynomial = TPolynomial::CreateRandom(20, 2, 3.0);
+  TRandom random(511541);
+  const auto polynomial = TPolynomial::CreateRandom(20, 2, 3.0, random);
   EXPECT_LE(polynomial->Terms.StorageBytes(), 40u * polynomial->Terms.Count());
 }
 

@@ -96,20 +96,21 @@ TEST(EATest, TournamentSelectionReturnsTheEarliestFittestOrAUniformlyDrawnContes
 
 // The tournament as a list of contestants, kept to show that selection without the list draws
 // the same individuals and leaves the random source where the list did.
-int TournamentWithAList(const TPopulation& population, int size, double probability) {
+int TournamentWithAList(const TPopulation& population, int size, double probability,
+                         TRandom& random) {
   std::vector<int> contestants;
   std::size_t bestSlot = 0;
   double bar = -1e20;
   for (int slot = 0; slot < size; ++slot) {
-    contestants.push_back(static_cast<int>(population.Count() * GlobalRandom()) + 1);
+    contestants.push_back(static_cast<int>(population.Count() * random.Next()) + 1);
     const double fitness = population.GetIndividual(contestants.back()).Fitness;
     if (fitness > bar) {
       bestSlot = contestants.size() - 1;
       bar = fitness;
     }
   }
-  if (GlobalRandom() < probability) return contestants[bestSlot];
-  return contestants[static_cast<std::size_t>(GlobalRandom() * size)];
+  if (random.Next() < probability) return contestants[bestSlot];
+  return contestants[static_cast<std::size_t>(random.Next() * size)];
 }
 
 TEST(EATest, TournamentSelectionWithoutAContestantListDrawsAsTheListDid) {
@@ -126,12 +127,11 @@ TEST(EATest, TournamentSelectionWithoutAContestantListDrawsAsTheListDid) {
         ea.Parameters.TournamentSize = size;
         ea.Parameters.TournamentSelectionProbability = probability;
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-          GlobalSeed = seed * 2654435761u;
-          const int expected = TournamentWithAList(*ea.Population, size, probability);
-          const std::uint32_t expectedSeed = GlobalSeed;
-          GlobalSeed = seed * 2654435761u;
-          ASSERT_EQ(ea.TournamentSelect(*ea.Population), expected);
-          ASSERT_EQ(GlobalSeed, expectedSeed);
+          TRandom withList(seed * 2654435761u);
+          const int expected = TournamentWithAList(*ea.Population, size, probability, withList);
+          TRandom withoutList(seed * 2654435761u);
+          ASSERT_EQ(ea.TournamentSelect(*ea.Population, withoutList), expected);
+          ASSERT_EQ(withoutList.Seed, withList.Seed);
         }
       }
     }
