@@ -39,6 +39,9 @@ TEvolveOptions SmallEvolution(const std::filesystem::path& output, const std::st
   options.Parameters.TimeStep = "0.1";
   options.Actions = actions;
   options.OutputDirectory = output.string();
+  // The stop tests stop at the n-th question; other threads would make the calling thread ask
+  // while it waits for them, as often as the clock decides.
+  options.Jobs = 1;
   return options;
 }
 
