@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QComboBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <exception>
 #include <string_view>
@@ -97,19 +100,32 @@ void TLirraEvolutionForm::createControls() {
   settings->addWidget(createParameterGroups());
   settings->addWidget(createActionsGroup());
   settings->addStretch();
+  // The settings scroll on a screen too low for all of them.
+  auto* settingsScroll = new QScrollArea;
+  settingsScroll->setObjectName("SettingsScroll");
+  settingsScroll->setWidget(settingsColumn);
+  settingsScroll->setWidgetResizable(true);
+  settingsScroll->setFrameShape(QFrame::NoFrame);
+  settingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  settingsScroll->setMinimumWidth(settingsColumn->minimumWidth() + 20);
 
-  auto* view = new QVBoxLayout;
-  view->addWidget(createViewGroup(), 3);
   auto* chartGroup = new QGroupBox("Fitness per generation:");
   fitnessChart_ = new TFitnessChart;
-  fitnessChart_->setMinimumHeight(220);
+  fitnessChart_->setMinimumHeight(120);
   (new QVBoxLayout(chartGroup))->addWidget(fitnessChart_);
-  view->addWidget(chartGroup, 2);
+  auto* view = new QSplitter(Qt::Vertical);
+  view->setObjectName("ViewSplitter");
+  view->setChildrenCollapsible(false);
+  view->addWidget(createViewGroup());
+  view->addWidget(chartGroup);
+  view->setStretchFactor(0, 3);
+  view->setStretchFactor(1, 2);
 
   auto* columns = new QHBoxLayout(this);
-  columns->addWidget(settingsColumn);
-  columns->addLayout(view, 1);
-  resize(1000, 720);
+  columns->addWidget(settingsScroll);
+  columns->addWidget(view, 1);
+  // Room for a laptop screen of 1366 by 768 with the window's frame and a task bar.
+  resize(1000, 660);
 }
 
 QWidget* TLirraEvolutionForm::createFileBox(const char* caption, const char* boxName,
@@ -225,7 +241,7 @@ QWidget* TLirraEvolutionForm::createViewGroup() {
   groupBox8_->setObjectName("GroupBox8");
   worldViewPanel_ = new QWidget;
   worldViewPanel_->setObjectName("WorldViewPanel");
-  worldViewPanel_->setMinimumSize(400, 300);
+  worldViewPanel_->setMinimumSize(320, 180);
   worldViewPanel_->setAutoFillBackground(true);
   QPalette grey = worldViewPanel_->palette();
   grey.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -235,9 +251,32 @@ QWidget* TLirraEvolutionForm::createViewGroup() {
   viewMessage_->setWordWrap(true);
   viewMessage_->hide();
   auto* layout = new QVBoxLayout(groupBox8_);
-  layout->addWidget(worldViewPanel_);
+  layout->addWidget(worldViewPanel_, 1);
   layout->addWidget(viewMessage_);
+  layout->addLayout(createReplayControls());
   return groupBox8_;
+}
+
+QLayout* TLirraEvolutionForm::createReplayControls() {
+  stopButton_ = Button("StopButton", "Stop");
+  connect(stopButton_, &QPushButton::clicked, this,
+          [this] { Perform([this] { controller_.StopReplay(); }); });
+  replaySpeedBox_ = new QComboBox;
+  replaySpeedBox_->setObjectName("ReplaySpeedBox");
+  replaySpeedBox_->addItem("Real time", static_cast<int>(TReplaySpeed::RealTime));
+  replaySpeedBox_->addItem("4\u00d7", static_cast<int>(TReplaySpeed::FourTimes));
+  replaySpeedBox_->addItem("As fast as possible",
+                           static_cast<int>(TReplaySpeed::AsFastAsPossible));
+  auto* row = new QHBoxLayout;
+  row->addWidget(stopButton_);
+  row->addStretch();
+  row->addWidget(new QLabel("Replay speed:"));
+  row->addWidget(replaySpeedBox_);
+  return row;
+}
+
+TReplaySpeed TLirraEvolutionForm::ReplaySpeed() const {
+  return static_cast<TReplaySpeed>(replaySpeedBox_->currentData().toInt());
 }
 
 void TLirraEvolutionForm::ShowViewMessage(const QString& message) {
@@ -291,6 +330,7 @@ void TLirraEvolutionForm::ShowActions() {
   endButton_->setEnabled(enabled.End);
   inspectButton_->setEnabled(enabled.Inspect);
   closeButton_->setEnabled(enabled.Close);
+  stopButton_->setEnabled(enabled.StopReplay);
 }
 
 void TLirraEvolutionForm::InitializeButtonClick() {

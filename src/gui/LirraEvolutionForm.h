@@ -15,6 +15,8 @@
 #include "run/RunParameters.h"
 
 class QAction;
+class QComboBox;
+class QLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -52,6 +54,7 @@ public:
   const std::filesystem::path& ProgramDirectory() const { return programDirectory_; }
   bool RecordAVI() const { return recordAVI_; }
   bool ShowHUDText() const { return showHUDText_; }
+  TReplaySpeed ReplaySpeed() const;
   QWidget& WorldViewPanel() const { return *worldViewPanel_; }
   // A remark of the 3-D view (an image it cannot load, a video it cannot write), shown under it.
   void ShowViewMessage(const QString& message);
@@ -74,6 +77,7 @@ private:
   QWidget* createParameterGroups();
   QWidget* createActionsGroup();
   QWidget* createViewGroup();
+  QLayout* createReplayControls();
   QWidget* createFileBox(const char* caption, const char* boxName, const char* browseName,
                          QLineEdit*& box);
 
@@ -116,6 +120,8 @@ private:
   QPushButton* endButton_ = nullptr;
   QPushButton* inspectButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
+  QPushButton* stopButton_ = nullptr;
+  QComboBox* replaySpeedBox_ = nullptr;
   QLineEdit* statusBox_ = nullptr;
   QLineEdit* generationBox_ = nullptr;
   QLineEdit* individualBox_ = nullptr;

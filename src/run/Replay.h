@@ -16,6 +16,8 @@ struct TReplaySetup {
   const TRobotSimulationParameters& Parameters;
   int Generation;  // the generation evaluated next
   std::filesystem::path RunDirectory;
+  // Looked at after every step: a replay stopped early writes the steps taken so far.
+  const bool& StopRequested;
 };
 
 // Replays a copy of the best robot in a new trial, continuing the run's random sequence, and

@@ -142,17 +142,24 @@ void TRunController::EvaluateIndividual(TRobot& individual) {
 std::filesystem::path TRunController::Inspect() {
   Require(TRunState::Paused, "Inspect");
   if (!bestRobot_) throw std::runtime_error("No robot has been evaluated yet");
+  replayStopRequested_ = false;
   SetState(TRunState::Inspecting, "Paused.");
   std::filesystem::path folder;
   try {
-    folder = ReplayBestRobot(
-        {*bestRobot_, *arena_, simulationParameters_, ea_->Generation, RunDirectory()}, observer_);
+    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, ea_->Generation,
+                              RunDirectory(), replayStopRequested_},
+                             observer_);
   } catch (...) {
     SetState(TRunState::Paused, "Paused.");
     throw;
   }
   SetState(TRunState::Paused, "Paused.");
   return folder;
+}
+
+void TRunController::StopReplay() {
+  Require(TRunState::Inspecting, "Stop");
+  replayStopRequested_ = true;
 }
 
 void TRunController::End() {

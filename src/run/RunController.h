@@ -36,6 +36,8 @@ public:
   void Pause();
   // Replays a copy of the best robot and writes the four replay files; returns their folder.
   std::filesystem::path Inspect();
+  // Ends the replay in progress after its current step; its files keep the steps taken.
+  void StopReplay();
   // Writes the three run files and releases the run.
   void End();
 
@@ -64,6 +66,7 @@ private:
   TRunState state_ = TRunState::Idle;
   std::string statusText_;
   bool pauseRequested_ = false;
+  bool replayStopRequested_ = false;
   std::unique_ptr<TArena> arena_;
   std::unique_ptr<TRobot> prototype_;
   TRobotSimulationParameters simulationParameters_;

@@ -1,18 +1,19 @@
 #include "gui/view/Simulation3DViewer.h"
 
 #include <QMouseEvent>
-#include <filesystem>
-#include <system_error>
+#include <QWheelEvent>
 #include <utility>
 
 #include <osg/Light>
 #include <osgText/Font>
 
 #include "arena/Arena.h"
+#include "foundations/WorkingDirectory.h"
 #include "gui/view/ArenaNodes.h"
 #include "gui/view/RobotNodes.h"
 #include "gui/view/SceneNodes.h"
 #include "robot/Robot.h"
+#include "scene/CameraSurroundings.h"
 #include "scene/RobotLook.h"
 #include "scene/SceneError.h"
 #include "scene/ViewSettings.h"
@@ -35,21 +36,6 @@ TMouseButtons ButtonsOf(const QMouseEvent& event) {
   buttons.Alt = event.modifiers() & Qt::AltModifier;
   return buttons;
 }
-
-// Restores the working directory that a file dialog may change.
-class TWorkingDirectoryKeeper {
-public:
-  TWorkingDirectoryKeeper() : directory_(std::filesystem::current_path(error_)) {}
-  ~TWorkingDirectoryKeeper() {
-    if (!error_) std::filesystem::current_path(directory_, error_);
-  }
-  TWorkingDirectoryKeeper(const TWorkingDirectoryKeeper&) = delete;
-  TWorkingDirectoryKeeper& operator=(const TWorkingDirectoryKeeper&) = delete;
-
-private:
-  std::error_code error_;
-  std::filesystem::path directory_;
-};
 
 }  // namespace
 
@@ -76,6 +62,8 @@ TSimulation3DViewer::TSimulation3DViewer(QWidget* parent)
   createHUD();
   viewer_->setSceneData(scene_.get());
   setMouseTracking(false);
+  setFocusPolicy(Qt::StrongFocus);
+  createViewMenu();
 }
 
 TSimulation3DViewer::~TSimulation3DViewer() {
@@ -124,6 +112,50 @@ void TSimulation3DViewer::createHUD() {
   scene_->addChild(hudCamera_.get());
 }
 
+void TSimulation3DViewer::createViewMenu() {
+  viewMenu_ = new QMenu(this);
+  viewMenu_->setObjectName("ViewMenu");
+  connect(addViewAction("Fit arena", "FitArena", Qt::Key_F), &QAction::triggered, this,
+          [this] { FitArena(); });
+  followRobot_ = addViewAction("Follow robot", "FollowRobot", Qt::Key_T);
+  followRobot_->setCheckable(true);
+  connect(addViewAction("Reset view", "ResetView", Qt::Key_R), &QAction::triggered, this,
+          [this] { ResetView(); });
+}
+
+QAction* TSimulation3DViewer::addViewAction(const char* caption, const char* name,
+                                            QKeySequence key) {
+  QAction* action = viewMenu_->addAction(caption);
+  action->setObjectName(name);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WidgetShortcut);
+  addAction(action);
+  return action;
+}
+
+void TSimulation3DViewer::SetStartView(const TPoint3D& Target) {
+  camera_.SetHome(Target);
+  update();
+}
+
+void TSimulation3DViewer::FitArena() {
+  camera_.FitArena(height() > 0 ? static_cast<double>(width()) / height() : 1.0);
+  update();
+}
+
+void TSimulation3DViewer::ResetView() {
+  camera_.Reset();
+  update();
+}
+
+void TSimulation3DViewer::SetFollowRobot(bool Follow) { followRobot_->setChecked(Follow); }
+
+void TSimulation3DViewer::followRobot(const TRobot& Robot) {
+  if (!FollowRobot() || !Robot.Body) return;
+  const TVector& position = Robot.Body->Coordinates.Position;
+  camera_.Follow(ToScenePoint(TPoint3D{position.Elements(1), position.Elements(2), 0.0}));
+}
+
 void TSimulation3DViewer::SetArena(const TArena* Arena) { arena_ = Arena; }
 
 void TSimulation3DViewer::BuildArenaScene() {
@@ -142,6 +174,7 @@ void TSimulation3DViewer::BuildArenaScene() {
   robotLook_ = T3DStructure();
   for (const auto& node : nodes) arenaGroup_->addChild(node.get());
   textures_ = std::move(textures);
+  if (arena_ != nullptr) camera_.SetSurroundings(CameraSurroundings(*arena_));
   setAmbience();
   update();
 }
@@ -182,6 +215,7 @@ void TSimulation3DViewer::ShowRobot(const TRobot& Robot) {
     SetPose(*robotGroup_, pose->Position, pose->TurnAngle, true);
   }
   AddRobotNodes(robotLook_, *robotGroup_);
+  followRobot(Robot);
   update();
 }
 
@@ -191,6 +225,7 @@ void TSimulation3DViewer::UpdateRobotPose(const TRobot& Robot) {
   if (const std::optional<TScenePose> pose = RobotGroupPose(robotLook_)) {
     SetPose(*robotGroup_, pose->Position, pose->TurnAngle, true);
   }
+  followRobot(Robot);
   update();
 }
 
@@ -239,13 +274,17 @@ void TSimulation3DViewer::RecordFrame() {
 
 void TSimulation3DViewer::StopRecording() { recorder_.Close(); }
 
+osg::Matrixd TSimulation3DViewer::viewMatrix() const {
+  return osg::Matrixd::lookAt(ToVec(camera_.Eye()), ToVec(camera_.Target()), osg::Vec3d(0, 1, 0));
+}
+
 osg::Matrixd TSimulation3DViewer::projection() const {
   const double aspect = height() > 0 ? static_cast<double>(width()) / height() : 1.0;
-  return osg::Matrixd::perspective(TOrbitCamera::FieldOfView, aspect, CameraNearPlaneBias, 1000.0);
+  return osg::Matrixd::perspective(TViewCamera::FieldOfView, aspect, CameraNearPlaneBias, 1000.0);
 }
 
 QPointF TSimulation3DViewer::ViewPoint(const TPoint3D& ScenePoint) const {
-  const osg::Vec3d device = ToVec(ScenePoint) * camera_.ViewMatrix() * projection();
+  const osg::Vec3d device = ToVec(ScenePoint) * viewMatrix() * projection();
   return {(device.x() + 1.0) / 2.0 * width(), (1.0 - device.y()) / 2.0 * height()};
 }
 
@@ -268,20 +307,34 @@ void TSimulation3DViewer::resizeGL(int, int) { updateProjection(); }
 
 void TSimulation3DViewer::paintGL() {
   window_->setDefaultFboId(defaultFramebufferObject());
-  viewer_->getCamera()->setViewMatrix(camera_.ViewMatrix());
+  viewer_->getCamera()->setViewMatrix(viewMatrix());
   viewer_->frame();
 }
 
 void TSimulation3DViewer::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   mouse_.MouseDown(at.x(), at.y());
+  rightClickPending_ = event->buttons() == Qt::RightButton;
 }
 
 void TSimulation3DViewer::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
+  if (at != QPoint(mouse_.MouseX, mouse_.MouseY)) rightClickPending_ = false;
   const TCameraMove move = mouse_.MouseMove(ButtonsOf(*event), at.x(), at.y());
   if (move.Kind == cmNone) return;
   camera_.Apply(move);
+  update();
+}
+
+void TSimulation3DViewer::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::RightButton || !rightClickPending_) return;
+  rightClickPending_ = false;
+  viewMenu_->popup(event->globalPosition().toPoint());
+}
+
+void TSimulation3DViewer::wheelEvent(QWheelEvent* event) {
+  // One notch of an ordinary wheel is 120 eighths of a degree.
+  camera_.Apply(TMouseNavigation::Wheel(event->angleDelta().y() / 120.0));
   update();
 }
 

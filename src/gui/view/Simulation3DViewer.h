@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QOpenGLWidget>
 #include <QPointF>
 #include <functional>
@@ -19,11 +21,11 @@
 #include <osgViewer/Viewer>
 
 #include "gui/view/AviRecorder.h"
-#include "gui/view/OrbitCamera.h"
 #include "gui/view/TextureLibrary.h"
 #include "scene/GraphicObjects.h"
 #include "scene/MouseNavigation.h"
 #include "scene/SceneMaterial.h"
+#include "scene/ViewCamera.h"
 
 namespace vantu {
 
@@ -60,7 +62,17 @@ public:
 
   // The background without fog; fog gives the view its own colour.
   void SetBackgroundColor(const TSceneColor& Color);
-  void SetCameraTarget(const TPoint3D& Target) { camera_.SetTarget(Target); }
+  // The start view looks at this scene point; "Reset view" returns to it.
+  void SetStartView(const TPoint3D& Target);
+  // Frames the whole arena ("Fit arena", key F).
+  void FitArena();
+  // Back to the start view ("Reset view", key R).
+  void ResetView();
+  // Keeps the robot in the middle of the view while it moves ("Follow robot", key T).
+  void SetFollowRobot(bool Follow);
+  bool FollowRobot() const { return followRobot_->isChecked(); }
+  // The view's pop-up menu, opened by a right click that does not drag.
+  QMenu& ViewMenu() { return *viewMenu_; }
   void SetHUDText(const std::string& Text);
   void SetHUDTextVisible(bool Visible);
   const std::string& HUDText() const { return hudString_; }
@@ -82,7 +94,7 @@ public:
   osg::Group& Scene() { return *scene_; }
   osg::Group& ArenaGroup() { return *arenaGroup_; }
   osg::MatrixTransform* RobotGroup() { return robotGroup_.get(); }
-  const TOrbitCamera& Camera() const { return camera_; }
+  const TViewCamera& Camera() const { return camera_; }
   bool FogEnabled() const;
 
 protected:
@@ -91,12 +103,18 @@ protected:
   void resizeGL(int width, int height) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
 private:
   void createLight();
   void createHUD();
+  void createViewMenu();
+  QAction* addViewAction(const char* caption, const char* name, QKeySequence key);
+  void followRobot(const TRobot& Robot);
   void setAmbience();
   void updateProjection();
+  osg::Matrixd viewMatrix() const;
   osg::Matrixd projection() const;
 
   osg::ref_ptr<osgViewer::Viewer> viewer_;
@@ -112,8 +130,12 @@ private:
 
   const TArena* arena_ = nullptr;
   T3DStructure robotLook_;
-  TOrbitCamera camera_;
+  TViewCamera camera_;
   TMouseNavigation mouse_;
+  // A right press opens the pop-up menu on release unless the mouse moved in between.
+  bool rightClickPending_ = false;
+  QMenu* viewMenu_ = nullptr;
+  QAction* followRobot_ = nullptr;
   TSceneColor background_;
   TTextureLibrary::TReport report_;
   std::unique_ptr<TTextureLibrary> textures_;
