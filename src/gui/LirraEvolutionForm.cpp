@@ -296,6 +296,10 @@ void TLirraEvolutionForm::ReadSetup() {
   robotFileNameBox_->setText(ToQString(names->RobotFileName));
 }
 
+void TLirraEvolutionForm::SetArenaFileName(const QString& fileName) {
+  arenaFileNameBox_->setText(fileName);
+}
+
 void TLirraEvolutionForm::WriteSetup() {
   std::filesystem::current_path(programDirectory_);
   WriteSetupFile(programDirectory_, {arenaFileNameBox_->text().toStdString(),

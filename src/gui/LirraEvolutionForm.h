@@ -46,6 +46,7 @@ public:
   void PrepareDialog();
   // Reads "setup.txt" in the current working directory, if there is one.
   void ReadSetup();
+  void SetArenaFileName(const QString& fileName);
   // Makes the program's directory the working directory and writes "setup.txt" there.
   void WriteSetup();
 
