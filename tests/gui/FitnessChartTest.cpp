@@ -22,7 +22,9 @@ private slots:
     for (const QLineSeries* line : series) {
       QVERIFY(line->pointsVisible());
       const QPointF point = line->points().at(0);
-      const QPoint at = chart.mapFromScene(chart.chart()->mapToPosition(point, line)).toPoint();
+      // The chart asks for a series it may change; it only reads it here.
+      auto* series = const_cast<QLineSeries*>(line);
+      const QPoint at = chart.mapFromScene(chart.chart()->mapToPosition(point, series));
       const QColor drawn = picture.pixelColor(at);
       QVERIFY2(qAbs(drawn.red() - line->color().red()) < 40 &&
                    qAbs(drawn.green() - line->color().green()) < 40 &&
