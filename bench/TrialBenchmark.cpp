@@ -1,7 +1,8 @@
 // One whole trial of the Explorer example with the utilities written in its file, which keep
 // it moving for the full 50 s (5001 steps), against the part of each step that the brain's
 // utilities alone take. Both report steps per second, so their ratio is the cost of a whole
-// step over the cost of evaluating the utilities.
+// step over the cost of evaluating the utilities. The same trial of the dense-laser robot
+// shows what a sensor-heavy robot costs.
 
 #include <benchmark/benchmark.h>
 
@@ -10,8 +11,9 @@
 namespace vantu {
 namespace {
 
-void BM_ExplorerTrial(benchmark::State& state) {
-  TExampleWorld world("arenas/TwoRooms.txt", "robots/Explorer.txt");
+// Reports steps per second and simulated seconds per wall second (times real time).
+void MeasureTrials(benchmark::State& state, const char* arenaFile, const char* robotFile) {
+  TExampleWorld world(arenaFile, robotFile);
   std::int64_t steps = 0;
   for (auto _ : state) {
     auto robot = TRobot::CreateCopy(*world.Robot);
@@ -19,8 +21,20 @@ void BM_ExplorerTrial(benchmark::State& state) {
     benchmark::DoNotOptimize(robot->Fitness);
   }
   state.SetItemsProcessed(steps);
+  state.counters["simulated_s"] = benchmark::Counter(
+      static_cast<double>(steps) * world.Parameters.TimeStep, benchmark::Counter::kIsRate);
+}
+
+void BM_ExplorerTrial(benchmark::State& state) {
+  MeasureTrials(state, "arenas/TwoRooms.txt", "robots/Explorer.txt");
 }
 BENCHMARK(BM_ExplorerTrial)->Unit(benchmark::kMillisecond);
+
+// The dense laser: 181 rays read at every step of 0.01 s.
+void BM_RangerTrial(benchmark::State& state) {
+  MeasureTrials(state, "arenas/TwoRooms.txt", "../bench/robots/Ranger.txt");
+}
+BENCHMARK(BM_RangerTrial)->Unit(benchmark::kMillisecond);
 
 // The same number of steps, each only computing the utilities of every behavior from the
 // sensors' current readings.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/RayGeometry.h"
 #include "foundations/Assertion.h"
-#include "foundations/Geometry.h"
 
 namespace vantu {
 
@@ -50,41 +50,6 @@ const TSlice& TSliceList::GetSlice(int I) const {
   return *slices_[static_cast<std::size_t>(I - 1)];
 }
 
-namespace {
-
-constexpr double parallelDistance = 1e20;
-
-// Whether Angle lies strictly inside the directions under which the segment is seen from
-// (x0, y0). A segment seen across the direction -pi/pi has its interval turned around.
-bool seenInDirection(double x0, double y0, double x1, double y1, double x2, double y2,
-                     double angle) {
-  const double a1 = std::atan2(y1 - y0, x1 - x0);
-  const double a2 = std::atan2(y2 - y0, x2 - x0);
-  double lo = std::min(a1, a2);
-  double hi = std::max(a1, a2);
-  if (hi - lo > Pi) {
-    const double oldLo = lo;
-    const double oldHi = hi;
-    if (angle >= 0) {
-      lo = oldHi;
-      hi = oldLo + TwoPi;
-    } else {
-      lo = oldHi - TwoPi;
-      hi = oldLo;
-    }
-  }
-  return lo < angle && angle < hi;
-}
-
-double distanceAlongRay(double x0, double y0, double x1, double y1, double x2, double y2,
-                        double sinAngle, double cosAngle) {
-  const double d = (x2 - x1) * sinAngle - (y2 - y1) * cosAngle;
-  if (d == 0) return parallelDistance;
-  return std::fabs(((x0 - x1) * (y2 - y1) - (y0 - y1) * (x2 - x1)) / d);
-}
-
-}  // namespace
-
 double NearestHit(const TSliceList& Slices, double X0, double Y0, double Angle) {
   const double sinAngle = std::sin(Angle);
   const double cosAngle = std::cos(Angle);
@@ -98,8 +63,13 @@ double NearestHit(const TSliceList& Slices, double X0, double Y0, double Angle) 
       const double y1 = segments.Elements(i, 2);
       const double x2 = segments.Elements(i, 3);
       const double y2 = segments.Elements(i, 4);
-      if (!seenInDirection(X0, Y0, x1, y1, x2, y2, Angle)) continue;
-      nearest = std::min(nearest, distanceAlongRay(X0, Y0, x1, y1, x2, y2, sinAngle, cosAngle));
+      const TSegmentSight sight =
+          SegmentSight(std::atan2(y1 - Y0, x1 - X0), std::atan2(y2 - Y0, x2 - X0));
+      if (!Sees(sight, Angle)) continue;
+      const double fx = x2 - x1;
+      const double fy = y2 - y1;
+      nearest = std::min(nearest, DistanceAlongRay(OffsetCross(X0, Y0, x1, y1, fx, fy), fx, fy,
+                                                   sinAngle, cosAngle));
     }
   }
   return nearest;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
   int Length() const { return length_; }
   double& Elements(int i) { return elements_[static_cast<std::size_t>(i)]; }
   double Elements(int i) const { return elements_[static_cast<std::size_t>(i)]; }
+  // Elements 1 to Length() in order.
+  std::span<const double> Values() const {
+    return std::span<const double>(elements_).subspan(1, static_cast<std::size_t>(length_));
+  }
 
   void SetLength(int n);
   void Append(double x);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arena/Arena.h"
+#include "arena/RayCaster.h"
 #include "arena/Slices.h"
 #include "definitions/ObjectDefinition.h"
 #include "foundations/Geometry.h"
@@ -54,6 +55,7 @@ void TIRDetector::Read(const TArena& arena) {
   BeaconDistance = NoHitDistance;
   double sum = 0.0;
   int seen = 0;
+  casterAimed_ = false;
   for (const TIRBeacon* beacon : beacons_) {
     if (!beacon->Active) continue;
     const double dx = beacon->Position.Elements(1) - x0;
@@ -67,7 +69,7 @@ void TIRDetector::Read(const TArena& arena) {
     const double distance = std::sqrt(forward * forward + left * left);
     BeaconDistance = distance;
     const double signal = std::cos(phi) / (distance * distance);
-    if (NearestHit(*Slices, x0, y0, WrapAngle(heading + phi)) < distance) {
+    if (Hidden(x0, y0, WrapAngle(heading + phi), distance)) {
       BeaconDistance = NoHitDistance;
       continue;
     }
@@ -75,6 +77,16 @@ void TIRDetector::Read(const TArena& arena) {
     ++seen;
   }
   Readings.Elements(1, 1) = seen > 0 ? sum / seen : 0.0;
+}
+
+bool TIRDetector::Hidden(double x0, double y0, double direction, double distance) {
+  // Most readings see no beacon in the cone; they need not aim the caster at all.
+  if (!casterAimed_) {
+    if (!caster_) caster_ = std::make_unique<TRayCaster>(*Slices);
+    caster_->SetOrigin(x0, y0);
+    casterAimed_ = true;
+  }
+  return caster_->NearestHit(direction) < distance;
 }
 
 }  // namespace vantu

@@ -8,6 +8,7 @@
 namespace vantu {
 
 class TIRBeacon;
+class TRayCaster;
 class TSliceList;
 
 // Cone-shaped infrared beacon detector in the floor plane. Its one reading is the mean of the
@@ -19,7 +20,8 @@ public:
   // was hidden or none lay inside the cone.
   double BeaconDistance = 0.0;
   double MaximumSignalValue = 0.0;  // cap of one beacon's signal
-  // The arena's cut at the sensor's height, fetched at the first reading; never copied.
+  // The arena's cut at the sensor's height, fetched at the first reading and never replaced;
+  // never copied.
   std::unique_ptr<TSliceList> Slices;
 
   TIRDetector();
@@ -38,8 +40,12 @@ public:
 
 private:
   void CollectFromArena(const TArena& arena);
+  // Whether a face cut at the sensor's height lies nearer than Distance in that direction.
+  bool Hidden(double x0, double y0, double direction, double distance);
 
   std::vector<const TIRBeacon*> beacons_;
+  std::unique_ptr<TRayCaster> caster_;  // casts against Slices, made at the first sight test
+  bool casterAimed_ = false;            // at the position of this reading
 };
 
 }  // namespace vantu

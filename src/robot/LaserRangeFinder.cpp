@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/Arena.h"
+#include "arena/RayCaster.h"
 #include "arena/Slices.h"
 #include "definitions/ObjectDefinition.h"
 #include "foundations/Assertion.h"
@@ -63,10 +64,14 @@ void TLaserRangeFinder::Read(const TArena& arena) {
     } else {
       angle = AbsoluteDirection.Elements(3) + MaximumRelativeAngle - (i - 1) * step;
     }
-    angle = WrapAngle(angle);
-    RayAngles.Elements(i) = angle;
-    const double distance =
-        NearestHit(*Slices, AbsolutePosition.Elements(1), AbsolutePosition.Elements(2), angle);
+    RayAngles.Elements(i) = WrapAngle(angle);
+  }
+  if (!caster_) caster_ = std::make_unique<TRayCaster>(*Slices);
+  caster_->SetOrigin(AbsolutePosition.Elements(1), AbsolutePosition.Elements(2));
+  distances_.resize(static_cast<std::size_t>(rays));
+  caster_->NearestHits(RayAngles.Values(), distances_);
+  for (int i = 1; i <= rays; ++i) {
+    const double distance = distances_[static_cast<std::size_t>(i - 1)];
     Readings.Elements(1, i) = distance < NoHitDistance ? distance / Range : -1.0;
   }
 }

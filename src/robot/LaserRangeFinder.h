@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "robot/Sensors.h"
 
 namespace vantu {
 
+class TRayCaster;
 class TSliceList;
 
 // Measures along a fan of rays the distance to the nearest face, as a fraction of Range
@@ -19,7 +21,7 @@ public:
   double Range = 0.0;               // distance that maps to the reading 1
   TVector RayAngles;                // world angle of each ray at the last reading
   // The arena's cut at the sensor's height, fetched at the first reading and kept for the
-  // sensor's whole life; never copied.
+  // sensor's whole life, never replaced; never copied.
   std::unique_ptr<TSliceList> Slices;
 
   TLaserRangeFinder();
@@ -35,6 +37,10 @@ public:
   void Read(const TArena& arena) override;
   // Zeroes RayAngles; readings and slices stay.
   void Reset() override;
+
+private:
+  std::unique_ptr<TRayCaster> caster_;  // casts against Slices, made with them
+  std::vector<double> distances_;        // of the rays at the last reading
 };
 
 }  // namespace vantu

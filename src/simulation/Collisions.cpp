@@ -3,6 +3,7 @@
 namespace vantu {
 
 void TSpecialCollisionManager::AddSliceList(std::unique_ptr<TSliceList> list) {
+  segmentSets_.emplace_back(*list);
   sliceLists_.push_back(std::move(list));
 }
 
@@ -11,17 +12,8 @@ bool TSpecialCollisionManager::CheckForCollisions() const {
   const double cx = RobotShape->Position.Elements(1);
   const double cy = RobotShape->Position.Elements(2);
   const double r = RobotShape->Radius;
-  for (const auto& list : sliceLists_) {
-    for (int i = 1; i <= list->Count(); ++i) {
-      const auto* slice = dynamic_cast<const TPolygonalSlice*>(&list->GetSlice(i));
-      if (slice == nullptr) continue;
-      for (int s = 1; s <= slice->NumberOfSegments(); ++s) {
-        if (SegmentTouchesCircle(slice->Segment(s, 1), slice->Segment(s, 2),
-                                 slice->Segment(s, 3), slice->Segment(s, 4), cx, cy, r)) {
-          return true;
-        }
-      }
-    }
+  for (const TSegmentSet& segments : segmentSets_) {
+    if (segments.TouchesCircle(cx, cy, r)) return true;
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "arena/SegmentSet.h"
 #include "arena/Shapes.h"
 #include "arena/Slices.h"
 
@@ -29,6 +30,7 @@ public:
 
 private:
   std::vector<std::unique_ptr<TSliceList>> sliceLists_;
+  std::vector<TSegmentSet> segmentSets_;  // one for each slice list, in the same order
 };
 
 }  // namespace vantu

@@ -1,0 +1,216 @@
+// The fast ray cast and circle test against the plain loops over every segment: over many
+// generated arenas they must give the same doubles and the same verdicts, bit for bit. The
+// arenas lie on a coarse grid, so that rays run exactly through end points, segments lie on
+// the ray's line, vertices are shared and origins sit on vertices.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "arena/RayCaster.h"
+#include "arena/SegmentSet.h"
+#include "arena/Slices.h"
+#include "foundations/Geometry.h"
+
+namespace vantu {
+namespace {
+
+struct TGenerated {
+  TSliceList Slices;
+  std::vector<TSegmentSet::TVertex> Corners;  // every end point, as added
+};
+
+class TArenaGenerator {
+public:
+  explicit TArenaGenerator(std::uint64_t seed) : random_(seed) {}
+
+  double Coordinate() {
+    // Mostly grid points (shared vertices, collinear segments), sometimes anywhere.
+    if (Chance(0.8)) return std::uniform_int_distribution<int>(-6, 6)(random_) * 0.5;
+    return std::uniform_real_distribution<double>(-3.0, 3.0)(random_);
+  }
+
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+  TGenerated Arena() {
+    TGenerated arena;
+    const int slices = std::uniform_int_distribution<int>(1, 4)(random_);
+    for (int s = 0; s < slices; ++s) {
+      if (Chance(0.1)) arena.Slices.Add(TCircularSlice());
+      TPolygonalSlice slice;
+      const int segments = std::uniform_int_distribution<int>(1, 12)(random_);
+      for (int i = 0; i < segments; ++i) {
+        const double x1 = Coordinate();
+        const double y1 = Coordinate();
+        const bool zeroLength = Chance(0.05);
+        const double x2 = zeroLength ? x1 : Coordinate();
+        const double y2 = zeroLength ? y1 : Coordinate();
+        slice.AddSegment(x1, y1, x2, y2);
+        arena.Corners.push_back({x1, y1});
+        arena.Corners.push_back({x2, y2});
+      }
+      arena.Slices.Add(slice);
+    }
+    return arena;
+  }
+
+  // Directions worth a ray from (x0, y0): exactly through every end point, the special
+  // angles, and random ones.
+  std::vector<double> Angles(const TGenerated& arena, double x0, double y0) {
+    std::vector<double> angles = {0.0, -0.0, Pi, -Pi, HalfPi, -HalfPi, std::nextafter(Pi, 0.0),
+                                  std::nextafter(-Pi, 0.0)};
+    for (const auto& corner : arena.Corners) {
+      const double through = std::atan2(corner.Y - y0, corner.X - x0);
+      angles.push_back(through);
+      angles.push_back(std::nextafter(through, 4.0));
+      angles.push_back(std::nextafter(through, -4.0));
+    }
+    for (int i = 0; i < 16; ++i) {
+      angles.push_back(std::uniform_real_distribution<double>(-Pi, Pi)(random_));
+    }
+    return angles;
+  }
+
+private:
+  std::mt19937_64 random_;
+};
+
+void ExpectSameBits(double fast, double plain, const char* what, double angle) {
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(plain))
+      << what << ": " << fast << " instead of " << plain << " at angle " << angle;
+}
+
+TEST(RayCasterTest, GivesThePlainLoopsDoublesOverGeneratedArenas) {
+  TArenaGenerator generate(20261215);
+  for (int a = 0; a < 300; ++a) {
+    const TGenerated arena = generate.Arena();
+    TRayCaster caster(arena.Slices);
+    for (int o = 0; o < 8; ++o) {
+      const bool onCorner = o < 2;
+      const auto& corner = arena.Corners[static_cast<std::size_t>(o) % arena.Corners.size()];
+      const double x0 = onCorner ? corner.X : generate.Coordinate();
+      const double y0 = onCorner ? corner.Y : generate.Coordinate();
+      caster.SetOrigin(x0, y0);
+      const std::vector<double> angles = generate.Angles(arena, x0, y0);
+      std::vector<double> fan(angles.size());
+      caster.NearestHits(angles, fan);
+      for (std::size_t i = 0; i < angles.size(); ++i) {
+        const double plain = NearestHit(arena.Slices, x0, y0, angles[i]);
+        ExpectSameBits(caster.NearestHit(angles[i]), plain, "single ray", angles[i]);
+        ExpectSameBits(fan[i], plain, "fan", angles[i]);
+      }
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// A laser's fan: evenly spaced, wrapped once, so that it crosses the direction -pi/pi.
+TEST(RayCasterTest, GivesThePlainLoopsDoublesForAWrappedLaserFan) {
+  TArenaGenerator generate(7);
+  const TGenerated arena = generate.Arena();
+  TRayCaster caster(arena.Slices);
+  for (const double heading : {3.0, -3.0, Pi, 0.0}) {
+    std::vector<double> angles;
+    for (int i = 0; i < 181; ++i) angles.push_back(WrapAngle(heading - HalfPi + i * Pi / 180));
+    caster.SetOrigin(0.25, -0.25);
+    std::vector<double> fan(angles.size());
+    caster.NearestHits(angles, fan);
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+      ExpectSameBits(fan[i], NearestHit(arena.Slices, 0.25, -0.25, angles[i]), "fan", angles[i]);
+    }
+  }
+}
+
+TEST(RayCasterTest, RaysOfNoNumberAndOriginsOfNoNumberHitNothing) {
+  TPolygonalSlice wall;
+  wall.AddSegment(1, -1, 1, 1);
+  TSliceList slices;
+  slices.Add(wall);
+  TRayCaster caster(slices);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<double> angles = {nan, 0.0, nan};
+  std::vector<double> fan(3);
+  caster.SetOrigin(0, 0);
+  caster.NearestHits(angles, fan);
+  EXPECT_EQ(fan, (std::vector<double>{NoHitDistance, 1.0, NoHitDistance}));
+  caster.SetOrigin(nan, 0);
+  caster.NearestHits(angles, fan);
+  EXPECT_EQ(fan, (std::vector<double>(3, NoHitDistance)));
+  EXPECT_EQ(NearestHit(slices, nan, 0, 0.0), NoHitDistance);
+}
+
+bool PlainTouch(const TSliceList& slices, double cx, double cy, double r) {
+  for (int s = 1; s <= slices.Count(); ++s) {
+    const auto* slice = dynamic_cast<const TPolygonalSlice*>(&slices.GetSlice(s));
+    if (slice == nullptr) continue;
+    for (int i = 1; i <= slice->NumberOfSegments(); ++i) {
+      if (SegmentTouchesCircle(slice->Segment(i, 1), slice->Segment(i, 2), slice->Segment(i, 3),
+                               slice->Segment(i, 4), cx, cy, r)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(SegmentSetTest, TouchesCircleGivesThePlainVerdictsOverGeneratedArenas) {
+  TArenaGenerator generate(511541);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  int touches = 0;
+  int misses = 0;
+  for (int a = 0; a < 300; ++a) {
+    const TGenerated arena = generate.Arena();
+    const TSegmentSet segments(arena.Slices);
+    for (int c = 0; c < 40; ++c) {
+      const auto& corner = arena.Corners[static_cast<std::size_t>(c) % arena.Corners.size()];
+      const double cx = generate.Coordinate();
+      const double cy = generate.Coordinate();
+      // Circles through an end point exactly, tangent ones on the grid, and any radius.
+      const double radii[] = {std::hypot(corner.X - cx, corner.Y - cy), 0.5, 0.0, -0.5,
+                              std::nextafter(std::hypot(corner.X - cx, corner.Y - cy), 0.0), nan};
+      for (const double r : radii) {
+        const bool plain = PlainTouch(arena.Slices, cx, cy, r);
+        EXPECT_EQ(segments.TouchesCircle(cx, cy, r), plain)
+            << "centre (" << cx << ", " << cy << "), radius " << r;
+        (plain ? touches : misses) += 1;
+      }
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(touches, 1000);
+  EXPECT_GT(misses, 1000);
+}
+
+// Far from the origin the plain test's rounding is largest; the fast test must still agree,
+// also where the circle only grazes a segment.
+TEST(SegmentSetTest, TouchesCircleAgreesFarFromTheOriginAndForTinyRobots) {
+  TArenaGenerator generate(3);
+  for (const double offset : {1e3, 1e7, 1e12}) {
+    for (int a = 0; a < 50; ++a) {
+      TPolygonalSlice slice;
+      for (int i = 0; i < 6; ++i) {
+        slice.AddSegment(offset + generate.Coordinate(), offset + generate.Coordinate(),
+                         offset + generate.Coordinate(), offset + generate.Coordinate());
+      }
+      TSliceList slices;
+      slices.Add(slice);
+      const TSegmentSet segments(slices);
+      for (int c = 0; c < 40; ++c) {
+        const double cx = offset + generate.Coordinate();
+        const double cy = offset + generate.Coordinate();
+        for (const double r : {0.5, 1e-9, 0.0}) {
+          EXPECT_EQ(segments.TouchesCircle(cx, cy, r), PlainTouch(slices, cx, cy, r))
+              << "offset " << offset << ", centre (" << cx << ", " << cy << "), radius " << r;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantu
