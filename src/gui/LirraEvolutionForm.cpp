@@ -92,6 +92,14 @@ std::filesystem::path TLirraEvolutionForm::DefaultProgramDirectory() {
 }
 
 void TLirraEvolutionForm::createControls() {
+  auto* columns = new QHBoxLayout(this);
+  columns->addWidget(createSettingsColumn());
+  columns->addWidget(createViewColumn(), 1);
+  // Room for a laptop screen of 1366 by 768 with the window's frame and a task bar.
+  resize(1000, 660);
+}
+
+QWidget* TLirraEvolutionForm::createSettingsColumn() {
   auto* settingsColumn = new QWidget;
   settingsColumn->setMinimumWidth(360);
   auto* settings = new QVBoxLayout(settingsColumn);
@@ -108,7 +116,10 @@ void TLirraEvolutionForm::createControls() {
   settingsScroll->setFrameShape(QFrame::NoFrame);
   settingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   settingsScroll->setMinimumWidth(settingsColumn->minimumWidth() + 20);
+  return settingsScroll;
+}
 
+QWidget* TLirraEvolutionForm::createViewColumn() {
   auto* chartGroup = new QGroupBox("Fitness per generation:");
   fitnessChart_ = new TFitnessChart;
   fitnessChart_->setMinimumHeight(120);
@@ -120,12 +131,7 @@ void TLirraEvolutionForm::createControls() {
   view->addWidget(chartGroup);
   view->setStretchFactor(0, 3);
   view->setStretchFactor(1, 2);
-
-  auto* columns = new QHBoxLayout(this);
-  columns->addWidget(settingsScroll);
-  columns->addWidget(view, 1);
-  // Room for a laptop screen of 1366 by 768 with the window's frame and a task bar.
-  resize(1000, 660);
+  return view;
 }
 
 QWidget* TLirraEvolutionForm::createFileBox(const char* caption, const char* boxName,

@@ -74,6 +74,8 @@ protected:
 
 private:
   void createControls();
+  QWidget* createSettingsColumn();
+  QWidget* createViewColumn();
   QWidget* createSetupGroup();
   QWidget* createParameterGroups();
   QWidget* createActionsGroup();

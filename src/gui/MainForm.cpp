@@ -1,6 +1,7 @@
 #include "gui/MainForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -86,7 +87,24 @@ void TMainForm::FormResize() {
                    std::max(0, (bandHeight - nameLabel_->height()) / 2));
 }
 
-void TMainForm::Exit1Click() { QApplication::quit(); }
+void TMainForm::Exit1Click() {
+  if (closeArenaWindows()) QApplication::quit();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (!closeArenaWindows()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+bool TMainForm::closeArenaWindows() {
+  for (TArenaForm* window : findChildren<TArenaForm*>()) {
+    if (window->isVisible() && !window->close()) return false;
+  }
+  return true;
+}
 
 void TMainForm::Evolution1Click(const QString& arenaFileName) {
   TLirraEvolutionForm evolution(this, programDirectory_);

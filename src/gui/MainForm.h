@@ -34,6 +34,8 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Arena windows with changes ask first; one that stays keeps the program running.
+  void closeEvent(QCloseEvent* event) override;
   // The file dialog for "Open arena..."; an empty text when the user cancels.
   virtual QString ChooseArenaFile();
   virtual void ShowError(const QString& message);
@@ -43,6 +45,8 @@ private:
   // With a file name, the evolution window's arena box shows that file.
   void Evolution1Click(const QString& arenaFileName = QString());
   void showArenaWindow(TArenaForm* window);
+  // False when an arena window stays open.
+  bool closeArenaWindows();
   void About1Click();
   void FormResize();
 

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -109,6 +111,22 @@ private slots:
     QVERIFY(windows[0]->isVisible() && windows[0]->isWindow());
     QCOMPARE(windows[0]->FileName(), form.FileToOpen);
     QVERIFY(windows[1]->FileName().isEmpty());
+  }
+
+  void exitWaitsForAChangedArenaTheUserKeeps() {
+    TScriptedMainForm form(std::filesystem::temp_directory_path());
+    form.show();
+    MenuItem(form, "NewArena1").trigger();
+    TArenaForm& arena = *form.findChild<TArenaForm*>();
+    arena.AddObject("TWall");
+    QTimer::singleShot(0, [] {
+      if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        question->button(QMessageBox::Cancel)->click();
+      }
+    });
+    form.close();
+    QVERIFY(form.isVisible());
+    QVERIFY(arena.isVisible());
   }
 
   // "Use in evolution" opens the evolution window with the arena's file in its arena box.

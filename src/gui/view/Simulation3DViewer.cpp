@@ -139,7 +139,7 @@ void TSimulation3DViewer::SetStartView(const TPoint3D& Target) {
 }
 
 void TSimulation3DViewer::FitArena() {
-  camera_.FitArena(height() > 0 ? static_cast<double>(width()) / height() : 1.0);
+  camera_.FitArena(aspectRatio());
   update();
 }
 
@@ -278,9 +278,13 @@ osg::Matrixd TSimulation3DViewer::viewMatrix() const {
   return osg::Matrixd::lookAt(ToVec(camera_.Eye()), ToVec(camera_.Target()), osg::Vec3d(0, 1, 0));
 }
 
+double TSimulation3DViewer::aspectRatio() const {
+  return height() > 0 ? static_cast<double>(width()) / height() : 1.0;
+}
+
 osg::Matrixd TSimulation3DViewer::projection() const {
-  const double aspect = height() > 0 ? static_cast<double>(width()) / height() : 1.0;
-  return osg::Matrixd::perspective(TViewCamera::FieldOfView, aspect, CameraNearPlaneBias, 1000.0);
+  return osg::Matrixd::perspective(TViewCamera::FieldOfView, aspectRatio(), CameraNearPlaneBias,
+                                   1000.0);
 }
 
 QPointF TSimulation3DViewer::ViewPoint(const TPoint3D& ScenePoint) const {

@@ -114,6 +114,7 @@ private:
   void followRobot(const TRobot& Robot);
   void setAmbience();
   void updateProjection();
+  double aspectRatio() const;
   osg::Matrixd viewMatrix() const;
   osg::Matrixd projection() const;
 
