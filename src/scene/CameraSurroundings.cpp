@@ -4,6 +4,7 @@
 
 #include "arena/Arena.h"
 #include "arena/ArenaObjects.h"
+#include "arena/ObjectFootprint.h"
 
 namespace vantu {
 namespace {
@@ -23,14 +24,15 @@ void IncludeInExtent(std::optional<TSceneBox>& extent, const TPoint3D& scenePoin
 // Floors and beacons have no faces; what the view draws of them still counts.
 void IncludeFacelessLook(std::optional<TSceneBox>& extent, const TArenaObject& object) {
   const TPoint3D centre = WorldPoint(object.Position);
-  TPoint3D half{BeaconRadius, BeaconRadius, BeaconRadius};
-  if (const auto* floor = dynamic_cast<const TFloor*>(&object)) {
-    half = {floor->Length / 2, floor->Width / 2, 0.0};
-  } else if (dynamic_cast<const TIRBeacon*>(&object) == nullptr) {
-    return;
+  if (dynamic_cast<const TFloor*>(&object) != nullptr) {
+    const TFloorRectangle floor = Footprint(object);
+    IncludeInExtent(extent, ToScenePoint(TPoint3D{floor.Left, floor.Bottom, centre.Z}));
+    IncludeInExtent(extent, ToScenePoint(TPoint3D{floor.Right, floor.Top, centre.Z}));
+  } else if (dynamic_cast<const TIRBeacon*>(&object) != nullptr) {
+    const TPoint3D half{BeaconRadius, BeaconRadius, BeaconRadius};
+    IncludeInExtent(extent, ToScenePoint(centre - half));
+    IncludeInExtent(extent, ToScenePoint(centre + half));
   }
-  IncludeInExtent(extent, ToScenePoint(centre - half));
-  IncludeInExtent(extent, ToScenePoint(centre + half));
 }
 
 std::optional<TSceneFace> SceneFace(const TShape& shape) {
