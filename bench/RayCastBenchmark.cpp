@@ -32,7 +32,8 @@ struct TRayScene {
   int SegmentCount = 0;
 
   TRayScene(std::unique_ptr<TSliceList> slices, double width, double depth)
-      : Slices(std::move(slices)), SegmentCount(static_cast<int>(TSegmentSet(*Slices).Segments().size())) {
+      : Slices(std::move(slices)),
+        SegmentCount(static_cast<int>(TSegmentSet(*Slices).Segments().size())) {
     std::mt19937_64 random(2026);
     std::uniform_real_distribution<double> x(0.3, width - 0.3);
     std::uniform_real_distribution<double> y(0.3, depth - 0.3);
@@ -46,7 +47,9 @@ struct TRayScene {
     }
   }
 
-  std::int64_t RaysPerPass() const { return static_cast<std::int64_t>(Origins.size()) * RaysPerFan; }
+  std::int64_t RaysPerPass() const {
+    return static_cast<std::int64_t>(Origins.size()) * RaysPerFan;
+  }
 };
 
 // The example arena of two rooms, cut at the height of the example robots' laser.

@@ -34,32 +34,66 @@ double TRayCaster::NearestHit(double angle) const {
   const auto& segments = segments_.Segments();
   for (std::size_t i = 0; i < segments.size(); ++i) {
     if (!Sees(sights_[i], angle)) continue;
-    nearest = std::min(nearest, DistanceAlongRay(offsetCrosses_[i], segments[i].Fx,
-                                                 segments[i].Fy, sinAngle, cosAngle));
+    nearest = std::min(nearest, DistanceAlongRay(offsetCrosses_[i], segments[i].Fx, segments[i].Fy,
+                                                 sinAngle, cosAngle));
   }
   return nearest;
 }
 
-// A laser's fan is sorted, ascending or descending, but for one turn across -pi/pi: such a
-// fan is put in order in linear time; any other order is sorted. Rays of angle NaN lie inside
-// no interval and are left out.
+namespace {
+
+// Puts into Order the order of a fan that is sorted, ascending or descending, but for at most
+// one turn across -pi/pi, as a laser's fan is; leaves it empty for any other fan.
+void FindTurnedOrder(std::span<const double> angles, std::vector<std::size_t>& order) {
+  const std::size_t n = angles.size();
+  std::size_t descents = 0, lastDescent = 0, ascents = 0, lastAscent = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (angles[i] < angles[i - 1]) ++descents, lastDescent = i;
+    if (angles[i - 1] < angles[i]) ++ascents, lastAscent = i;
+  }
+  order.clear();
+  if (descents == 0 || (descents == 1 && !(angles.front() < angles.back()))) {
+    for (std::size_t i = lastDescent; i < n; ++i) order.push_back(i);
+    for (std::size_t i = 0; i < lastDescent; ++i) order.push_back(i);
+  } else if (ascents == 0 || (ascents == 1 && !(angles.back() < angles.front()))) {
+    for (std::size_t i = lastAscent; i-- > 0;) order.push_back(i);
+    for (std::size_t i = n; i-- > lastAscent;) order.push_back(i);
+  }
+}
+
+// The partition point of the sorted angles from First to Last (not included) for a predicate
+// that holds for a front part of them, as std::partition_point finds it. A laser's rays are
+// evenly spaced: the place of X is guessed from their spread and walked to in a step or two.
+template <typename TInFront>
+std::size_t PartitionPointNear(const double* angles, std::size_t first, std::size_t last, double x,
+                               TInFront inFront) {
+  if (first == last) return first;
+  // Against NaN the predicate holds for every angle or for none.
+  if (std::isnan(x)) return inFront(angles[first]) ? last : first;
+  std::size_t k = first;
+  const double spread = angles[last - 1] - angles[first];
+  const double guess = (x - angles[first]) / spread * static_cast<double>(last - 1 - first);
+  if (guess >= 0)
+    k = guess < static_cast<double>(last - first) ? first + static_cast<std::size_t>(guess) : last;
+  while (k > first && !inFront(angles[k - 1])) --k;
+  while (k < last && inFront(angles[k])) ++k;
+  return k;
+}
+
+}  // namespace
+
+// Rays of angle NaN lie inside no interval and are left out.
 void TRayCaster::OrderRays(std::span<const double> angles) {
   order_.clear();
+  if (std::none_of(angles.begin(), angles.end(), [](double a) { return std::isnan(a); })) {
+    FindTurnedOrder(angles, order_);
+  }
+  if (!order_.empty() || angles.empty()) return;
   for (std::size_t i = 0; i < angles.size(); ++i) {
     if (!std::isnan(angles[i])) order_.push_back(i);
   }
-  const auto byAngle = [angles](std::size_t a, std::size_t b) { return angles[a] < angles[b]; };
-  std::size_t descents = 0;
-  for (std::size_t k = 1; k < order_.size(); ++k) descents += byAngle(order_[k], order_[k - 1]);
-  if (2 * descents > order_.size()) std::reverse(order_.begin(), order_.end());
-  const auto turn = std::is_sorted_until(order_.begin(), order_.end(), byAngle);
-  if (turn != order_.end() && std::is_sorted(turn, order_.end(), byAngle) &&
-      !byAngle(order_.front(), order_.back())) {
-    std::rotate(order_.begin(), turn, order_.end());
-  }
-  if (!std::is_sorted(order_.begin(), order_.end(), byAngle)) {
-    std::sort(order_.begin(), order_.end(), byAngle);
-  }
+  std::sort(order_.begin(), order_.end(),
+            [angles](std::size_t a, std::size_t b) { return angles[a] < angles[b]; });
 }
 
 void TRayCaster::PrepareFan(std::span<const double> angles) {
@@ -78,13 +112,17 @@ void TRayCaster::PrepareFan(std::span<const double> angles) {
 void TRayCaster::VisitRaysInside(const TSightInterval& interval, std::size_t segment,
                                  std::size_t first, std::size_t last) {
   const double* angles = fan_.Angle.data();
-  const double* inside = std::upper_bound(angles + first, angles + last, interval.Lo);
-  const double* beyond = std::lower_bound(inside, angles + last, interval.Hi);
+  const double lo = interval.Lo;
+  const double hi = interval.Hi;
+  const std::size_t inside =
+      PartitionPointNear(angles, first, last, lo, [lo](double angle) { return !(lo < angle); });
+  const std::size_t beyond =
+      PartitionPointNear(angles, inside, last, hi, [hi](double angle) { return angle < hi; });
   const TSegmentSet::TSegment& s = segments_.Segments()[segment];
   const double offsetCross = offsetCrosses_[segment];
-  for (auto k = static_cast<std::size_t>(inside - angles); k < static_cast<std::size_t>(beyond - angles); ++k) {
-    fan_.Nearest[k] =
-        std::min(fan_.Nearest[k], DistanceAlongRay(offsetCross, s.Fx, s.Fy, fan_.Sin[k], fan_.Cos[k]));
+  for (std::size_t k = inside; k < beyond; ++k) {
+    fan_.Nearest[k] = std::min(fan_.Nearest[k],
+                               DistanceAlongRay(offsetCross, s.Fx, s.Fy, fan_.Sin[k], fan_.Cos[k]));
   }
 }
 

@@ -28,7 +28,10 @@ struct TSegmentSight {
 inline TSegmentSight SegmentSight(double a1, double a2) {
   const double lo = std::min(a1, a2);
   const double hi = std::max(a1, a2);
-  if (hi - lo > Pi) return {{hi, lo + TwoPi}, {hi - TwoPi, lo}};
+  if (static_cast<long double>(hi) - lo > ExtendedPi) {
+    return {{hi, static_cast<double>(lo + ExtendedTwoPi)},
+            {static_cast<double>(hi - ExtendedTwoPi), lo}};
+  }
   return {{lo, hi}, {lo, hi}};
 }
 

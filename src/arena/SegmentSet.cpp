@@ -29,7 +29,8 @@ double LargerMagnitude(double largest, double x) {
 TSegmentSet::TSegmentSet(const TSliceList& slices) {
   std::map<TVertexKey, int> vertexOf;
   const auto vertex = [&](double x, double y) {
-    const auto [found, added] = vertexOf.try_emplace(KeyOf(x, y), static_cast<int>(vertices_.size()));
+    const auto [found, added] =
+        vertexOf.try_emplace(KeyOf(x, y), static_cast<int>(vertices_.size()));
     if (added) vertices_.push_back({x, y});
     return found->second;
   };

@@ -76,10 +76,10 @@ void TBehavior::SetUtilityFunction(const TPolynomial& polynomial) {
 }
 
 void TBehavior::ComputeUtility() {
-  TVector values(StateVariables->Count());
-  for (int i = 1; i <= StateVariables->Count(); ++i)
-    values.Elements(i) = StateVariables->StateValue(i);
-  Utility = UtilityFunction->Evaluate(values);
+  const int count = StateVariables->Count();
+  if (stateValues_.Length() != count) stateValues_ = TVector(count);
+  for (int i = 1; i <= count; ++i) stateValues_.Elements(i) = StateVariables->StateValue(i);
+  Utility = UtilityFunction->Evaluate(stateValues_);
   for (int i = 1; i <= SubBehaviors->Count(); ++i) SubBehaviors->Item(i).ComputeUtility();
 }
 

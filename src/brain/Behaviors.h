@@ -75,6 +75,9 @@ protected:
   TSensor* InputSensor() const;
   // Sets the hormone read by state variable position; nothing when there is none.
   void SetHormoneOfStateVariable(int position, double level) const;
+
+private:
+  TVector stateValues_;  // ComputeUtility's x1, x2, ..., kept to spare an allocation a step
 };
 
 // Chooses among its sub-behaviors; changes nothing else.

@@ -55,11 +55,15 @@ void TBrain::ComputeUtilities() {
 
 void TBrain::SelectBehavior() {
   if (ActivePath.Count() >= 1) {
-    PreviousActivePath = std::make_unique<TIntegerVector>(ActivePath);
-    PreviousActiveBehaviors = std::make_unique<TObjectContainer<TBehavior>>(false);
+    // Selection runs at every step: the previous path's storage is reused.
+    if (!PreviousActivePath) {
+      PreviousActivePath = std::make_unique<TIntegerVector>();
+      PreviousActiveBehaviors = std::make_unique<TObjectContainer<TBehavior>>(false);
+    }
+    *PreviousActivePath = ActivePath;
     PreviousActiveBehaviors->Assign(ActiveBehaviors);
   }
-  ActivePath = TIntegerVector();
+  ActivePath.Clear();
   ActiveBehaviors.Clear();
   if (Behaviors->Count() == 0) return;
   const TBehaviorList* list = Behaviors.get();

@@ -13,10 +13,4 @@ void RotateFrame(double x, double y, double angle, double& x2, double& y2) {
   y2 = -x * s + y * c;
 }
 
-double WrapAngle(double a) {
-  if (a > Pi) return a - TwoPi;
-  if (a < -Pi) return a + TwoPi;
-  return a;
-}
-
 }  // namespace vantu

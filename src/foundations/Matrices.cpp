@@ -64,6 +64,11 @@ void TIntegerVector::SetLength(int n) {
   count_ = n;
 }
 
+void TIntegerVector::Clear() {
+  elements_.resize(1);
+  count_ = 0;
+}
+
 void TIntegerVector::Append(std::int32_t x) {
   elements_.push_back(x);
   ++count_;

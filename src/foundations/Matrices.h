@@ -48,6 +48,8 @@ public:
 
   void SetLength(int n);
   void Append(std::int32_t x);
+  // Length 0, keeping the storage for what is appended next.
+  void Clear();
   TIntegerVector& Zero();
   std::int32_t Max() const;
   bool Equals(const TIntegerVector& other) const;

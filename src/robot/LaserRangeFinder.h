@@ -40,7 +40,7 @@ public:
 
 private:
   std::unique_ptr<TRayCaster> caster_;  // casts against Slices, made with them
-  std::vector<double> distances_;        // of the rays at the last reading
+  std::vector<double> distances_;       // of the rays at the last reading
 };
 
 }  // namespace vantu

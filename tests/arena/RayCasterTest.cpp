@@ -62,8 +62,8 @@ public:
   // Directions worth a ray from (x0, y0): exactly through every end point, the special
   // angles, and random ones.
   std::vector<double> Angles(const TGenerated& arena, double x0, double y0) {
-    std::vector<double> angles = {0.0, -0.0, Pi, -Pi, HalfPi, -HalfPi, std::nextafter(Pi, 0.0),
-                                  std::nextafter(-Pi, 0.0)};
+    std::vector<double> angles = {
+        0.0, -0.0, Pi, -Pi, HalfPi, -HalfPi, std::nextafter(Pi, 0.0), std::nextafter(-Pi, 0.0)};
     for (const auto& corner : arena.Corners) {
       const double through = std::atan2(corner.Y - y0, corner.X - x0);
       angles.push_back(through);
@@ -109,19 +109,23 @@ TEST(RayCasterTest, GivesThePlainLoopsDoublesOverGeneratedArenas) {
   }
 }
 
-// A laser's fan: evenly spaced, wrapped once, so that it crosses the direction -pi/pi.
-TEST(RayCasterTest, GivesThePlainLoopsDoublesForAWrappedLaserFan) {
+// A laser's fan: evenly spaced, swept either way, wrapped once where it crosses the direction
+// -pi/pi.
+TEST(RayCasterTest, GivesThePlainLoopsDoublesForWrappedLaserFans) {
   TArenaGenerator generate(7);
   const TGenerated arena = generate.Arena();
   TRayCaster caster(arena.Slices);
   for (const double heading : {3.0, -3.0, Pi, 0.0}) {
-    std::vector<double> angles;
-    for (int i = 0; i < 181; ++i) angles.push_back(WrapAngle(heading - HalfPi + i * Pi / 180));
-    caster.SetOrigin(0.25, -0.25);
-    std::vector<double> fan(angles.size());
-    caster.NearestHits(angles, fan);
-    for (std::size_t i = 0; i < angles.size(); ++i) {
-      ExpectSameBits(fan[i], NearestHit(arena.Slices, 0.25, -0.25, angles[i]), "fan", angles[i]);
+    for (const double sweep : {1.0, -1.0}) {
+      std::vector<double> angles;
+      for (int i = 0; i < 181; ++i)
+        angles.push_back(WrapAngle(heading + sweep * (i * Pi / 180 - HalfPi)));
+      caster.SetOrigin(0.25, -0.25);
+      std::vector<double> fan(angles.size());
+      caster.NearestHits(angles, fan);
+      for (std::size_t i = 0; i < angles.size(); ++i) {
+        ExpectSameBits(fan[i], NearestHit(arena.Slices, 0.25, -0.25, angles[i]), "fan", angles[i]);
+      }
     }
   }
 }
@@ -171,8 +175,12 @@ TEST(SegmentSetTest, TouchesCircleGivesThePlainVerdictsOverGeneratedArenas) {
       const double cx = generate.Coordinate();
       const double cy = generate.Coordinate();
       // Circles through an end point exactly, tangent ones on the grid, and any radius.
-      const double radii[] = {std::hypot(corner.X - cx, corner.Y - cy), 0.5, 0.0, -0.5,
-                              std::nextafter(std::hypot(corner.X - cx, corner.Y - cy), 0.0), nan};
+      const double radii[] = {std::hypot(corner.X - cx, corner.Y - cy),
+                              0.5,
+                              0.0,
+                              -0.5,
+                              std::nextafter(std::hypot(corner.X - cx, corner.Y - cy), 0.0),
+                              nan};
       for (const double r : radii) {
         const bool plain = PlainTouch(arena.Slices, cx, cy, r);
         EXPECT_EQ(segments.TouchesCircle(cx, cy, r), plain)

@@ -61,6 +61,14 @@ TEST(NearestHitTest, ExactValuesOfTheRule) {
   EXPECT_EQ(NearestHit(sliceListOf({{1, 0, 2, 0}}), 0, 0, 0), NoHitDistance);
 }
 
+// A segment from straight behind the origin (-pi exactly) upwards: turned around, its interval
+// ends at -pi + 2 pi, which rounds above the double pi only when 2 pi is taken at extended
+// precision. The ray of angle pi, the double just below the true pi, passes above the end
+// point and meets the segment.
+TEST(NearestHitTest, TurnedIntervalsEndByTheExtendedTwoPi) {
+  EXPECT_EQ(NearestHit(sliceListOf({{-1, -0.0, -1, 1}}), 0, 0, Pi), 1.0);
+}
+
 TEST(NearestHitTest, NearestOfAllSegmentsOfAllPolygonalSlices) {
   TSliceList list = sliceListOf({{3, -1, 3, 1}, {2, -1, 2, 1}});
   TCircularSlice circle;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundations/Coordinates.h"
 #include "foundations/Random.h"
 #include "foundations/TextFormat.h"
@@ -41,12 +43,18 @@ TEST(GeometryTest, RotateFrameBothUses) {
   EXPECT_NEAR(y, 0.0, 1e-15);
 }
 
-TEST(GeometryTest, WrapAngleCorrectsOnce) {
-  EXPECT_EQ(WrapAngle(3.2), 3.2 - TwoPi);
-  EXPECT_EQ(WrapAngle(-3.2), -3.2 + TwoPi);
+TEST(GeometryTest, WrapAngleCorrectsOnceByTheExtendedTwoPi) {
+  const double justPastPi = std::nextafter(Pi, 4.0);
+  for (const double a : {3.2, 7.0, justPastPi}) {
+    EXPECT_EQ(WrapAngle(a), static_cast<double>(a - ExtendedTwoPi)) << a;
+    EXPECT_EQ(WrapAngle(-a), static_cast<double>(-a + ExtendedTwoPi)) << a;
+  }
+  EXPECT_NEAR(WrapAngle(7.0), 0.717, 1e-3);
   EXPECT_EQ(WrapAngle(Pi), Pi);
   EXPECT_EQ(WrapAngle(-Pi), -Pi);
-  EXPECT_EQ(WrapAngle(7.0), 7.0 - TwoPi);
+  // The double 2 pi, 2.4e-16 short of 2 pi, would put the angle just past pi a whole unit in
+  // the last place away from where it belongs.
+  EXPECT_NE(WrapAngle(justPastPi), justPastPi - TwoPi);
 }
 
 TEST(CoordinatesTest, CopyToKeepsTheTargetsVectors) {
