@@ -1,5 +1,6 @@
 #include "ExampleTrials.h"
 
+#include "foundations/Random.h"
 #include "simulation/VantuRobotSimulation.h"
 
 namespace vantu {
@@ -13,16 +14,20 @@ TExampleWorld::TExampleWorld(const std::string& arenaFile, const std::string& ro
   Parameters.TimeStep = 0.01;
 }
 
-int RunTrial(TRobot& robot, TArena& arena, const TRobotSimulationParameters& parameters) {
+int RunTrial(TRobot& robot, TArena& arena, const TRobotSimulationParameters& parameters,
+             const std::function<void(const TRobot&)>& observer) {
   TVantuRobotSimulation simulation;
   simulation.SetParameters(parameters);
   simulation.SetArena(&arena);
+  TRandom random;
+  simulation.SetRandom(&random);
   robot.PrepareForSimulation();
   simulation.SetAgent(&robot);
   simulation.SetupCollisionManager();
   int steps = 0;
   do {
     simulation.Step();
+    if (observer) observer(robot);
     ++steps;
   } while (!simulation.Terminated);
   return steps;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,9 @@ struct TExampleWorld {
 };
 
 // One trial as the run controller makes it; the robot keeps the utilities it holds (call
-// ApplyGenome first to use its genome). Returns the number of steps.
-int RunTrial(TRobot& robot, TArena& arena, const TRobotSimulationParameters& parameters);
+// ApplyGenome first to use its genome). The observer, when given, sees the robot after every
+// step. Returns the number of steps.
+int RunTrial(TRobot& robot, TArena& arena, const TRobotSimulationParameters& parameters,
+             const std::function<void(const TRobot&)>& observer = nullptr);
 
 }  // namespace vantu

@@ -62,7 +62,7 @@ void TBehavior::Activate() {
   Active = true;
 }
 
-void TBehavior::Step(double timeStep) { ActivationTime = ActivationTime + timeStep; }
+void TBehavior::Step(double timeStep, TRandom&) { ActivationTime = ActivationTime + timeStep; }
 
 void TBehavior::Deactivate() {
   Active = false;
@@ -83,10 +83,11 @@ void TBehavior::ComputeUtility() {
   for (int i = 1; i <= SubBehaviors->Count(); ++i) SubBehaviors->Item(i).ComputeUtility();
 }
 
-void TBehavior::BuildGenome(TGenome& genome, int degree, double coefficientRange) const {
-  genome.AddGene(TLirraGene::Create(StateVariables->Count(), degree, coefficientRange));
+void TBehavior::BuildGenome(TGenome& genome, int degree, double coefficientRange,
+                            TRandom& random) const {
+  genome.AddGene(TLirraGene::Create(StateVariables->Count(), degree, coefficientRange, random));
   for (int i = 1; i <= SubBehaviors->Count(); ++i) {
-    SubBehaviors->Item(i).BuildGenome(genome, degree, coefficientRange);
+    SubBehaviors->Item(i).BuildGenome(genome, degree, coefficientRange, random);
   }
 }
 

@@ -17,6 +17,7 @@ class TGenome;
 class THormones;
 class TMotors;
 class TObjectDefinition;
+class TRandom;
 class TSensor;
 class TSensors;
 
@@ -48,7 +49,8 @@ public:
   // State variables, input variables, then every sub-behavior.
   virtual void Link(const TSensors& sensors, const THormones& hormones);
   virtual void Activate();
-  virtual void Step(double timeStep);
+  // The leaf's step of a trial; random is the trial's source for any decision it draws.
+  virtual void Step(double timeStep, TRandom& random);
   virtual void Deactivate();
 
   bool HasSubBehaviors() const;
@@ -59,7 +61,7 @@ public:
   // Tree operations, each on the behavior first and then on its sub-behaviors (pre-order).
   void ComputeUtility();
   // Appends one new gene per behavior, drawn for its number of state variables.
-  void BuildGenome(TGenome& genome, int degree, double coefficientRange) const;
+  void BuildGenome(TGenome& genome, int degree, double coefficientRange, TRandom& random) const;
   // The terms BuildGenome would draw for this behavior and its sub-behaviors; counting stops
   // once it exceeds limit.
   std::int64_t RandomTermCount(int degree, std::int64_t limit) const;

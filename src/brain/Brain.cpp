@@ -85,7 +85,7 @@ TBehavior* TBrain::CurrentLeaf() const {
   return behavior;
 }
 
-void TBrain::Step(const TMotors& motors, double timeStep) {
+void TBrain::Step(const TMotors& motors, double timeStep, TRandom& random) {
   TBehavior* leaf = CurrentLeaf();
   if (leaf == nullptr) return;
   if (LastLeaf == nullptr) {
@@ -96,7 +96,7 @@ void TBrain::Step(const TMotors& motors, double timeStep) {
     SwitchActivations();
     LastLeaf = leaf;
   }
-  leaf->Step(timeStep);
+  leaf->Step(timeStep, random);
   if (const auto* motorBehavior = dynamic_cast<const TMotorBehavior*>(leaf)) {
     motorBehavior->ApplyMotorOutputs(motors);
   }
@@ -125,7 +125,8 @@ void TBrain::DeactivateAll() {
   }
 }
 
-void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange) const {
+void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange,
+                         TRandom& random) const {
   std::int64_t terms = 0;
   for (int i = 1; i <= Behaviors->Count() && terms <= maximumGenomeTerms; ++i) {
     terms += Behaviors->Item(i).RandomTermCount(degree, maximumGenomeTerms - terms);
@@ -137,7 +138,7 @@ void TBrain::BuildGenome(TGenome& genome, int degree, double coefficientRange) c
                                 " terms; use fewer state variables or a lower degree");
   }
   for (int i = 1; i <= Behaviors->Count(); ++i) {
-    Behaviors->Item(i).BuildGenome(genome, degree, coefficientRange);
+    Behaviors->Item(i).BuildGenome(genome, degree, coefficientRange, random);
   }
 }
 

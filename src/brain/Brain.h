@@ -15,6 +15,7 @@ namespace vantu {
 class TGenome;
 class TMotors;
 class TObjectDefinition;
+class TRandom;
 class TSensors;
 
 // The behavioral organizer: a tree of behaviors whose highest-utility path is chosen level by
@@ -46,14 +47,14 @@ public:
   virtual void SelectBehavior();
   // Switches activations from the first depth where the path changed, steps the leaf and lets
   // a motor behavior set the motors.
-  virtual void Step(const TMotors& motors, double timeStep);
+  virtual void Step(const TMotors& motors, double timeStep, TRandom& random);
   void DeactivateAll();
   // The behavior at the end of ActivePath; nullptr before the first selection.
   TBehavior* CurrentLeaf() const;
 
   // Throws EBrainDefinitionError when the polynomials would have more terms than any brain
   // needs.
-  void BuildGenome(TGenome& genome, int degree, double coefficientRange) const;
+  void BuildGenome(TGenome& genome, int degree, double coefficientRange, TRandom& random) const;
   // Gene k becomes the utility function of the k-th behavior in pre-order.
   void ApplyGenome(const TGenome& genome);
   TVector UtilityVector() const;

@@ -41,7 +41,7 @@ void TLocateCornerBehavior::Link(const TSensors& sensors, const THormones& hormo
   }
 }
 
-void TLocateCornerBehavior::Step(double timeStep) {
+void TLocateCornerBehavior::Step(double timeStep, TRandom&) {
   ActivationTime = ActivationTime + timeStep;
   if (Detector == nullptr) {
     Deactivate();

@@ -27,7 +27,7 @@ public:
   // The detector is the beacon detector of the first state variable that reads one.
   void Link(const TSensors& sensors, const THormones& hormones) override;
   // Without a detector the behavior gives up: it deactivates itself and leaves the outputs.
-  void Step(double timeStep) override;
+  void Step(double timeStep, TRandom& random) override;
   // Counts an activation once, also when the behavior gave up before the brain switched away.
   void Deactivate() override;
 };

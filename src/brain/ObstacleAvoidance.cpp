@@ -37,7 +37,7 @@ void TObstacleAvoidance::Activate() {
   SetHormoneOfStateVariable(hormonePosition, 1.0);
 }
 
-void TObstacleAvoidance::Step(double timeStep) {
+void TObstacleAvoidance::Step(double timeStep, TRandom&) {
   ActivationTime = ActivationTime + timeStep;
   const TSensor* sensor = InputSensor();
   if (sensor == nullptr || sensor->Readings.Rows() != 1) return;

@@ -22,7 +22,7 @@ public:
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Activate() override;
   // Reads one row of readings; without it the outputs stay as they are.
-  void Step(double timeStep) override;
+  void Step(double timeStep, TRandom& random) override;
   void Deactivate() override;
 };
 

@@ -25,7 +25,9 @@ double IntegerPower(double base, int exponent) {
   return exponent < 0 ? 1.0 / result : result;
 }
 
-double DrawCoefficient(double range) { return -range + GlobalRandom() * (2.0 * range); }
+double DrawCoefficient(double range, TRandom& random) {
+  return -range + random.Next() * (2.0 * range);
+}
 
 std::unique_ptr<TPolynomialTerm> ProductTerm(const TIntegerVector& indices, double coefficient) {
   auto term = TPolynomialTerm::Create();
@@ -145,14 +147,14 @@ std::unique_ptr<TPolynomial> TPolynomial::CreateCopy(const TPolynomial& source) 
 std::unique_ptr<TMathematicalFunction> TPolynomial::Copy() const { return CreateCopy(*this); }
 
 std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, int degree,
-                                                       double coefficientRange) {
+                                                       double coefficientRange, TRandom& random) {
   auto polynomial = Create();
   TPolynomialTermList& terms = polynomial->Terms;
   if (degree >= 1 && numberOfVariables >= 1) {
     for (int i = 1; i <= numberOfVariables; ++i) {
       TIntegerVector single;
       single.Append(i);
-      terms.Add(ProductTerm(single, DrawCoefficient(coefficientRange)));
+      terms.Add(ProductTerm(single, DrawCoefficient(coefficientRange, random)));
     }
     // Level j extends each term of level j - 1 by every index not below its last one.
     int levelFirst = 1;
@@ -163,22 +165,21 @@ std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, in
         for (int l = indices.Elements(indices.Count()); l <= numberOfVariables; ++l) {
           TIntegerVector extended = indices;
           extended.Append(l);
-          terms.Add(ProductTerm(extended, DrawCoefficient(coefficientRange)));
+          terms.Add(ProductTerm(extended, DrawCoefficient(coefficientRange, random)));
         }
       }
       levelFirst = levelLast + 1;
     }
   }
   auto constant = TPolynomialTerm::Create();
-  constant->Coefficient = GlobalRandom();
+  constant->Coefficient = random.Next();
   terms.Add(std::move(constant));
   for (int t = 1; t <= terms.Count(); ++t) terms.Item(t).Normalize();
   polynomial->ToText();
   return polynomial;
 }
 
-std::int64_t TPolynomial::RandomTermCount(int numberOfVariables, int degree,
-                                          std::int64_t limit) {
+std::int64_t TPolynomial::RandomTermCount(int numberOfVariables, int degree, std::int64_t limit) {
   std::int64_t total = 1;  // the constant
   if (numberOfVariables < 1) return total;
   // Level j holds the multisets of j variables: C(n + j - 1, j), each level exact from the last.

@@ -12,6 +12,7 @@
 namespace vantu {
 
 class TObjectDefinition;
+class TRandom;
 
 // Coefficient x x[VariableIndices(1)]^Exponents(1) x ...; no factors make the constant term.
 class TPolynomialTerm : public TDododozarObject {
@@ -70,10 +71,10 @@ public:
   static std::unique_ptr<TPolynomial> Create();
   static std::unique_ptr<TPolynomial> CreateCopy(const TPolynomial& source);
   // Every product of 1 to degree variables, lexicographically by degree, then the constant;
-  // coefficients drawn from GlobalRandom in that order, in [-range, range) and the constant
-  // in [0, 1).
+  // coefficients drawn from random in that order, in [-range, range) and the constant in
+  // [0, 1).
   static std::unique_ptr<TPolynomial> CreateRandom(int numberOfVariables, int degree,
-                                                   double coefficientRange);
+                                                   double coefficientRange, TRandom& random);
   // The number of terms CreateRandom makes; counting stops once it exceeds limit.
   static std::int64_t RandomTermCount(int numberOfVariables, int degree, std::int64_t limit);
   std::unique_ptr<TMathematicalFunction> Copy() const override;

@@ -49,7 +49,7 @@ void TSimpleChargingBehavior::Activate() {
   SetHormoneOfStateVariable(hormonePosition, 1.0);
 }
 
-void TSimpleChargingBehavior::Step(double timeStep) {
+void TSimpleChargingBehavior::Step(double timeStep, TRandom&) {
   ActivationTime = ActivationTime + timeStep;
   SetOutputs(0.0, 0.0);
   if (Battery != nullptr) Battery->Charge(timeStep);

@@ -25,7 +25,7 @@ public:
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Link(const TSensors& sensors, const THormones& hormones) override;
   void Activate() override;
-  void Step(double timeStep) override;
+  void Step(double timeStep, TRandom& random) override;
   void Deactivate() override;
 };
 

@@ -34,14 +34,14 @@ void TSimpleWanderingBehavior::LoadFromDefinition(const TObjectDefinition& defin
   NavigationMotorOutput = definition.GetReal("NavigationMotorOutput");
 }
 
-void TSimpleWanderingBehavior::Step(double) {
+void TSimpleWanderingBehavior::Step(double, TRandom& random) {
   const TSensor* sensor = InputSensor();
   if (sensor == nullptr) return;
   const int middle = sensor->NumberOfReadings() / 2;
   if (middle < 1 || middle > sensor->Readings.Columns()) return;
   Reading = sensor->Readings.Elements(1, middle);
   if (Reading < MinDist && Reading > 0.0 && !Turning) {
-    if (GlobalRandom() < 0.5) {
+    if (random.Next() < 0.5) {
       SetOutputs(-TurnMotorOutput, TurnMotorOutput);
     } else {
       SetOutputs(TurnMotorOutput, -TurnMotorOutput);

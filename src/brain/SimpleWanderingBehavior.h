@@ -26,7 +26,7 @@ public:
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // Without a middle reading the outputs stay as they are.
-  void Step(double timeStep) override;
+  void Step(double timeStep, TRandom& random) override;
 };
 
 }  // namespace vantu

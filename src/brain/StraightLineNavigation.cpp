@@ -29,7 +29,7 @@ void TStraightLineNavigation::LoadFromDefinition(const TObjectDefinition& defini
   NavigationMotorOutput = definition.GetReal("NavigationMotorOutput");
 }
 
-void TStraightLineNavigation::Step(double timeStep) {
+void TStraightLineNavigation::Step(double timeStep, TRandom&) {
   ActivationTime = ActivationTime + timeStep;
   SetOutputs(NavigationMotorOutput, NavigationMotorOutput);
 }

@@ -18,7 +18,7 @@ public:
   std::unique_ptr<TBehavior> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
-  void Step(double timeStep) override;
+  void Step(double timeStep, TRandom& random) override;
   void Deactivate() override;
 };
 

@@ -25,6 +25,6 @@ void TTurnBehavior::LoadFromDefinition(const TObjectDefinition& definition) {
   RightMotorOutput = definition.GetReal("RightMotorOutput");
 }
 
-void TTurnBehavior::Step(double) { SetOutputs(LeftMotorOutput, RightMotorOutput); }
+void TTurnBehavior::Step(double, TRandom&) { SetOutputs(LeftMotorOutput, RightMotorOutput); }
 
 }  // namespace vantu

@@ -20,7 +20,7 @@ public:
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // Does not advance ActivationTime.
-  void Step(double timeStep) override;
+  void Step(double timeStep, TRandom& random) override;
 };
 
 }  // namespace vantu

@@ -56,6 +56,7 @@ int RunEvolveCommand(const TEvolveOptions& options, std::ostream& out, std::ostr
     const std::vector<TEvolveAction> actions = ParseEvolveActions(options.Actions);
     TScriptedRunObserver observer(err, options.ProgressOnTerminal);
     TRunController controller(observer, options.OutputDirectory);
+    controller.SetJobs(options.Jobs);
     observer.Controller = &controller;
     observer.StopRequested = options.StopRequested;
     controller.Initialize(options.Parameters);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "run/RunParameters.h"
 
@@ -13,6 +15,8 @@ struct TEvolveOptions {
   std::string Actions;        // "run:N,inspect,..."
   std::string OutputDirectory = ".";
   bool ProgressOnTerminal = false;
+  // Threads evaluating a generation's individuals; the files are the same for any number.
+  int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   // Asked after every simulation step and between actions: the user wants to stop, so the
   // generation in progress is finished, the remaining actions are skipped and End follows.
   std::function<bool()> StopRequested = [] { return false; };

@@ -10,10 +10,15 @@
 #include "cli/CheckCommand.h"
 #include "cli/EvolveCommand.h"
 #include "cli/Interrupt.h"
+#include "cli/PictureCommands.h"
+#ifdef VANTU_WITH_VIDEO
+#include "cli/video/ReplayCommand.h"
+#endif
 
 namespace {
 
-CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& generations) {
+CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& generations,
+                           std::string& randomStreams) {
   CLI::App* evolve = app.add_subcommand(
       "evolve", "Evolve a robot in an arena, then write the run files into Run_<stamp>.");
   vantu::TRunParameters& parameters = options.Parameters;
@@ -32,8 +37,55 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
       ->capture_default_str();
   evolve->add_option("--output", options.OutputDirectory, "Folder in which Run_<stamp> is made")
       ->capture_default_str();
+  evolve->add_option("--jobs", options.Jobs, "Threads that evaluate a generation's individuals")
+      ->check(CLI::Range(1, 1024))
+      ->capture_default_str();
+  evolve
+      ->add_option("--random-streams", randomStreams,
+                   "shared: trials draw from the run's one sequence; per-individual: each trial "
+                   "from its own stream, so that the replay repeats the rated trial")
+      ->check(CLI::IsMember({"shared", "per-individual"}))
+      ->capture_default_str();
   return evolve;
 }
+
+CLI::App* AddPlotCommand(CLI::App& app, vantu::TPlotOptions& options) {
+  CLI::App* plot = app.add_subcommand(
+      "plot", "Draw the best and average fitness per generation of one run or of several (seeds).");
+  plot->add_option("RUN_FOLDER", options.RunFolders, "Run folders (Run_<stamp>)")->required();
+  plot->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")->required();
+  plot->add_option("--csv", options.CsvFile, "Also write the numbers behind the picture here");
+  return plot;
+}
+
+CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
+  CLI::App* map = app.add_subcommand(
+      "map",
+      "Draw the path of a replayed robot on the arena, coloured by its behavior in control.");
+  map->add_option("REPLAY_FOLDER", options.ReplayFolder, "Replay folder (Robot_Gen_<n>)")
+      ->required();
+  map->add_option("--arena", options.ArenaFile, "Arena file of the run")->required();
+  map->add_option("--robot", options.RobotFile, "Robot file of the run (its size, sensor height)")
+      ->required();
+  map->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")->required();
+  return map;
+}
+
+#ifdef VANTU_WITH_VIDEO
+CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
+  CLI::App* replay = app.add_subcommand(
+      "replay", "Make a video of a run's replay of the best robot, without a display.");
+  replay->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
+  replay->add_option("--generation", options.Generation,
+                     "The replay in Robot_Gen_<N> (default: the latest)");
+  replay->add_option("--arena", options.ArenaFile, "Arena file of the run")->required();
+  replay->add_option("--robot", options.RobotFile, "Robot file of the run")->required();
+  replay->add_option("--video", options.VideoFile, "AVI file to write")->required();
+  replay->add_option("--codec", options.Codec, "mjpeg, mpeg4 or raw")->capture_default_str();
+  replay->add_option("--size", options.Size, "Width x height in pixels")->capture_default_str();
+  return replay;
+}
+#endif
 
 }  // namespace
 
@@ -43,7 +95,8 @@ int main(int argc, char** argv) {
 
   vantu::TEvolveOptions evolveOptions;
   int generations = 10;
-  CLI::App* evolve = AddEvolveCommand(app, evolveOptions, generations);
+  std::string randomStreams = "shared";
+  CLI::App* evolve = AddEvolveCommand(app, evolveOptions, generations, randomStreams);
 
   vantu::TCheckOptions checkOptions;
   CLI::App* check = app.add_subcommand("check", "Load the files and report what they hold.");
@@ -55,6 +108,16 @@ int main(int argc, char** argv) {
       app.add_subcommand("arena", "Print the arena written back in its own file format.");
   arena->add_option("FILE", arenaFile, "Arena file")->required();
 
+  vantu::TPlotOptions plotOptions;
+  CLI::App* plot = AddPlotCommand(app, plotOptions);
+  vantu::TMapOptions mapOptions;
+  CLI::App* map = AddMapCommand(app, mapOptions);
+
+#ifdef VANTU_WITH_VIDEO
+  vantu::TReplayOptions replayOptions;
+  CLI::App* replay = AddReplayCommand(app, replayOptions);
+#endif
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -63,6 +126,7 @@ int main(int argc, char** argv) {
 
   if (evolve->parsed()) {
     if (evolveOptions.Actions.empty()) evolveOptions.Actions = "run:" + std::to_string(generations);
+    evolveOptions.Parameters.RandomStreams = vantu::RandomStreamsFromName(randomStreams);
     evolveOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
     vantu::InstallInterruptHandler();
     evolveOptions.StopRequested = vantu::InterruptRequested;
@@ -70,5 +134,10 @@ int main(int argc, char** argv) {
   }
   if (check->parsed()) return vantu::RunCheckCommand(checkOptions, std::cout, std::cerr);
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
+  if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
+  if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
+#ifdef VANTU_WITH_VIDEO
+  if (replay->parsed()) return vantu::RunReplayCommand(replayOptions, std::cout, std::cerr);
+#endif
   return 1;
 }

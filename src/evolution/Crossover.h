@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundations/Random.h"
 #include "robot/Agent.h"
 
 namespace vantu {
@@ -23,10 +24,10 @@ public:
   // Uniform: one draw per gene of Parent1; a draw of 0.5 or more makes that gene change sides.
   // A gene that only one parent has, when the genomes differ in length, stays with that
   // parent's child, so every child keeps the length its own brain expects.
-  void Execute();
+  void Execute(TRandom& random);
 
 private:
-  bool GeneChangesSides(int index, int crossoverPoint) const;
+  bool GeneChangesSides(int index, int crossoverPoint, TRandom& random) const;
 };
 
 }  // namespace vantu

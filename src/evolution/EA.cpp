@@ -4,26 +4,25 @@
 #include <vector>
 
 #include "evolution/Crossover.h"
-#include "foundations/Random.h"
 
 namespace vantu {
 
-void TEA::MakeNewGeneration() {
+void TEA::MakeNewGeneration(TRandom& random) {
   if (Population->Count() > 0) {
     if (Parameters.SelectionMethod == smRouletteWheel && !Parameters.UseRankFitness) {
       ShiftFitness(*Population);
     }
     if (Parameters.SteadyState) {
-      SteadyStateStep();
+      SteadyStateStep(random);
     } else {
-      GenerationalStep();
+      GenerationalStep(random);
     }
     rouletteWheel_ = TVector();
   }
   ++Generation;
 }
 
-void TEA::GenerationalStep() {
+void TEA::GenerationalStep(TRandom& random) {
   // The old generation is only read from here on, so it is taken over rather than copied.
   const std::unique_ptr<TPopulation> old = std::move(Population);
   auto next = TPopulation::Create();
@@ -36,35 +35,37 @@ void TEA::GenerationalStep() {
   }
   PrepareRouletteWheel(*old);
   do {
-    const int i1 = Select(*old);
-    const int i2 = Select(*old);
-    auto [first, second] = MakeOffspring(old->GetIndividual(i1), old->GetIndividual(i2));
+    const int i1 = Select(*old, random);
+    const int i2 = Select(*old, random);
+    auto [first, second] = MakeOffspring(old->GetIndividual(i1), old->GetIndividual(i2), random);
     next->AddIndividual(std::move(first));
     next->AddIndividual(std::move(second));
     k += 2;
-    next->GetIndividual(k - 1).Mutate(mutation);
-    next->GetIndividual(k).Mutate(mutation);
+    next->GetIndividual(k - 1).Mutate(mutation, random);
+    next->GetIndividual(k).Mutate(mutation, random);
   } while (k < size - 1);
   if (k < size) {
-    next->AddIndividual(old->GetIndividual(Select(*old)));
+    next->AddIndividual(old->GetIndividual(Select(*old, random)));
     ++k;
-    next->GetIndividual(k).Mutate(mutation);
+    next->GetIndividual(k).Mutate(mutation, random);
   }
   Population = std::move(next);
 }
 
-void TEA::SteadyStateStep() {
+void TEA::SteadyStateStep(TRandom& random) {
   TPopulation& population = *Population;
   const int worst = population.IndexOfWorst();
   const int secondWorst = population.IndexOfSecondWorst();  // 0 in a population of one
   PrepareRouletteWheel(population);
-  const int i1 = Select(population);
-  const int i2 = Select(population);
-  auto [first, second] = MakeOffspring(population.GetIndividual(i1), population.GetIndividual(i2));
+  const int i1 = Select(population, random);
+  const int i2 = Select(population, random);
+  auto [first, second] =
+      MakeOffspring(population.GetIndividual(i1), population.GetIndividual(i2), random);
   population.SetIndividual(worst, std::move(first));
   if (secondWorst != 0) population.SetIndividual(secondWorst, std::move(second));
-  population.GetIndividual(worst).Mutate(Parameters.MutationParameters);
-  if (secondWorst != 0) population.GetIndividual(secondWorst).Mutate(Parameters.MutationParameters);
+  population.GetIndividual(worst).Mutate(Parameters.MutationParameters, random);
+  if (secondWorst != 0)
+    population.GetIndividual(secondWorst).Mutate(Parameters.MutationParameters, random);
 }
 
 void TEA::PrepareRouletteWheel(TPopulation& population) {
@@ -73,37 +74,37 @@ void TEA::PrepareRouletteWheel(TPopulation& population) {
   BuildRouletteWheel(population);
 }
 
-int TEA::Select(const TPopulation& population) const {
-  if (Parameters.SelectionMethod == smRouletteWheel) return RouletteWheelSelect(population);
-  return TournamentSelect(population);
+int TEA::Select(const TPopulation& population, TRandom& random) const {
+  if (Parameters.SelectionMethod == smRouletteWheel) return RouletteWheelSelect(population, random);
+  return TournamentSelect(population, random);
 }
 
-TEA::TOffspring TEA::MakeOffspring(const TAgent& a, const TAgent& b) const {
-  if (GlobalRandom() < Parameters.CrossoverProbability) {
+TEA::TOffspring TEA::MakeOffspring(const TAgent& a, const TAgent& b, TRandom& random) const {
+  if (random.Next() < Parameters.CrossoverProbability) {
     TCrossover crossover(a, b);
     crossover.UniformCrossover = Parameters.UniformCrossover;
-    crossover.Execute();
+    crossover.Execute(random);
     return {std::move(crossover.Child1), std::move(crossover.Child2)};
   }
   return {a.Copy(), b.Copy()};
 }
 
-int TEA::TournamentSelect(const TPopulation& population) const {
+int TEA::TournamentSelect(const TPopulation& population, TRandom& random) const {
   const int count = population.Count();
   const int size = std::max(Parameters.TournamentSize, 1);
   std::vector<int> contestants;
   int bestSlot = 0;
   double bar = -1e20;
   for (int slot = 0; slot < size; ++slot) {
-    contestants.push_back(static_cast<int>(count * GlobalRandom()) + 1);
+    contestants.push_back(static_cast<int>(count * random.Next()) + 1);
     const double fitness = population.GetIndividual(contestants.back()).Fitness;
     if (fitness > bar) {
       bestSlot = slot;
       bar = fitness;
     }
   }
-  if (GlobalRandom() < Parameters.TournamentSelectionProbability) return contestants[bestSlot];
-  return contestants[static_cast<std::size_t>(GlobalRandom() * size)];
+  if (random.Next() < Parameters.TournamentSelectionProbability) return contestants[bestSlot];
+  return contestants[static_cast<std::size_t>(random.Next() * size)];
 }
 
 void TEA::BuildRouletteWheel(const TPopulation& population) {
@@ -118,8 +119,8 @@ void TEA::BuildRouletteWheel(const TPopulation& population) {
   for (int i = 1; i <= rouletteWheel_.Length(); ++i) rouletteWheel_.Elements(i) /= runningSum;
 }
 
-int TEA::RouletteWheelSelect(const TPopulation& population) const {
-  const double u = GlobalRandom();
+int TEA::RouletteWheelSelect(const TPopulation& population, TRandom& random) const {
+  const double u = random.Next();
   for (int i = 1; i <= rouletteWheel_.Length(); ++i) {
     if (rouletteWheel_.Elements(i) > u) return i;
   }

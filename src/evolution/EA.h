@@ -6,11 +6,12 @@
 #include "evolution/EAParameters.h"
 #include "evolution/Population.h"
 #include "foundations/Matrices.h"
+#include "foundations/Random.h"
 
 namespace vantu {
 
 // Turns an evaluated population into the next one: selection, crossover, mutation and
-// elitism. Every random decision is drawn from GlobalRandom in a fixed order, so the same
+// elitism. Every random decision is drawn from the run's source in a fixed order, so the same
 // seed gives the same run.
 class TEA {
 public:
@@ -20,26 +21,26 @@ public:
 
   // One step; every individual's Fitness must be set. A population of one or two grows to
   // three with elitism. An empty population stays empty and draws nothing.
-  void MakeNewGeneration();
+  void MakeNewGeneration(TRandom& random);
 
   // The steps of selection, open for inspection. Each selects from a non-empty population.
   // A tournament of fewer than one contestant is held with one.
-  int TournamentSelect(const TPopulation& population) const;
+  int TournamentSelect(const TPopulation& population, TRandom& random) const;
   // The cumulative wheel of ranks or fitness values, kept until the step ends.
   void BuildRouletteWheel(const TPopulation& population);
-  int RouletteWheelSelect(const TPopulation& population) const;
+  int RouletteWheelSelect(const TPopulation& population, TRandom& random) const;
   // Makes every fitness positive when the minimal one is negative.
   static void ShiftFitness(TPopulation& population);
 
 private:
   using TOffspring = std::pair<std::unique_ptr<TAgent>, std::unique_ptr<TAgent>>;
 
-  void GenerationalStep();
-  void SteadyStateStep();
+  void GenerationalStep(TRandom& random);
+  void SteadyStateStep(TRandom& random);
   void PrepareRouletteWheel(TPopulation& population);
-  int Select(const TPopulation& population) const;
+  int Select(const TPopulation& population, TRandom& random) const;
   // Draws whether a and b are recombined: their two children, or else copies of a and b.
-  TOffspring MakeOffspring(const TAgent& a, const TAgent& b) const;
+  TOffspring MakeOffspring(const TAgent& a, const TAgent& b, TRandom& random) const;
 
   TVector rouletteWheel_;
 };

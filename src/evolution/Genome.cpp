@@ -8,7 +8,7 @@ std::unique_ptr<TGene> TGene::CreateCopy(const TGene& source) { return source.Co
 
 std::unique_ptr<TGene> TGene::Copy() const { return std::make_unique<TGene>(*this); }
 
-void TGene::Mutate(const TMutationParameters&) {}
+void TGene::Mutate(const TMutationParameters&, TRandom&) {}
 
 TGenome::TGenome(const TGenome& source) {
   for (const auto& gene : source.genes_) AddGene(*gene);
@@ -34,8 +34,8 @@ TGene& TGenome::GetGene(int index) const {
   return *genes_[static_cast<std::size_t>(index - 1)];
 }
 
-void TGenome::Mutate(const TMutationParameters& parameters) {
-  for (const auto& gene : genes_) gene->Mutate(parameters);
+void TGenome::Mutate(const TMutationParameters& parameters, TRandom& random) {
+  for (const auto& gene : genes_) gene->Mutate(parameters, random);
 }
 
 }  // namespace vantu

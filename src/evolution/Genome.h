@@ -6,6 +6,7 @@
 namespace vantu {
 
 class TMutationParameters;
+class TRandom;
 
 // One gene of a genome; the base gene carries nothing and does not mutate.
 class TGene {
@@ -17,7 +18,7 @@ public:
 
   static std::unique_ptr<TGene> CreateCopy(const TGene& source);
   virtual std::unique_ptr<TGene> Copy() const;
-  virtual void Mutate(const TMutationParameters& parameters);
+  virtual void Mutate(const TMutationParameters& parameters, TRandom& random);
 };
 
 // The ordered genes of an agent, 1-based; gene i belongs to the i-th behavior of the brain in
@@ -44,7 +45,7 @@ public:
   int GetNumberOfGenes() const { return static_cast<int>(genes_.size()); }
   void Clear() { genes_.clear(); }
   // Every gene in order.
-  void Mutate(const TMutationParameters& parameters);
+  void Mutate(const TMutationParameters& parameters, TRandom& random);
 
 private:
   std::vector<std::unique_ptr<TGene>> genes_;

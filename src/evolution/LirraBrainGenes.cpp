@@ -12,9 +12,9 @@ TLirraGene::TLirraGene(const TLirraGene& source)
     : TGene(source), Polynomial(TPolynomial::CreateCopy(*source.Polynomial)) {}
 
 std::unique_ptr<TLirraGene> TLirraGene::Create(int numberOfVariables, int degree,
-                                               double coefficientRange) {
+                                               double coefficientRange, TRandom& random) {
   return std::make_unique<TLirraGene>(
-      TPolynomial::CreateRandom(numberOfVariables, degree, coefficientRange));
+      TPolynomial::CreateRandom(numberOfVariables, degree, coefficientRange, random));
 }
 
 std::unique_ptr<TLirraGene> TLirraGene::CreateCopy(const TLirraGene& source) {
@@ -23,12 +23,12 @@ std::unique_ptr<TLirraGene> TLirraGene::CreateCopy(const TLirraGene& source) {
 
 std::unique_ptr<TGene> TLirraGene::Copy() const { return CreateCopy(*this); }
 
-void TLirraGene::Mutate(const TMutationParameters& parameters) {
-  TGene::Mutate(parameters);
+void TLirraGene::Mutate(const TMutationParameters& parameters, TRandom& random) {
+  TGene::Mutate(parameters, random);
   const double range = parameters.CoefficientRange;
   for (int t = 1; t <= Polynomial->Terms.Count(); ++t) {
-    if (GlobalRandom() < parameters.ParametricMutationRate) {
-      Polynomial->Terms.Item(t).Coefficient = GlobalRandom() * (2.0 * range) - range;
+    if (random.Next() < parameters.ParametricMutationRate) {
+      Polynomial->Terms.Item(t).Coefficient = random.Next() * (2.0 * range) - range;
     }
   }
   Polynomial->ToText();

@@ -17,13 +17,13 @@ public:
 
   // A random polynomial of the given degree over numberOfVariables variables.
   static std::unique_ptr<TLirraGene> Create(int numberOfVariables, int degree,
-                                            double coefficientRange);
+                                            double coefficientRange, TRandom& random);
   static std::unique_ptr<TLirraGene> CreateCopy(const TLirraGene& source);
   std::unique_ptr<TGene> Copy() const override;
 
   // Each term in order draws once; below the rate its coefficient is replaced by a second
   // draw from [-CoefficientRange, CoefficientRange). The text is rendered again.
-  void Mutate(const TMutationParameters& parameters) override;
+  void Mutate(const TMutationParameters& parameters, TRandom& random) override;
 };
 
 }  // namespace vantu

@@ -4,11 +4,24 @@
 
 namespace vantu {
 
-// The single process-wide random source. Its whole state is GlobalSeed, which is written
-// only at Initialize; the sequence is part of what makes a run reproducible.
-extern std::uint32_t GlobalSeed;
+// A uniform random source: a linear congruential generator whose whole state is Seed. A run
+// owns one and hands it to everything that draws; its sequence is part of what makes a run
+// reproducible, so the arithmetic never changes.
+class TRandom {
+public:
+  std::uint32_t Seed = 0;
 
-// Advances GlobalSeed by one linear congruential step and returns it scaled to [0, 1).
-double GlobalRandom();
+  TRandom() = default;
+  explicit TRandom(std::uint32_t seed) : Seed(seed) {}
+
+  // Advances Seed by one step and returns the new Seed scaled to [0, 1).
+  double Next();
+
+  bool operator==(const TRandom&) const = default;
+};
+
+// The source of one trial of its own, derived from the run's seed, the generation and the
+// individual's number, so that no trial depends on what another one drew.
+TRandom TrialStream(std::uint32_t runSeed, int generation, int individual);
 
 }  // namespace vantu

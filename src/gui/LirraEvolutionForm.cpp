@@ -1,26 +1,30 @@
 #include "gui/LirraEvolutionForm.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QComboBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <string_view>
+#include <thread>
 
 #include "foundations/TextFormat.h"
 #include "gui/FitnessChart.h"
+#include "gui/RunPictures.h"
 #include "run/SetupFile.h"
 
 namespace vantu {
@@ -106,6 +110,7 @@ QWidget* TLirraEvolutionForm::createSettingsColumn() {
   settings->setContentsMargins(0, 0, 0, 0);
   settings->addWidget(createSetupGroup());
   settings->addWidget(createParameterGroups());
+  settings->addWidget(createEvaluationGroup());
   settings->addWidget(createActionsGroup());
   settings->addStretch();
   // The settings scroll on a screen too low for all of them.
@@ -120,15 +125,14 @@ QWidget* TLirraEvolutionForm::createSettingsColumn() {
 }
 
 QWidget* TLirraEvolutionForm::createViewColumn() {
-  auto* chartGroup = new QGroupBox("Fitness per generation:");
   fitnessChart_ = new TFitnessChart;
   fitnessChart_->setMinimumHeight(120);
-  (new QVBoxLayout(chartGroup))->addWidget(fitnessChart_);
+  runPictures_ = new TRunPictures(fitnessChart_);
   auto* view = new QSplitter(Qt::Vertical);
   view->setObjectName("ViewSplitter");
   view->setChildrenCollapsible(false);
   view->addWidget(createViewGroup());
-  view->addWidget(chartGroup);
+  view->addWidget(runPictures_);
   view->setStretchFactor(0, 3);
   view->setStretchFactor(1, 2);
   return view;
@@ -180,6 +184,27 @@ QWidget* TLirraEvolutionForm::createParameterGroups() {
     rows->addRow(label.Label, box);
   }
   return groups;
+}
+
+QWidget* TLirraEvolutionForm::createEvaluationGroup() {
+  auto* group = new QGroupBox("Evaluation:");
+  auto* rows = new QFormLayout(group);
+  jobsBox_ = new QSpinBox;
+  jobsBox_->setObjectName("JobsBox");
+  jobsBox_->setRange(1, 1024);
+  jobsBox_->setValue(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  jobsBox_->setToolTip("Threads that evaluate a generation; the result files are the same");
+  rows->addRow("Jobs:", jobsBox_);
+  randomStreamsBox_ = new QComboBox;
+  randomStreamsBox_->setObjectName("RandomStreamsBox");
+  for (TRandomStreams streams : {TRandomStreams::Shared, TRandomStreams::PerIndividual}) {
+    randomStreamsBox_->addItem(RandomStreamsName(streams));
+  }
+  randomStreamsBox_->setToolTip(
+      "shared: every trial draws from the run's one sequence; per-individual: each trial from "
+      "a stream of its own, so that Inspect repeats the rated trial");
+  rows->addRow("Random streams:", randomStreamsBox_);
+  return group;
 }
 
 QWidget* TLirraEvolutionForm::createActionsGroup() {
@@ -319,6 +344,7 @@ TRunParameters TLirraEvolutionForm::RunParameters() const {
   for (std::size_t i = 0; i < ParameterBoxes.size(); ++i) {
     parameters.*ParameterBoxes[i].Text = parameterBoxes_[i]->text().toStdString();
   }
+  parameters.RandomStreams = RandomStreamsFromName(randomStreamsBox_->currentText().toStdString());
   return parameters;
 }
 
@@ -356,7 +382,10 @@ void TLirraEvolutionForm::InitializeButtonClick() {
 }
 
 void TLirraEvolutionForm::RunButtonClick() {
-  Perform([this] { controller_.Run(); });
+  Perform([this] {
+    controller_.SetJobs(jobsBox_->value());
+    controller_.Run();
+  });
   CloseIfRequested();
 }
 
@@ -365,7 +394,12 @@ void TLirraEvolutionForm::PauseButtonClick() {
 }
 
 void TLirraEvolutionForm::InspectButtonClick() {
-  Perform([this] { controller_.Inspect(); });
+  Perform([this] {
+    const std::filesystem::path replayFolder = controller_.Inspect();
+    if (controller_.Arena() != nullptr && controller_.BestRobot() != nullptr) {
+      runPictures_->Map().ShowReplay(*controller_.Arena(), *controller_.BestRobot(), replayFolder);
+    }
+  });
   AllowResizing();
   CloseIfRequested();
 }

@@ -16,17 +16,19 @@
 
 class QAction;
 class QComboBox;
-class QLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace vantu {
 
 class TFitnessChart;
+class TRunPictures;
 
 // The evolution window: the boxes of a run's settings, the actions Initialize, Run, Pause,
 // Inspect and End, and what the run controller reports while it works. The run loops serve
@@ -78,6 +80,7 @@ private:
   QWidget* createViewColumn();
   QWidget* createSetupGroup();
   QWidget* createParameterGroups();
+  QWidget* createEvaluationGroup();
   QWidget* createActionsGroup();
   QWidget* createViewGroup();
   QLayout* createReplayControls();
@@ -117,6 +120,8 @@ private:
   QLineEdit* arenaFileNameBox_ = nullptr;
   QLineEdit* robotFileNameBox_ = nullptr;
   std::array<QLineEdit*, ParameterBoxes.size()> parameterBoxes_{};
+  QSpinBox* jobsBox_ = nullptr;
+  QComboBox* randomStreamsBox_ = nullptr;
   QPushButton* initializeButton_ = nullptr;
   QPushButton* runButton_ = nullptr;
   QPushButton* pauseButton_ = nullptr;
@@ -132,6 +137,7 @@ private:
   QGroupBox* groupBox8_ = nullptr;
   QWidget* worldViewPanel_ = nullptr;
   QLabel* viewMessage_ = nullptr;
+  TRunPictures* runPictures_ = nullptr;
   TFitnessChart* fitnessChart_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
   QAction* recordAVI1_ = nullptr;

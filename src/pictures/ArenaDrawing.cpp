@@ -30,8 +30,8 @@ QColor objectColor(const TArenaObject& object) {
 
 // A floor lies centred on its position and is never turned.
 QRectF floorRectangle(const TFloor& floor) {
-  return {floor.Position.Elements(1) - floor.Length / 2, floor.Position.Elements(2) - floor.Width / 2,
-          floor.Length, floor.Width};
+  return {floor.Position.Elements(1) - floor.Length / 2,
+          floor.Position.Elements(2) - floor.Width / 2, floor.Length, floor.Width};
 }
 
 using SegmentVisitor = std::function<void(const TArenaObject&, const QLineF&)>;
@@ -78,9 +78,9 @@ void drawFloors(QPainter& painter, const TArena& arena, const TArenaPictureMappi
   visitObjectsOfType<TFloor>(arena, [&](const TFloor& floor) {
     const QRectF r = floorRectangle(floor);
     painter.setBrush(objectColor(floor).lighter(110));
-    painter.drawRect(QRectF(mapping.ToPicture(r.left(), r.bottom()),
-                            mapping.ToPicture(r.right(), r.top()))
-                         .normalized());
+    painter.drawRect(
+        QRectF(mapping.ToPicture(r.left(), r.bottom()), mapping.ToPicture(r.right(), r.top()))
+            .normalized());
   });
 }
 

@@ -23,6 +23,6 @@ void TAgent::PrepareForSimulation() { Unable("prepare for a simulation"); }
 
 void TAgent::Move(const TArena&, double) { Unable("move"); }
 
-void TAgent::Mutate(const TMutationParameters&) { Unable("mutate"); }
+void TAgent::Mutate(const TMutationParameters&, TRandom&) { Unable("mutate"); }
 
 }  // namespace vantu

@@ -11,6 +11,7 @@ namespace vantu {
 
 class TArena;
 class TMutationParameters;
+class TRandom;
 
 // A robot file that does not make a whole robot, or an agent asked for what it cannot do.
 class ERobotError : public std::runtime_error {
@@ -41,7 +42,7 @@ public:
   // Brings the agent to its start state.
   virtual void PrepareForSimulation();
   virtual void Move(const TArena& arena, double timeStep);
-  virtual void Mutate(const TMutationParameters& parameters);
+  virtual void Mutate(const TMutationParameters& parameters, TRandom& random);
 };
 
 }  // namespace vantu

@@ -75,7 +75,9 @@ void TRobot::PrepareForSimulation() {
 
 void TRobot::Move(const TArena& arena, double timeStep) { RequireBody().Move(arena, timeStep); }
 
-void TRobot::Mutate(const TMutationParameters& parameters) { Genome.Mutate(parameters); }
+void TRobot::Mutate(const TMutationParameters& parameters, TRandom& random) {
+  Genome.Mutate(parameters, random);
+}
 
 std::vector<std::string> TRobot::DescribeBrain() const {
   std::vector<std::string> lines;

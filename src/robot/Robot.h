@@ -44,7 +44,7 @@ public:
   // Body back to its start, battery sensor connected, variables linked by name.
   void PrepareForSimulation() override;
   void Move(const TArena& arena, double timeStep) override;
-  void Mutate(const TMutationParameters& parameters) override;
+  void Mutate(const TMutationParameters& parameters, TRandom& random) override;
 
   // The behavior tree, one line per behavior (utility function and name, indented by level).
   std::vector<std::string> DescribeBrain() const;

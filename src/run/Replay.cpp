@@ -7,7 +7,7 @@
 #include "robot/Robot.h"
 #include "run/Results.h"
 #include "run/RunObserver.h"
-#include "simulation/VantuRobotSimulation.h"
+#include "simulation/Trial.h"
 
 namespace vantu {
 
@@ -64,12 +64,13 @@ void AddClosingLines(TReplayItems& items, const TRobot& robot, int generation,
                      TTerminationEvent event) {
   items.Data.AddLine("Generation: " + std::to_string(generation));
   items.Data.AddLine("Fitness: " + RealToText(robot.Fitness));
-  items.Data.AddLine("Distance traveled: " + PadLeft(FormatFixed(robot.Body->DistanceTraveled, 3), 10));
+  items.Data.AddLine("Distance traveled: " +
+                     PadLeft(FormatFixed(robot.Body->DistanceTraveled, 3), 10));
   items.Data.AddLine(TerminationLine(event));
 }
 
-std::filesystem::path SaveItems(const TReplayItems& items, const std::filesystem::path& runDirectory,
-                                int generation) {
+std::filesystem::path SaveItems(const TReplayItems& items,
+                                const std::filesystem::path& runDirectory, int generation) {
   const std::string g = std::to_string(generation - 1);
   const std::filesystem::path folder = runDirectory / ("Robot_Gen_" + g);
   EnsureDirectory(runDirectory);
@@ -90,15 +91,9 @@ std::filesystem::path SaveItems(const TReplayItems& items, const std::filesystem
 
 std::filesystem::path ReplayBestRobot(const TReplaySetup& setup, TRunObserver& observer) {
   const std::unique_ptr<TRobot> robot = TRobot::CreateCopy(setup.BestRobot);
-  robot->ApplyGenome();
-  robot->PrepareForSimulation();
-  observer.ReplayStarted(*robot);
-
   TVantuRobotSimulation simulation;
-  simulation.SetParameters(setup.Parameters);
-  simulation.SetArena(&setup.Arena);
-  simulation.SetAgent(robot.get());
-  simulation.SetupCollisionManager();
+  PrepareTrial(simulation, *robot, {setup.Arena, setup.Parameters}, setup.Random);
+  observer.ReplayStarted(*robot);
 
   TReplayItems items;
   AddHeaders(items, *robot);

@@ -5,6 +5,7 @@
 namespace vantu {
 
 class TArena;
+class TRandom;
 class TRobot;
 class TRobotSimulationParameters;
 class TRunObserver;
@@ -14,15 +15,16 @@ struct TReplaySetup {
   const TRobot& BestRobot;
   TArena& Arena;
   const TRobotSimulationParameters& Parameters;
-  int Generation;  // the generation evaluated next
+  TRandom& Random;  // the run's sequence, or the stream the best robot's trial drew from
+  int Generation;   // the generation evaluated next
   std::filesystem::path RunDirectory;
   // Looked at after every step: a replay stopped early writes the steps taken so far.
   const bool& StopRequested;
 };
 
-// Replays a copy of the best robot in a new trial, continuing the run's random sequence, and
-// writes its four files into the run directory's "Robot_Gen_<Generation - 1>". The observer
-// sees every step. Returns the folder written.
+// Replays a copy of the best robot in a new trial, drawing from setup.Random, and writes its four
+// files into the run directory's "Robot_Gen_<Generation - 1>". The observer sees every step.
+// Returns the folder written.
 std::filesystem::path ReplayBestRobot(const TReplaySetup& setup, TRunObserver& observer);
 
 }  // namespace vantu

@@ -8,7 +8,7 @@
 #include "robot/Robot.h"
 #include "run/Replay.h"
 #include "run/RunInitialization.h"
-#include "simulation/VantuRobotSimulation.h"
+#include "simulation/Trial.h"
 
 namespace vantu {
 
@@ -32,6 +32,27 @@ void SaveItem(const TResultItem& item, const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+// Hands the evaluation's reports on to the run's observer.
+class TRunController::TProgress final : public TEvaluationProgress {
+public:
+  TProgress(TRunController& controller, int generation, int populationSize)
+      : controller_(controller), generation_(generation), populationSize_(populationSize) {}
+
+  void ServeEvents() override { controller_.observer_.ServeEvents(); }
+  void IndividualStarted(int individual) override {
+    controller_.observer_.IndividualStarted(generation_, individual, populationSize_);
+  }
+  void IndividualEvaluated(int individual, const TRobot& robot,
+                           const TRandom& trialStart) override {
+    controller_.IndividualEvaluated(individual, robot, trialStart);
+  }
+
+private:
+  TRunController& controller_;
+  int generation_;
+  int populationSize_;
+};
 
 TRunController::TRunController(TRunObserver& observer, std::filesystem::path outputDirectory,
                                std::function<std::string()> timeStamp)
@@ -69,6 +90,9 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   prototype_ = std::move(run.Prototype);
   simulationParameters_ = run.SimulationParameters;
   ea_ = std::move(run.EA);
+  random_ = run.Random;
+  runSeed_ = run.Random.Seed;
+  randomStreams_ = parameters.RandomStreams;
   bestFitness_ = -1e10;
 
   runTimeStamp_ = timeStamp_();
@@ -103,40 +127,35 @@ void TRunController::Pause() {
   SetState(TRunState::Pausing, "Pausing. Please wait..");
 }
 
+void TRunController::SetJobs(int jobs) {
+  if (jobs < 1) throw std::runtime_error("Jobs must be at least 1, not " + std::to_string(jobs));
+  jobs_ = jobs;
+}
+
 void TRunController::EvaluateGeneration() {
   TPopulation& population = *ea_->Population;
-  for (int i = 1; i <= population.Count(); ++i) {
-    observer_.IndividualStarted(ea_->Generation, i, population.Count());
-    auto& individual = dynamic_cast<TRobot&>(population.GetIndividual(i));
-    EvaluateIndividual(individual);
-    observer_.IndividualEvaluated(ea_->Generation, i, individual.Fitness);
-    // Strictly greater: among equals the earlier individual stays the best.
-    if (individual.Fitness > bestFitness_) {
-      bestFitness_ = individual.Fitness;
-      bestRobot_ = TRobot::CreateCopy(individual);
-      observer_.BestFitnessChanged(bestFitness_);
-    }
-  }
+  TProgress progress(*this, ea_->Generation, population.Count());
+  const TGenerationSetup setup{
+      {*arena_, simulationParameters_}, randomStreams_, runSeed_, ea_->Generation, jobs_};
+  vantu::EvaluateGeneration(population, random_, setup, progress);
   const double maximum = population.GetMaximumFitness();
   const double average = population.GetAverageFitness();
   results_->MaximumFitness.AddLine(GenerationLine(ea_->Generation, maximum));
   results_->AverageFitness.AddLine(GenerationLine(ea_->Generation, average));
   observer_.GenerationEvaluated(ea_->Generation, maximum, average);
-  ea_->MakeNewGeneration();
+  ea_->MakeNewGeneration(random_);
 }
 
-void TRunController::EvaluateIndividual(TRobot& individual) {
-  TVantuRobotSimulation simulation;
-  simulation.SetParameters(simulationParameters_);
-  simulation.SetArena(arena_.get());
-  individual.ApplyGenome();
-  individual.PrepareForSimulation();
-  simulation.SetAgent(&individual);
-  simulation.SetupCollisionManager();
-  do {
-    simulation.Step();
-    observer_.ServeEvents();
-  } while (!simulation.Terminated);
+void TRunController::IndividualEvaluated(int individual, const TRobot& robot,
+                                         const TRandom& trialStart) {
+  observer_.IndividualEvaluated(ea_->Generation, individual, robot.Fitness);
+  // Strictly greater, in individual order: among equals the earlier individual stays the best.
+  if (robot.Fitness > bestFitness_) {
+    bestFitness_ = robot.Fitness;
+    bestRobot_ = TRobot::CreateCopy(robot);
+    bestTrialStart_ = trialStart;
+    observer_.BestFitnessChanged(bestFitness_);
+  }
 }
 
 std::filesystem::path TRunController::Inspect() {
@@ -145,9 +164,13 @@ std::filesystem::path TRunController::Inspect() {
   replayStopRequested_ = false;
   SetState(TRunState::Inspecting, "Paused.");
   std::filesystem::path folder;
+  // With streams of their own the replay repeats the trial that was rated; the shared
+  // sequence just runs on.
+  TRandom ownStream = bestTrialStart_;
+  TRandom& random = randomStreams_ == TRandomStreams::Shared ? random_ : ownStream;
   try {
-    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, ea_->Generation,
-                              RunDirectory(), replayStopRequested_},
+    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random,
+                              ea_->Generation, RunDirectory(), replayStopRequested_},
                              observer_);
   } catch (...) {
     SetState(TRunState::Paused, "Paused.");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundations/Random.h"
 #include "run/Results.h"
 #include "run/RunObserver.h"
 #include "run/RunParameters.h"
@@ -34,6 +35,10 @@ public:
   // Evaluates generations until a requested pause is honoured between two of them.
   void Run();
   void Pause();
+  // The number of threads that evaluate the individuals of a generation, the calling one
+  // included; the result files are the same for every number. Takes effect at the next
+  // generation.
+  void SetJobs(int jobs);
   // Replays a copy of the best robot and writes the four replay files; returns their folder.
   std::filesystem::path Inspect();
   // Ends the replay in progress after its current step; its files keep the steps taken.
@@ -56,8 +61,10 @@ private:
 
   void Require(TRunState state, const char* action) const;
   void SetState(TRunState state, std::string statusText);
+  class TProgress;
+
   void EvaluateGeneration();
-  void EvaluateIndividual(TRobot& individual);
+  void IndividualEvaluated(int individual, const TRobot& robot, const TRandom& trialStart);
 
   TRunObserver& observer_;
   std::filesystem::path outputDirectory_;
@@ -67,6 +74,10 @@ private:
   std::string statusText_;
   bool pauseRequested_ = false;
   bool replayStopRequested_ = false;
+  int jobs_ = 1;
+  TRandomStreams randomStreams_ = TRandomStreams::Shared;
+  std::uint32_t runSeed_ = 0;
+  TRandom random_;
   std::unique_ptr<TArena> arena_;
   std::unique_ptr<TRobot> prototype_;
   TRobotSimulationParameters simulationParameters_;
@@ -74,6 +85,7 @@ private:
   std::unique_ptr<TRunResults> results_;
   double bestFitness_ = -1e10;
   std::unique_ptr<TRobot> bestRobot_;
+  TRandom bestTrialStart_;  // where the best robot's trial started drawing
   std::string runTimeStamp_;
 };
 

@@ -6,7 +6,6 @@
 #include "arena/Arena.h"
 #include "definitions/TextConversion.h"
 #include "evolution/EA.h"
-#include "foundations/Random.h"
 #include "robot/Robot.h"
 #include "run/RunParameters.h"
 
@@ -39,7 +38,7 @@ void FillPopulation(TInitializedRun& run, int size, int degree, double range) {
   TRobot& prototype = *run.Prototype;
   for (int i = 1; i <= size; ++i) {
     prototype.Genome = TGenome();
-    prototype.Brain->BuildGenome(prototype.Genome, degree, range);
+    prototype.Brain->BuildGenome(prototype.Genome, degree, range, run.Random);
     run.EA->Population->AddIndividual(prototype);
   }
 }
@@ -48,7 +47,7 @@ void FillPopulation(TInitializedRun& run, int size, int degree, double range) {
 
 TInitializedRun InitializeRun(const TRunParameters& parameters) {
   TInitializedRun run;
-  GlobalSeed = static_cast<std::uint32_t>(TextToInteger32(parameters.RandSeed));
+  run.Random.Seed = static_cast<std::uint32_t>(TextToInteger32(parameters.RandSeed));
   run.Arena = TArena::LoadFromFile(parameters.ArenaFileName);
   run.Prototype = TRobot::Create();
   run.Prototype->LoadFromFile(parameters.RobotFileName);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundations/Random.h"
 #include "simulation/Simulation.h"
 
 namespace vantu {
@@ -17,6 +18,8 @@ struct TInitializedRun {
   std::unique_ptr<TRobot> Prototype;
   TRobotSimulationParameters SimulationParameters;
   std::unique_ptr<TEA> EA;
+  // The run's own random source: seeded first, then drawn by the genomes and the EA.
+  TRandom Random;
 
   TInitializedRun();
   TInitializedRun(TInitializedRun&&) noexcept;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 
 namespace vantu {
@@ -31,7 +32,7 @@ std::string CommandLineOptionName(const TParameterBox& box) {
 
 std::vector<std::string> SummaryLines(const TRunParameters& parameters,
                                       const std::string& runTimeStamp) {
-  return {
+  std::vector<std::string> lines{
       "Run_" + runTimeStamp,
       "Arena file: " + FileNameWithoutDirectory(parameters.ArenaFileName),
       "Robot file: " + FileNameWithoutDirectory(parameters.RobotFileName),
@@ -46,6 +47,21 @@ std::vector<std::string> SummaryLines(const TRunParameters& parameters,
       "Rand seed: " + parameters.RandSeed,
       "Parametric mutation rate: " + parameters.ParametricMutationRate,
   };
+  if (parameters.RandomStreams != TRandomStreams::Shared) {
+    lines.push_back(std::string("Random streams: ") + RandomStreamsName(parameters.RandomStreams));
+  }
+  return lines;
+}
+
+const char* RandomStreamsName(TRandomStreams streams) {
+  return streams == TRandomStreams::PerIndividual ? "per-individual" : "shared";
+}
+
+TRandomStreams RandomStreamsFromName(const std::string& name) {
+  for (TRandomStreams streams : {TRandomStreams::Shared, TRandomStreams::PerIndividual}) {
+    if (name == RandomStreamsName(streams)) return streams;
+  }
+  throw std::runtime_error("Random streams must be shared or per-individual, not '" + name + "'");
 }
 
 }  // namespace vantu

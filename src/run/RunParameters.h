@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "evolution/GenerationEvaluation.h"
+
 namespace vantu {
 
 // The settings of an evolution run as the texts of the evolution window's boxes. They are
@@ -21,7 +23,13 @@ struct TRunParameters {
   std::string TimeStep = "0.01";
   std::string PolynomialDegree = "2";
   std::string CoefficientRange = "3.0";
+  TRandomStreams RandomStreams = TRandomStreams::Shared;
 };
+
+// "shared" or "per-individual", as the command line and the summary name them.
+const char* RandomStreamsName(TRandomStreams streams);
+// Throws std::runtime_error for any other name.
+TRandomStreams RandomStreamsFromName(const std::string& name);
 
 // One numeric box: its control name and the text member it edits, so that the windows and
 // the command line offer the same boxes with the same defaults.
@@ -46,7 +54,8 @@ inline constexpr std::array<TParameterBox, 10> ParameterBoxes{{
 // "PopulationSizeBox" -> "population-size".
 std::string CommandLineOptionName(const TParameterBox& box);
 
-// The 13 lines that head the run summary file.
+// The 13 lines that head the run summary file, and a line naming per-individual random
+// streams when the run uses them (the shared sequence is what the 13 lines have always meant).
 std::vector<std::string> SummaryLines(const TRunParameters& parameters,
                                       const std::string& runTimeStamp);
 

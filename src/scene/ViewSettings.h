@@ -32,6 +32,8 @@ inline constexpr bool HUDFontBold = true;
 inline constexpr TSceneColor HUDTextColor{1.0, 1.0, 1.0, 1.0};
 
 inline constexpr int RecordingFramesPerSecond = 25;
+// A replay, in the window or in a video, is seen against grey.
+inline constexpr TSceneColor ReplayBackground{128.0 / 255.0, 128.0 / 255.0, 128.0 / 255.0, 1.0};
 
 // Linear fog; the view's background takes the fog's colour too.
 struct TFogSettings {

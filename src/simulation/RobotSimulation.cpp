@@ -6,11 +6,6 @@
 
 namespace vantu {
 
-namespace {
-// Half of this is the cut height when the body has no cylinder to tell its height.
-constexpr double DefaultRobotHeight = 1.0;
-}  // namespace
-
 void TRobotSimulation::SetParameters(const TSimulationParameters& parameters) {
   const auto* robotParameters = dynamic_cast<const TRobotSimulationParameters*>(&parameters);
   if (robotParameters == nullptr) return;
@@ -34,13 +29,13 @@ void TRobotSimulation::Step() {
   Time = Time + TimeStep;
   TRobot* robot = Robot();
   if (robot == nullptr) return;
-  Assert(Arena != nullptr && robot->Body && robot->Brain);
+  Assert(Arena != nullptr && Random != nullptr && robot->Body && robot->Brain);
   TBody& body = *robot->Body;
   TBrain& brain = *robot->Brain;
   body.Sensors.Update(body.Coordinates, *Arena, TimeStep);
   brain.ComputeUtilities();
   brain.SelectBehavior();
-  brain.Step(body.Motors, TimeStep);
+  brain.Step(body.Motors, TimeStep, *Random);
   body.UpdateMotors();
   robot->Move(*Arena, TimeStep);
   CheckTermination();

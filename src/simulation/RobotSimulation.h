@@ -8,7 +8,11 @@
 
 namespace vantu {
 
+// Half of this is the cut height when the body has no cylinder to tell its height.
+inline constexpr double DefaultRobotHeight = 1.0;
+
 class TArena;
+class TRandom;
 class TRobot;
 
 // Why a trial ended.
@@ -25,6 +29,7 @@ enum TTerminationEvent : std::uint8_t {
 class TRobotSimulation : public TSimulation {
 public:
   TArena* Arena = nullptr;
+  TRandom* Random = nullptr;  // the trial's source, not owned
   bool Terminated = false;
   double Time = 0.0;
   double MaximumSimulationTime = 0.0;
@@ -35,6 +40,7 @@ public:
 
   void SetParameters(const TSimulationParameters& parameters) override;
   void SetArena(TArena* arena) { Arena = arena; }
+  void SetRandom(TRandom* random) { Random = random; }
   // Cuts the arena once, at half the robot's height, for the collision test of this trial.
   void SetupCollisionManager();
   // Sensors, brain, motors, motion, then the termination test on the state after the move.

@@ -69,13 +69,14 @@ protected:
     log_.clear();
     brain_.ComputeUtilities();
     brain_.SelectBehavior();
-    brain_.Step(motors_, timeStep);
+    brain_.Step(motors_, timeStep, random_);
     return log_;
   }
 
   std::vector<std::string> log_;
   TBrain brain_;
   TMotors motors_;
+  TRandom random_;
 };
 
 TEST_F(BrainPathTest, SwitchesActivationsFromTheFirstDifferingDepth) {
@@ -133,6 +134,7 @@ TEST(BrainTest, SelectionPrefersTheFirstOfEqualUtilities) {
 }
 
 TEST(BrainTest, BehaviorsOfEqualNamesCountAsTheSame) {
+  TRandom random;
   std::vector<std::string> log;
   TBrain brain;
   brain.Behaviors->Add(std::make_unique<TRecordingBehavior>("Twin", log));
@@ -140,16 +142,17 @@ TEST(BrainTest, BehaviorsOfEqualNamesCountAsTheSame) {
   TMotors motors;
   brain.ComputeUtilities();
   brain.SelectBehavior();
-  brain.Step(motors, 0.1);
+  brain.Step(motors, 0.1, random);
   SetUtility(brain.Behaviors->Item(2), 1.0);
   brain.ComputeUtilities();
   brain.SelectBehavior();
-  brain.Step(motors, 0.1);
+  brain.Step(motors, 0.1, random);
   EXPECT_EQ(log, std::vector<std::string>{"+Twin"});
   EXPECT_EQ(brain.LastLeaf, &brain.Behaviors->Item(1));
 }
 
 TEST(BrainTest, AMotorLeafDrivesTheMotorsAndACognitiveLeafDoesNot) {
+  TRandom random;
   TMotors motors;
   for (int i = 0; i < 2; ++i) {
     auto motor = TDCMotor::Create();
@@ -166,7 +169,7 @@ TEST(BrainTest, AMotorLeafDrivesTheMotorsAndACognitiveLeafDoesNot) {
 
   brain.ComputeUtilities();
   brain.SelectBehavior();
-  brain.Step(motors, 0.1);
+  brain.Step(motors, 0.1, random);
   EXPECT_EQ(voltage(1), 0.5);
   EXPECT_EQ(voltage(2), -0.5);
 
@@ -174,17 +177,18 @@ TEST(BrainTest, AMotorLeafDrivesTheMotorsAndACognitiveLeafDoesNot) {
   motors.GetMotor(1)->SetControlSignal(0.25);
   brain.ComputeUtilities();
   brain.SelectBehavior();
-  brain.Step(motors, 0.1);
+  brain.Step(motors, 0.1, random);
   EXPECT_EQ(voltage(1), 0.25);
   EXPECT_DOUBLE_EQ(brain.Behaviors->Item(2).ActivationTime, 0.1);
 }
 
 TEST(BrainTest, ABrainWithoutBehaviorsSelectsNothing) {
+  TRandom random;
   TBrain brain;
   TMotors motors;
   brain.ComputeUtilities();
   brain.SelectBehavior();
-  brain.Step(motors, 0.1);
+  brain.Step(motors, 0.1, random);
   brain.DeactivateAll();
   EXPECT_EQ(brain.CurrentLeaf(), nullptr);
   EXPECT_EQ(brain.LastLeaf, nullptr);
@@ -212,13 +216,14 @@ std::unique_ptr<TBrain> GenomeBrain() {
 }
 
 TEST(BrainTest, UtilitiesGenesAndDescriptionFollowThePreOrder) {
+  TRandom random;
   auto brain = GenomeBrain();
   brain->ComputeUtilities();
   EXPECT_EQ(brain->UtilityVector().ToText(','), "1.0000 , 2.0000 , 3.0000 , 4.0000");
 
-  GlobalSeed = 99;
+  random.Seed = 99;
   TGenome genome;
-  brain->BuildGenome(genome, 2, 1.0);
+  brain->BuildGenome(genome, 2, 1.0, random);
   ASSERT_EQ(genome.GetNumberOfGenes(), 4);
   const std::vector<int> termCounts = {1, 3, 6, 1};  // (N + 2 choose 2) for N = 0, 1, 2, 0
   for (int k = 1; k <= 4; ++k) {
@@ -248,26 +253,29 @@ TEST(BrainTest, UtilitiesGenesAndDescriptionFollowThePreOrder) {
 }
 
 TEST(BrainTest, AGenomeOfMoreThanAHundredThousandTermsIsRefusedBeforeAnyDraw) {
+  TRandom random;
   auto brain = GenomeBrain();
   auto& many = brain->Behaviors->Item(2);
   for (int i = 1; i <= 500; ++i) many.StateVariables->Add(TInternalAbstractVariable::Create());
-  GlobalSeed = 5;
+  random.Seed = 5;
   TGenome genome;
-  EXPECT_THROW(brain->BuildGenome(genome, 2, 1.0), EBrainDefinitionError);  // 502 choose 2
+  EXPECT_THROW(brain->BuildGenome(genome, 2, 1.0, random), EBrainDefinitionError);  // 502 choose 2
   EXPECT_EQ(genome.GetNumberOfGenes(), 0);
-  EXPECT_EQ(GlobalSeed, 5u);
-  brain->BuildGenome(genome, 1, 1.0);
+  EXPECT_EQ(random.Seed, 5u);
+  brain->BuildGenome(genome, 1, 1.0, random);
   EXPECT_EQ(genome.GetNumberOfGenes(), 4);
 }
 
 TEST(BrainTest, ApplyingAShortGenomeFails) {
+  TRandom random;
   auto brain = GenomeBrain();
   TGenome genome;
-  genome.AddGene(TLirraGene::Create(0, 1, 1.0));
+  genome.AddGene(TLirraGene::Create(0, 1, 1.0, random));
   EXPECT_THROW(brain->ApplyGenome(genome), EAssertionFailed);
 }
 
 TEST(BrainTest, CopySharesNothingAndStartsWithoutPathOrHormoneLevels) {
+  TRandom random;
   auto brain = GenomeBrain();
   auto hormone = THormone::Create();
   hormone->Name = "Fear";
@@ -276,7 +284,7 @@ TEST(BrainTest, CopySharesNothingAndStartsWithoutPathOrHormoneLevels) {
   TMotors motors;
   brain->ComputeUtilities();
   brain->SelectBehavior();
-  brain->Step(motors, 0.1);
+  brain->Step(motors, 0.1, random);
 
   auto copy = brain->Copy();
   EXPECT_EQ(copy->Hormones->Item(1).Level, 0.0);

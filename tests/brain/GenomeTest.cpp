@@ -21,26 +21,27 @@ std::vector<double> Coefficients(const TLirraGene& gene) {
 }
 
 TEST(GenomeTest, MutationDrawsOncePerTermAndAgainForEachReplacement) {
+  TRandom random;
   for (double rate : {0.0, 0.5, 1.0}) {
     SCOPED_TRACE(rate);
-    GlobalSeed = 4242;
-    auto gene = TLirraGene::Create(2, 2, 3.0);
+    random.Seed = 4242;
+    auto gene = TLirraGene::Create(2, 2, 3.0, random);
     const std::vector<double> before = Coefficients(*gene);
     TMutationParameters parameters;
     parameters.ParametricMutationRate = rate;
     parameters.CoefficientRange = 0.5;
 
-    const std::uint32_t seed = GlobalSeed;
+    const std::uint32_t seed = random.Seed;
     std::vector<double> expected;
     for (double coefficient : before) {
-      expected.push_back(GlobalRandom() < rate ? GlobalRandom() * 1.0 - 0.5 : coefficient);
+      expected.push_back(random.Next() < rate ? random.Next() * 1.0 - 0.5 : coefficient);
     }
-    const std::uint32_t seedAfter = GlobalSeed;
+    const std::uint32_t seedAfter = random.Seed;
 
-    GlobalSeed = seed;
-    gene->Mutate(parameters);
+    random.Seed = seed;
+    gene->Mutate(parameters, random);
     EXPECT_EQ(Coefficients(*gene), expected);
-    EXPECT_EQ(GlobalSeed, seedAfter);
+    EXPECT_EQ(random.Seed, seedAfter);
     EXPECT_EQ(gene->Polynomial->Text, TPolynomial::CreateCopy(*gene->Polynomial)->ToText());
     if (rate == 0.0) {
       EXPECT_EQ(Coefficients(*gene), before);
@@ -55,8 +56,9 @@ TEST(GenomeTest, MutationDrawsOncePerTermAndAgainForEachReplacement) {
 }
 
 TEST(GenomeTest, CopiesAreDeep) {
-  GlobalSeed = 1;
-  auto gene = TLirraGene::Create(1, 1, 1.0);
+  TRandom random;
+  random.Seed = 1;
+  auto gene = TLirraGene::Create(1, 1, 1.0, random);
   TGenome genome;
   genome.AddGene(*gene);
   gene->Polynomial->Terms.Item(1).Coefficient = 42.0;
@@ -66,16 +68,17 @@ TEST(GenomeTest, CopiesAreDeep) {
   const TGenome copy(genome);
   TMutationParameters always;
   always.ParametricMutationRate = 1.0;
-  genome.Mutate(always);
+  genome.Mutate(always, random);
   const auto& copied = dynamic_cast<const TLirraGene&>(copy.GetGene(1));
   EXPECT_NE(Coefficients(copied), Coefficients(kept));
   EXPECT_NE(copied.Polynomial.get(), kept.Polynomial.get());
 }
 
 TEST(GenomeTest, GenesAreAddressedFromOne) {
+  TRandom random;
   TGenome genome;
   genome.AddGene(std::make_unique<TGene>());
-  genome.AddGene(TLirraGene::Create(0, 1, 1.0));
+  genome.AddGene(TLirraGene::Create(0, 1, 1.0, random));
   EXPECT_EQ(genome.GetNumberOfGenes(), 2);
   EXPECT_NE(dynamic_cast<TLirraGene*>(&genome.GetGene(2)), nullptr);
   EXPECT_THROW(genome.GetGene(0), EAssertionFailed);

@@ -68,6 +68,7 @@ protected:
 using TOutputs = std::vector<double>;
 
 TEST_F(MotorBehaviorTest, WanderingTurnsNearObstaclesUntilTheWayIsClear) {
+  TRandom random;
   struct TCase {
     std::uint32_t seed;
     TOutputs turn;
@@ -80,7 +81,7 @@ TEST_F(MotorBehaviorTest, WanderingTurnsNearObstaclesUntilTheWayIsClear) {
     wandering.TurnMotorOutput = 0.4;
     wandering.NavigationMotorOutput = 0.9;
     Connect(wandering);
-    GlobalSeed = c.seed;
+    random.Seed = c.seed;
     struct TStep {
       double middleReading;
       TOutputs expected;
@@ -90,18 +91,19 @@ TEST_F(MotorBehaviorTest, WanderingTurnsNearObstaclesUntilTheWayIsClear) {
                                       {0.7, {0.9, 0.9}},  {0.0, {0.9, 0.9}}, {-1.0, {0.9, 0.9}}};
     for (std::size_t s = 0; s < steps.size(); ++s) {
       SetReadings({9.0, steps[s].middleReading, 9.0, 9.0, 9.0});
-      wandering.Step(0.1);
+      wandering.Step(0.1, random);
       EXPECT_EQ(Outputs(wandering), steps[s].expected) << "seed " << c.seed << ", step " << s + 1;
     }
     EXPECT_EQ(wandering.ActivationTime, 0.0);
-    EXPECT_EQ(GlobalSeed, c.seed * 134775813u + 1u) << "one draw per turn";
+    EXPECT_EQ(random.Seed, c.seed * 134775813u + 1u) << "one draw per turn";
   }
 }
 
 TEST_F(MotorBehaviorTest, WanderingWithoutAMiddleReadingKeepsItsOutputs) {
+  TRandom random;
   TSimpleWanderingBehavior unlinked;
   unlinked.NavigationMotorOutput = 1.0;
-  unlinked.Step(0.1);
+  unlinked.Step(0.1, random);
   EXPECT_EQ(Outputs(unlinked), (TOutputs{0.0, 0.0}));
 
   TSimpleWanderingBehavior single;
@@ -109,11 +111,12 @@ TEST_F(MotorBehaviorTest, WanderingWithoutAMiddleReadingKeepsItsOutputs) {
   Connect(single);
   Readings() = TMatrix(1, 1);
   Readings().Elements(1, 1) = 5.0;
-  single.Step(0.1);
+  single.Step(0.1, random);
   EXPECT_EQ(Outputs(single), (TOutputs{0.0, 0.0}));
 }
 
 TEST_F(MotorBehaviorTest, ObstacleAvoidanceTurnsAwayFromTheNearestPositiveReading) {
+  TRandom random;
   TObstacleAvoidance avoidance;
   avoidance.MinDist = 0.2;
   avoidance.TurnMotorOutput = 0.5;
@@ -127,17 +130,18 @@ TEST_F(MotorBehaviorTest, ObstacleAvoidanceTurnsAwayFromTheNearestPositiveReadin
                                     {{0.2, 0.3, -1.0, 0.25, 0.9}, {0.0, 0.0}}};
   for (const TCase& c : cases) {
     SetReadings(c.readings);
-    avoidance.Step(0.1);
+    avoidance.Step(0.1, random);
     EXPECT_EQ(Outputs(avoidance), c.expected);
   }
   EXPECT_DOUBLE_EQ(avoidance.ActivationTime, 0.3);
 
   Readings() = TMatrix(2, 5);
-  avoidance.Step(0.1);
+  avoidance.Step(0.1, random);
   EXPECT_EQ(Outputs(avoidance), (TOutputs{0.0, 0.0})) << "two rows leave the outputs";
 }
 
 TEST_F(MotorBehaviorTest, HormonesFollowActivation) {
+  TRandom random;
   struct TCase {
     const char* what;
     std::unique_ptr<TBehavior> behavior;
@@ -154,7 +158,7 @@ TEST_F(MotorBehaviorTest, HormonesFollowActivation) {
     c.behavior->Activate();
     EXPECT_EQ(Level(c.hormone), 1.0);
     EXPECT_EQ(Level(other), 0.0);
-    c.behavior->Step(0.1);
+    c.behavior->Step(0.1, random);
     c.behavior->Deactivate();
     EXPECT_EQ(Level(c.hormone), 0.0);
     EXPECT_DOUBLE_EQ(c.behavior->TotalActiveTime, 0.1);
@@ -162,6 +166,7 @@ TEST_F(MotorBehaviorTest, HormonesFollowActivation) {
 }
 
 TEST_F(MotorBehaviorTest, AMissingHormoneOrSensorIsLeftAlone) {
+  TRandom random;
   TObstacleAvoidance avoidance;
   Connect(avoidance, 1);
   avoidance.Activate();
@@ -171,20 +176,21 @@ TEST_F(MotorBehaviorTest, AMissingHormoneOrSensorIsLeftAlone) {
 
   TEnergyMaintenance maintenance;
   maintenance.Activate();
-  maintenance.Step(0.1);
+  maintenance.Step(0.1, random);
   EXPECT_EQ(Outputs(maintenance), (TOutputs{0.0, 0.0}));
   EXPECT_DOUBLE_EQ(maintenance.ActivationTime, 0.1);
 }
 
 TEST_F(MotorBehaviorTest, TurnAndStraightLineSendTheirOutputs) {
+  TRandom random;
   TTurnBehavior turn;
   turn.LeftMotorOutput = 0.5;
   turn.RightMotorOutput = -0.5;
   TStraightLineNavigation straight;
   straight.NavigationMotorOutput = 0.8;
   for (int s = 0; s < 3; ++s) {
-    turn.Step(0.1);
-    straight.Step(0.1);
+    turn.Step(0.1, random);
+    straight.Step(0.1, random);
   }
   EXPECT_EQ(Outputs(turn), (TOutputs{0.5, -0.5}));
   EXPECT_EQ(turn.ActivationTime, 0.0);
@@ -193,10 +199,11 @@ TEST_F(MotorBehaviorTest, TurnAndStraightLineSendTheirOutputs) {
 }
 
 TEST_F(MotorBehaviorTest, StraightLineCountsOnlyTimeBeyondTheFirstFifthOfEachActivation) {
+  TRandom random;
   TStraightLineNavigation straight;
   for (double duration : {0.15, 1.0, 0.2}) {
     straight.Activate();
-    straight.Step(duration);
+    straight.Step(duration, random);
     straight.Deactivate();
     EXPECT_FALSE(straight.Active);
   }
@@ -226,6 +233,7 @@ protected:
 };
 
 TEST_F(LocateCornerTest, SearchesApproachesAndStopsAtTheBeacon) {
+  TRandom random;
   ASSERT_EQ(locate_.Detector, detector_);
   struct TCase {
     double reading;
@@ -239,7 +247,7 @@ TEST_F(LocateCornerTest, SearchesApproachesAndStopsAtTheBeacon) {
   for (const TCase& c : cases) {
     detector_->Readings.Elements(1, 1) = c.reading;
     detector_->BeaconDistance = c.distance;
-    locate_.Step(0.1);
+    locate_.Step(0.1, random);
     EXPECT_EQ(Outputs(locate_), c.expected) << "distance " << c.distance;
     EXPECT_EQ(locate_.BeaconVisible, c.reading > 0.0);
   }
@@ -247,12 +255,13 @@ TEST_F(LocateCornerTest, SearchesApproachesAndStopsAtTheBeacon) {
 }
 
 TEST_F(LocateCornerTest, WithoutADetectorItGivesUpAndCountsItsTimeOnce) {
+  TRandom random;
   TLocateCornerBehavior blind;
   blind.TurnMotorOutput = 0.3;
   blind.Link(sensors_, hormones_);
   EXPECT_EQ(blind.Detector, nullptr);
   blind.Activate();
-  for (int s = 0; s < 3; ++s) blind.Step(0.1);
+  for (int s = 0; s < 3; ++s) blind.Step(0.1, random);
   EXPECT_FALSE(blind.Active);
   EXPECT_EQ(Outputs(blind), (TOutputs{0.0, 0.0}));
   blind.Deactivate();
@@ -278,24 +287,26 @@ protected:
 };
 
 TEST_F(ChargingTest, ChargesTheBatteryOfTheMatchingSensorUpToItsMaximum) {
+  TRandom random;
   TSimpleChargingBehavior charging;
   charging.CorrespondingBatteryName = "Main";
   Connect(charging);
   ASSERT_EQ(charging.Battery, &battery_);
-  charging.Step(0.01);
+  charging.Step(0.01, random);
   EXPECT_DOUBLE_EQ(battery_.Energy, 5.02);
   EXPECT_EQ(Outputs(charging), (TOutputs{0.0, 0.0}));
   battery_.Energy = 9.99;
-  charging.Step(0.01);
+  charging.Step(0.01, random);
   EXPECT_EQ(battery_.Energy, 10.0);
 }
 
 TEST_F(ChargingTest, WithoutAMatchingSensorItOnlyStops) {
+  TRandom random;
   TSimpleChargingBehavior charging;
   charging.CorrespondingBatteryName = "main";
   Connect(charging);
   EXPECT_EQ(charging.Battery, nullptr);
-  charging.Step(0.01);
+  charging.Step(0.01, random);
   EXPECT_EQ(battery_.Energy, 5.0);
   EXPECT_EQ(Outputs(charging), (TOutputs{0.0, 0.0}));
 }

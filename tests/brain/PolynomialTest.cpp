@@ -36,13 +36,14 @@ std::unique_ptr<TPolynomialTerm> Term(double coefficient, const std::vector<TFac
 }
 
 TEST(PolynomialTest, CreateRandomEnumeratesProductsByDegreeAndDrawsInThatOrder) {
+  TRandom random;
   const double range = 3.0;
-  GlobalSeed = 511541;
+  random.Seed = 511541;
   std::vector<double> draws;
-  for (int k = 0; k < 10; ++k) draws.push_back(GlobalRandom());
+  for (int k = 0; k < 10; ++k) draws.push_back(random.Next());
 
-  GlobalSeed = 511541;
-  auto polynomial = TPolynomial::CreateRandom(3, 2, range);
+  random.Seed = 511541;
+  auto polynomial = TPolynomial::CreateRandom(3, 2, range, random);
 
   const std::vector<std::vector<TFactor>> expected = {
       {{1, 1}},         {{2, 1}}, {{3, 1}},         {{1, 2}}, {{1, 1}, {2, 1}},
@@ -59,6 +60,7 @@ TEST(PolynomialTest, CreateRandomEnumeratesProductsByDegreeAndDrawsInThatOrder) 
 }
 
 TEST(PolynomialTest, CreateRandomShapes) {
+  TRandom random;
   struct TCase {
     int variables;
     int degree;
@@ -72,8 +74,8 @@ TEST(PolynomialTest, CreateRandomShapes) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE("N = " + std::to_string(c.variables) + ", D = " + std::to_string(c.degree));
-    GlobalSeed = 7;
-    auto polynomial = TPolynomial::CreateRandom(c.variables, c.degree, 100.0);
+    random.Seed = 7;
+    auto polynomial = TPolynomial::CreateRandom(c.variables, c.degree, 100.0, random);
     ASSERT_EQ(polynomial->Terms.Count(), static_cast<int>(c.terms.size()));
     EXPECT_EQ(TPolynomial::RandomTermCount(c.variables, c.degree, 100), c.terms.size());
     for (int t = 1; t <= polynomial->Terms.Count(); ++t)

@@ -47,12 +47,13 @@ TBehavior& Behavior(TRobot& robot, int top, int sub = 0) {
 // Runs the robot as a trial does, for steps steps in an empty arena.
 void Simulate(TRobot& robot, int steps) {
   const TArena arena;
+  TRandom random;
   TBody& body = *robot.Body;
   for (int s = 0; s < steps; ++s) {
     body.Sensors.Update(body.Coordinates, arena, 0.1);
     robot.Brain->ComputeUtilities();
     robot.Brain->SelectBehavior();
-    robot.Brain->Step(body.Motors, 0.1);
+    robot.Brain->Step(body.Motors, 0.1, random);
     body.UpdateMotors();
     robot.Move(arena, 0.1);
   }
@@ -140,9 +141,10 @@ TEST(RobotTest, FilesThatDoNotMakeARobotFailWithoutChangingIt) {
 }
 
 TEST(RobotTest, GenomeIsBuiltAppliedAndMutatedInPreOrder) {
+  TRandom random;
   auto robot = LoadRobot();
-  GlobalSeed = 511541;
-  robot->Brain->BuildGenome(robot->Genome, 2, 3.0);
+  random.Seed = 511541;
+  robot->Brain->BuildGenome(robot->Genome, 2, 3.0, random);
   ASSERT_EQ(robot->Genome.GetNumberOfGenes(), 10);
   auto gene = [&](int k) -> const TPolynomial& {
     return *dynamic_cast<TLirraGene&>(robot->Genome.GetGene(k)).Polynomial;
@@ -161,7 +163,7 @@ TEST(RobotTest, GenomeIsBuiltAppliedAndMutatedInPreOrder) {
   const std::string applied = Behavior(*robot, 2).UtilityFunction->Text;
   TMutationParameters always;
   always.ParametricMutationRate = 1.0;
-  robot->Mutate(always);
+  robot->Mutate(always, random);
   EXPECT_NE(gene(2).Text, applied);
   EXPECT_EQ(Behavior(*robot, 2).UtilityFunction->Text, applied) << "the brain keeps its copy";
   robot->ApplyGenome();
@@ -189,12 +191,13 @@ TEST(RobotTest, PreparationLinksTheBrainToItsOwnBody) {
 }
 
 TEST(RobotTest, ACopySharesNothingWithItsSource) {
+  TRandom random;
   auto robot = LoadRobot();
   robot->Name = "Prototype";
   robot->Fitness = 3.5;
   robot->Rank = 7.0;
-  GlobalSeed = 1;
-  robot->Brain->BuildGenome(robot->Genome, 1, 1.0);
+  random.Seed = 1;
+  robot->Brain->BuildGenome(robot->Genome, 1, 1.0, random);
   robot->ApplyGenome();
   robot->PrepareForSimulation();
 

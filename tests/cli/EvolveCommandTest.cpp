@@ -75,6 +75,21 @@ TEST(EvolveCommandTest, AStopFinishesTheGenerationInProgressAndWritesTheRunFiles
   EXPECT_NE(err.str().find("Interrupted"), std::string::npos) << err.str();
 }
 
+TEST(EvolveCommandTest, JobsAndRandomStreamsReachTheRun) {
+  TempDirectory directory;
+  TEvolveOptions options = SmallEvolution(directory.Path(), "run:2");
+  options.Jobs = 3;
+  options.Parameters.RandomStreams = TRandomStreams::PerIndividual;
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunEvolveCommand(options, out, err), 0) << err.str();
+  const std::filesystem::path run = out.str().substr(0, out.str().size() - 1);
+  const std::string stamp = run.filename().string().substr(4);
+  std::ifstream summary(run / ("RunResultSummary_" + stamp + ".txt"), std::ios::binary);
+  const std::string lines((std::istreambuf_iterator<char>(summary)), {});
+  EXPECT_NE(lines.find("\r\nRandom streams: per-individual\r\n \r\n"), std::string::npos) << lines;
+}
+
 TEST(EvolveCommandTest, BadParameterTextIsReportedWithoutRunFiles) {
   TempDirectory directory;
   TEvolveOptions options = SmallEvolution(directory.Path(), "run:1");

@@ -13,27 +13,29 @@ using testing::TookDraws;
 using testing::TTestAgent;
 
 TEST(CrossoverTest, WorksOnCopiesOfTheParents) {
+  TRandom random;
   TTestAgent a("A", 1.0, {11, 12});
   TTestAgent b("B", 2.0, {21, 22});
   TCrossover crossover(a, b);
   a.Genome.Clear();
   b.Name = "changed";
 
-  GlobalSeed = 7;
-  crossover.Execute();
+  random.Seed = 7;
+  crossover.Execute(random);
   EXPECT_EQ(Labels(*crossover.Parent1), (std::vector<int>{11, 12}));
   EXPECT_EQ(crossover.Parent2->Name, "B");
   EXPECT_NE(crossover.Child1.get(), crossover.Parent1.get());
 }
 
 TEST(CrossoverTest, OnePointWithASingleGeneLeavesEachChildItsParentsGene) {
+  TRandom random;
   for (std::uint32_t seed : {0u, 7u, 511541u, 649090867u, 0xFFFFFFFFu}) {
-    GlobalSeed = seed;
+    random.Seed = seed;
     TCrossover crossover(TTestAgent("A", 1.0, {11}), TTestAgent("B", 2.0, {21}));
-    crossover.Execute();
+    crossover.Execute(random);
     EXPECT_EQ(Labels(*crossover.Child1), (std::vector<int>{11})) << seed;
     EXPECT_EQ(Labels(*crossover.Child2), (std::vector<int>{21})) << seed;
-    EXPECT_TRUE(TookDraws(seed, 1)) << seed;
+    EXPECT_TRUE(TookDraws(random, seed, 1)) << seed;
   }
 }
 
@@ -41,6 +43,7 @@ TEST(CrossoverTest, OnePointWithASingleGeneLeavesEachChildItsParentsGene) {
 // One-point over five genes: k = Trunc(0.219660 * 5) + 1 = 2.
 // Uniform: genes 2 and 4 (draws of 0.5 and more) change sides.
 TEST(CrossoverTest, GenesComeFromTheSourcesTheDrawsPick) {
+  TRandom random;
   struct TCase {
     bool Uniform;
     std::vector<int> Child1, Child2;
@@ -55,11 +58,11 @@ TEST(CrossoverTest, GenesComeFromTheSourcesTheDrawsPick) {
     TCrossover crossover(TTestAgent("A", 1.5, {11, 12, 13, 14, 15}),
                          TTestAgent("B", 2.5, {21, 22, 23, 24, 25}));
     crossover.UniformCrossover = c.Uniform;
-    GlobalSeed = 7;
-    crossover.Execute();
+    random.Seed = 7;
+    crossover.Execute(random);
     EXPECT_EQ(Labels(*crossover.Child1), c.Child1);
     EXPECT_EQ(Labels(*crossover.Child2), c.Child2);
-    EXPECT_TRUE(TookDraws(7, c.Draws));
+    EXPECT_TRUE(TookDraws(random, 7, c.Draws));
     // Apart from the genome, each child is its own parent's copy.
     EXPECT_EQ(crossover.Child1->Name, "A");
     EXPECT_EQ(crossover.Child1->Fitness, 1.5);
@@ -72,6 +75,7 @@ TEST(CrossoverTest, GenesComeFromTheSourcesTheDrawsPick) {
 // length of its own parent's genome. Draws from seed 7 as above: one-point k = 1 for
 // three genes of the first parent and also for two; uniform swaps the second gene only.
 TEST(CrossoverTest, ParentsOfDifferentLengthsKeepTheirChildrensLengths) {
+  TRandom random;
   struct TCase {
     bool Uniform;
     std::vector<int> Parent1, Parent2, Child1, Child2;
@@ -88,11 +92,11 @@ TEST(CrossoverTest, ParentsOfDifferentLengthsKeepTheirChildrensLengths) {
     SCOPED_TRACE(::testing::PrintToString(c.Parent1) + ::testing::PrintToString(c.Parent2));
     TCrossover crossover(TTestAgent("A", 0.0, c.Parent1), TTestAgent("B", 0.0, c.Parent2));
     crossover.UniformCrossover = c.Uniform;
-    GlobalSeed = 7;
-    crossover.Execute();
+    random.Seed = 7;
+    crossover.Execute(random);
     EXPECT_EQ(Labels(*crossover.Child1), c.Child1);
     EXPECT_EQ(Labels(*crossover.Child2), c.Child2);
-    EXPECT_TRUE(TookDraws(7, c.Draws));
+    EXPECT_TRUE(TookDraws(random, 7, c.Draws));
   }
 }
 

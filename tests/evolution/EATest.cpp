@@ -51,6 +51,7 @@ TEST(EAParametersTest, ResetRestoresEveryDefault) {
 // Contestants are drawn as Trunc(N u) + 1 with replacement; then one draw against the
 // probability, and a fallback draw Trunc(u T) + 1 when it fails.
 TEST(EATest, TournamentSelectionReturnsTheEarliestFittestOrAUniformlyDrawnContestant) {
+  TRandom random;
   struct TCase {
     const char* Why;
     std::uint32_t Seed;
@@ -84,14 +85,15 @@ TEST(EATest, TournamentSelectionReturnsTheEarliestFittestOrAUniformlyDrawnContes
     Fill(*ea.Population, c.Fitness);
     ea.Parameters.TournamentSize = c.TournamentSize;
     ea.Parameters.TournamentSelectionProbability = c.Probability;
-    GlobalSeed = c.Seed;
-    EXPECT_EQ(ea.TournamentSelect(*ea.Population), c.Expected);
-    EXPECT_TRUE(TookDraws(c.Seed, c.Draws));
+    random.Seed = c.Seed;
+    EXPECT_EQ(ea.TournamentSelect(*ea.Population, random), c.Expected);
+    EXPECT_TRUE(TookDraws(random, c.Seed, c.Draws));
   }
 }
 
 // A draw selects the first individual whose cumulative share is strictly greater.
 TEST(EATest, RouletteWheelSelectsByCumulativeShares) {
+  TRandom random;
   struct TCase {
     const char* Why;
     std::uint32_t Seed;
@@ -117,10 +119,10 @@ TEST(EATest, RouletteWheelSelectsByCumulativeShares) {
     ea.Parameters.UseRankFitness = c.Ranks;
     if (c.Ranks) ea.Population->AssignRanks();
     ea.BuildRouletteWheel(*ea.Population);
-    GlobalSeed = c.Seed;
+    random.Seed = c.Seed;
     std::vector<int> selected;
     for (std::size_t i = 0; i < c.Expected.size(); ++i) {
-      selected.push_back(ea.RouletteWheelSelect(*ea.Population));
+      selected.push_back(ea.RouletteWheelSelect(*ea.Population, random));
     }
     EXPECT_EQ(selected, c.Expected);
   }
@@ -144,6 +146,7 @@ TEST(EATest, ShiftFitnessMakesNegativeFitnessPositive) {
 // The fitness shift belongs to roulette selection on raw fitness only; the elite carries
 // the fitness it had after the shift.
 TEST(EATest, MakeNewGenerationShiftsFitnessOnlyForTheRouletteOnRawFitness) {
+  TRandom random;
   struct TCase {
     TSelectionMethod Method;
     bool Ranks;
@@ -159,8 +162,8 @@ TEST(EATest, MakeNewGenerationShiftsFitnessOnlyForTheRouletteOnRawFitness) {
     Fill(*ea.Population, {-1.0, 1.0, 0.0});
     ea.Parameters.SelectionMethod = c.Method;
     ea.Parameters.UseRankFitness = c.Ranks;
-    GlobalSeed = seedA;
-    ea.MakeNewGeneration();
+    random.Seed = seedA;
+    ea.MakeNewGeneration(random);
     EXPECT_EQ(ea.Population->GetIndividual(1).Fitness, c.EliteFitness);
   }
 }
@@ -178,6 +181,7 @@ TEST(EATest, MakeNewGenerationShiftsFitnessOnlyForTheRouletteOnRawFitness) {
 // = contestant 2: A3. Uniform: contestants 3, 4, best A3, 0.808825 fails, fallback
 // Trunc(0.428130 * 2) + 1 = contestant 1: A3.
 TEST(EATest, AGenerationalStepFollowsTheDrawsInOrder) {
+  TRandom random;
   struct TCase {
     bool Uniform;
     std::vector<double> MutationDraws;  // of individuals 2, 3, 4, gene by gene
@@ -193,8 +197,8 @@ TEST(EATest, AGenerationalStepFollowsTheDrawsInOrder) {
     Fill(*ea.Population, {2.0, 8.0, 5.0, 1.0}, 2);
     ea.Parameters.TournamentSize = 2;
     ea.Parameters.UniformCrossover = c.Uniform;
-    GlobalSeed = seedA;
-    ea.MakeNewGeneration();
+    random.Seed = seedA;
+    ea.MakeNewGeneration(random);
 
     const TPopulation& next = *ea.Population;
     EXPECT_EQ(ea.Generation, 2);
@@ -211,13 +215,14 @@ TEST(EATest, AGenerationalStepFollowsTheDrawsInOrder) {
         EXPECT_NEAR(LabelGene(next.GetIndividual(i), g).MutationDraw, draw, 1e-6) << i << g;
       }
     }
-    EXPECT_NEAR(GlobalRandom(), c.NextDraw, 1e-6);
+    EXPECT_NEAR(random.Next(), c.NextDraw, 1e-6);
   }
 }
 
 // Elite, then pairs, then one selected individual while a place is left; sizes one and two
 // grow to three with elitism.
 TEST(EATest, TheNextGenerationHasTheElitePairsAndASingle) {
+  TRandom random;
   struct TCase {
     int Size;
     bool Elitism;
@@ -234,8 +239,8 @@ TEST(EATest, TheNextGenerationHasTheElitePairsAndASingle) {
     for (int i = 1; i <= c.Size; ++i) fitness.push_back((i * 37) % 11);
     Fill(*ea.Population, fitness, 3);
     ea.Parameters.Elitism = c.Elitism;
-    GlobalSeed = seedA;
-    ea.MakeNewGeneration();
+    random.Seed = seedA;
+    ea.MakeNewGeneration(random);
 
     const TPopulation& next = *ea.Population;
     ASSERT_EQ(next.Count(), c.NextSize);
@@ -243,20 +248,21 @@ TEST(EATest, TheNextGenerationHasTheElitePairsAndASingle) {
     for (int i = first; i <= next.Count(); ++i) {
       EXPECT_GE(LabelGene(next.GetIndividual(i), 3).MutationDraw, 0.0) << i;
     }
-    ea.MakeNewGeneration();
+    ea.MakeNewGeneration(random);
     EXPECT_EQ(ea.Population->Count(), c.NextSize);
     EXPECT_EQ(ea.Generation, 3);
   }
 }
 
 TEST(EATest, TheEliteIsTheBestIndividualUnchanged) {
+  TRandom random;
   TEA ea;
   Fill(*ea.Population, {3.0, 9.0, 1.0, 9.0, 4.0}, 4);
   ea.Parameters.CrossoverProbability = 1.0;
   ea.Parameters.UniformCrossover = true;
-  GlobalSeed = 7;
+  random.Seed = 7;
   for (int generation = 1; generation <= 5; ++generation) {
-    ea.MakeNewGeneration();
+    ea.MakeNewGeneration(random);
     const TAgent& elite = ea.Population->GetIndividual(1);
     EXPECT_EQ(elite.Name, "A2");
     EXPECT_EQ(elite.Fitness, 9.0);
@@ -269,11 +275,12 @@ TEST(EATest, TheEliteIsTheBestIndividualUnchanged) {
 
 // Without crossover every newcomer is a whole, mutated copy of one selected individual.
 TEST(EATest, WithoutCrossoverTheNewcomersAreMutatedCopiesOfSelectedIndividuals) {
+  TRandom random;
   TEA ea;
   Fill(*ea.Population, {5.0, 1.0, 8.0, 2.0, 7.0, 3.0, 6.0}, 3);
   ea.Parameters.CrossoverProbability = 0.0;
-  GlobalSeed = seedA;
-  ea.MakeNewGeneration();
+  random.Seed = seedA;
+  ea.MakeNewGeneration(random);
 
   const TPopulation& next = *ea.Population;
   ASSERT_EQ(next.Count(), 7);
@@ -291,6 +298,7 @@ TEST(EATest, WithoutCrossoverTheNewcomersAreMutatedCopiesOfSelectedIndividuals) 
 // with fitness {100, 1, 2} (ranks 3, 1, 2, shares 3/6, 4/6, 6/6): 0.219660 -> A1,
 // 0.839060 -> A3; on raw fitness (shares 0.97, 0.98, 1) both draws select A1.
 TEST(EATest, TheGenerationalStepSelectsOnTheRouletteWheel) {
+  TRandom random;
   struct TCase {
     bool Ranks;
     std::vector<std::string> Names;
@@ -305,23 +313,24 @@ TEST(EATest, TheGenerationalStepSelectsOnTheRouletteWheel) {
     ea.Parameters.SelectionMethod = smRouletteWheel;
     ea.Parameters.UseRankFitness = c.Ranks;
     ea.Parameters.CrossoverProbability = 0.0;
-    GlobalSeed = 7;
-    ea.MakeNewGeneration();
+    random.Seed = 7;
+    ea.MakeNewGeneration(random);
     EXPECT_EQ(Names(*ea.Population), c.Names);
     // two selections, the crossover decision, two mutations
-    EXPECT_TRUE(TookDraws(7, 5));
+    EXPECT_TRUE(TookDraws(random, 7, 5));
   }
 }
 
 // The same draws as the generational trace above: worst A4, second worst A1; A2 and A3
 // are selected and recombined, the children take the places of A4 and A1 and are mutated.
 TEST(EATest, ASteadyStateStepReplacesTheTwoWorst) {
+  TRandom random;
   TEA ea;
   Fill(*ea.Population, {2.0, 8.0, 5.0, 1.0}, 2);
   ea.Parameters.TournamentSize = 2;
   ea.Parameters.SteadyState = true;
-  GlobalSeed = seedA;
-  ea.MakeNewGeneration();
+  random.Seed = seedA;
+  ea.MakeNewGeneration(random);
 
   const TPopulation& next = *ea.Population;
   EXPECT_EQ(ea.Generation, 2);
@@ -331,31 +340,33 @@ TEST(EATest, ASteadyStateStepReplacesTheTwoWorst) {
   EXPECT_NEAR(LabelGene(next.GetIndividual(4), 1).MutationDraw, 0.774662, 1e-6);
   EXPECT_NEAR(LabelGene(next.GetIndividual(1), 2).MutationDraw, 0.949873, 1e-6);
   for (int i : {2, 3}) EXPECT_EQ(LabelGene(next.GetIndividual(i), 1).MutationDraw, -1.0);
-  EXPECT_TRUE(TookDraws(seedA, 12));
+  EXPECT_TRUE(TookDraws(random, seedA, 12));
 }
 
 TEST(EATest, ASteadyStateStepOnASingleIndividualReplacesIt) {
+  TRandom random;
   TEA ea;
   Fill(*ea.Population, {2.0});
   ea.Parameters.SteadyState = true;
   ea.Parameters.CrossoverProbability = 0.0;
-  GlobalSeed = seedA;
-  ea.MakeNewGeneration();
+  random.Seed = seedA;
+  ea.MakeNewGeneration(random);
   ASSERT_EQ(ea.Population->Count(), 1);
   EXPECT_GE(LabelGene(ea.Population->GetIndividual(1), 1).MutationDraw, 0.0);
 }
 
 TEST(EATest, AnEmptyPopulationStaysEmptyAndDrawsNothing) {
+  TRandom random;
   for (bool steadyState : {false, true}) {
     TEA ea;
     ea.Parameters.SteadyState = steadyState;
     ea.Parameters.SelectionMethod = smRouletteWheel;
     ea.Parameters.UseRankFitness = false;
-    GlobalSeed = seedA;
-    ea.MakeNewGeneration();
+    random.Seed = seedA;
+    ea.MakeNewGeneration(random);
     EXPECT_EQ(ea.Population->Count(), 0);
     EXPECT_EQ(ea.Generation, 2);
-    EXPECT_EQ(GlobalSeed, seedA);
+    EXPECT_EQ(random.Seed, seedA);
   }
 }
 

@@ -25,21 +25,22 @@ std::vector<double> Coefficients(const TAgent& agent) {
 // Whole robots with polynomial genes: the elite survives bit for bit while every other
 // individual, with every coefficient mutated, is a robot that still takes its genome.
 TEST(RobotEvolutionTest, RobotsEvolveAndTheEliteKeepsItsGenome) {
+  TRandom random;
   TRobot prototype;
   prototype.LoadFromFile(VANTU_TEST_DATA "/brain/Robot.txt");
-  GlobalSeed = 511541;
+  random.Seed = 511541;
   TEA ea;
   const std::vector<double> fitness = {3.0, 9.0, 1.0, 4.0, 2.0};
   for (double value : fitness) {
     prototype.Genome = TGenome();
-    prototype.Brain->BuildGenome(prototype.Genome, 2, 3.0);
+    prototype.Brain->BuildGenome(prototype.Genome, 2, 3.0, random);
     prototype.Fitness = value;
     ea.Population->AddIndividual(prototype);
   }
   const std::vector<double> best = Coefficients(ea.Population->GetIndividual(2));
   ea.Parameters.MutationParameters.ParametricMutationRate = 1.0;
   ea.Parameters.MutationParameters.CoefficientRange = 3.0;
-  ea.MakeNewGeneration();
+  ea.MakeNewGeneration(random);
 
   ASSERT_EQ(ea.Population->Count(), 5);
   EXPECT_EQ(Coefficients(ea.Population->GetIndividual(1)), best);

@@ -22,7 +22,9 @@ public:
   std::unique_ptr<TGene> Copy() const override {
     return std::unique_ptr<TGene>(new TLabelGene(*this));
   }
-  void Mutate(const TMutationParameters&) override { MutationDraw = GlobalRandom(); }
+  void Mutate(const TMutationParameters&, TRandom& random) override {
+    MutationDraw = random.Next();
+  }
 
 protected:
   TLabelGene(const TLabelGene&) = default;
@@ -43,7 +45,9 @@ public:
   void ApplyGenome() override {}
   void PrepareForSimulation() override {}
   void Move(const TArena&, double) override {}
-  void Mutate(const TMutationParameters& parameters) override { Genome.Mutate(parameters); }
+  void Mutate(const TMutationParameters& parameters, TRandom& random) override {
+    Genome.Mutate(parameters, random);
+  }
 
 protected:
   TTestAgent(const TTestAgent&) = default;
@@ -76,14 +80,11 @@ inline void Fill(TPopulation& population, const std::vector<double>& fitness, in
   }
 }
 
-// Whether exactly draws values of GlobalRandom were taken since GlobalSeed was seed.
-inline bool TookDraws(std::uint32_t seed, int draws) {
-  const std::uint32_t now = GlobalSeed;
-  GlobalSeed = seed;
-  for (int i = 0; i < draws; ++i) GlobalRandom();
-  const bool same = GlobalSeed == now;
-  GlobalSeed = now;
-  return same;
+// Whether random has taken exactly draws values since it was seeded with seed.
+inline bool TookDraws(const TRandom& random, std::uint32_t seed, int draws) {
+  TRandom replayed(seed);
+  for (int i = 0; i < draws; ++i) replayed.Next();
+  return replayed == random;
 }
 
 }  // namespace vantu::testing

@@ -12,19 +12,37 @@ namespace vantu {
 namespace {
 
 TEST(RandomTest, SequenceFromSeedZero) {
-  GlobalSeed = 0;
-  EXPECT_EQ(GlobalRandom(), 2.3283064365386963e-10);
-  EXPECT_EQ(GlobalSeed, 1u);
-  EXPECT_EQ(GlobalRandom(), 134775814.0 * 2.3283064365386963e-10);
-  EXPECT_EQ(GlobalSeed, 134775814u);
+  TRandom random;
+  EXPECT_EQ(random.Next(), 2.3283064365386963e-10);
+  EXPECT_EQ(random.Seed, 1u);
+  EXPECT_EQ(random.Next(), 134775814.0 * 2.3283064365386963e-10);
+  EXPECT_EQ(random.Seed, 134775814u);
 }
 
 TEST(RandomTest, WrapsAroundModulo2To32) {
-  GlobalSeed = 0xFFFFFFFFu;
-  const double u = GlobalRandom();
-  EXPECT_EQ(GlobalSeed, static_cast<std::uint32_t>(0xFFFFFFFFull * 134775813ull + 1ull));
+  TRandom random(0xFFFFFFFFu);
+  const double u = random.Next();
+  EXPECT_EQ(random.Seed, static_cast<std::uint32_t>(0xFFFFFFFFull * 134775813ull + 1ull));
   EXPECT_GE(u, 0.0);
   EXPECT_LT(u, 1.0);
+}
+
+TEST(RandomTest, SourcesDrawIndependently) {
+  TRandom first(511541);
+  TRandom second(511541);
+  first.Next();
+  EXPECT_EQ(second.Next(), static_cast<double>(first.Seed) * 2.3283064365386963e-10);
+  EXPECT_EQ(first, second);
+}
+
+// Each trial's stream depends on all three numbers, and only on them.
+TEST(RandomTest, TrialStreamsDifferForEverySeedGenerationAndIndividual) {
+  const TRandom stream = TrialStream(511541, 3, 7);
+  EXPECT_EQ(TrialStream(511541, 3, 7), stream);
+  EXPECT_NE(TrialStream(511542, 3, 7), stream);
+  EXPECT_NE(TrialStream(511541, 4, 7), stream);
+  EXPECT_NE(TrialStream(511541, 3, 8), stream);
+  EXPECT_NE(TrialStream(511541, 7, 3), stream);
 }
 
 TEST(GeometryTest, SignTreatsZeroAsPositive) {

@@ -2,15 +2,16 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QLayout>
-#include <QScreen>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <sstream>
 
 #include "gui/FitnessChart.h"
+#include "gui/RunPictures.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
@@ -229,6 +231,21 @@ private slots:
     QCOMPARE(EnabledButtons(form), "Run End Inspect");
     QVERIFY(Find<QGroupBox>(form, "GroupBox8").title().startsWith("Elapsed time = "));
     QVERIFY(Find<QGroupBox>(form, "GroupBox8").title() != "Elapsed time =");
+    // The replay's path is drawn beside the fitness chart.
+    const auto* map = form.findChild<TTrajectoryMapView*>();
+    QVERIFY(map != nullptr && map->HasMap());
+    QImage mapPicture(400, 300, QImage::Format_RGB32);
+    mapPicture.fill(Qt::white);
+    {
+      QPainter painter(&mapPicture);
+      map->DrawMap(painter, mapPicture.rect());
+    }
+    int drawn = 0;
+    for (int y = 0; y < mapPicture.height(); ++y) {
+      for (int x = 0; x < mapPicture.width(); ++x)
+        drawn += mapPicture.pixel(x, y) != QColor(Qt::white).rgb();
+    }
+    QVERIFY(drawn > 1000);
 
     Click(form, "EndButton");
     QCOMPARE(form.Errors, QStringList());
@@ -240,6 +257,34 @@ private slots:
     // The run files lie in the working directory.
     const std::filesystem::path run = form.Controller().RunDirectory();
     QVERIFY(std::filesystem::is_directory(work_ / run));
+  }
+
+  // The evaluation settings reach the run: the files of three jobs are those of one, and the
+  // summary names per-individual streams.
+  void jobsAndRandomStreamsBoxesReachTheRun() {
+    const auto runFiles = [&](int jobs, const char* streams) -> std::string {
+      TScriptedForm form(nullptr, program_);
+      SetSmallRun(form);
+      Find<QSpinBox>(form, "JobsBox").setValue(jobs);
+      Find<QComboBox>(form, "RandomStreamsBox").setCurrentText(streams);
+      Click(form, "InitializeButton");
+      AtIndividual(form, 3, [&] { Click(form, "PauseButton"); });
+      Click(form, "RunButton");
+      Click(form, "EndButton");
+      if (!form.Errors.isEmpty()) return form.Errors.join('\n').toStdString();
+      const std::filesystem::path run = work_ / form.Controller().RunDirectory();
+      std::string files;
+      for (const char* prefix : {"RunResultSummary_", "MaxFitness_", "AvgFitness_"}) {
+        const std::string stamp = run.filename().string().substr(4);
+        files += ReadAll(run / (prefix + stamp + ".txt"));
+      }
+      std::filesystem::remove_all(run);
+      return files;
+    };
+    const std::string one = runFiles(1, "per-individual");
+    QVERIFY(one.find("\r\nRandom streams: per-individual\r\n") != std::string::npos);
+    QCOMPARE(runFiles(3, "per-individual"), one);
+    QVERIFY(runFiles(1, "shared").find("Random streams") == std::string::npos);
   }
 
   void aFailedInitializeShowsTheErrorAndOffersOnlyInitializeAgain() {

@@ -14,7 +14,7 @@
 #include "brain/Behaviors.h"
 #include "foundations/Random.h"
 #include "robot/Robot.h"
-#include "simulation/VantuRobotSimulation.h"
+#include "simulation/Trial.h"
 
 namespace vantu {
 namespace {
@@ -58,17 +58,12 @@ TEST_P(ExampleTrialTest, RandomRobotsLastTheFirstSecond) {
   parameters.MaximumSimulationTime = 1.0;
   parameters.TimeStep = 0.01;
 
-  GlobalSeed = 511541;
+  TRandom random(511541);
   for (int individual = 1; individual <= 10; ++individual) {
     auto robot = TRobot::CreateCopy(*prototype);
-    robot->Brain->BuildGenome(robot->Genome, 2, 3.0);
+    robot->Brain->BuildGenome(robot->Genome, 2, 3.0, random);
     TVantuRobotSimulation simulation;
-    simulation.SetParameters(parameters);
-    simulation.SetArena(arena.get());
-    robot->ApplyGenome();
-    robot->PrepareForSimulation();
-    simulation.SetAgent(robot.get());
-    simulation.SetupCollisionManager();
+    PrepareTrial(simulation, *robot, {*arena, parameters}, random);
     do simulation.Step();
     while (!simulation.Terminated);
 

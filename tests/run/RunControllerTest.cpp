@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <functional>
-#include <locale>
 #include <map>
 #include <regex>
 
@@ -15,8 +13,10 @@
 namespace vantu {
 namespace {
 
+using testing::GermanLocale;
 using testing::ReadAll;
 using testing::ReadLines;
+using testing::RunAndInspect;
 using testing::RunFixture;
 using testing::SmallRun;
 using testing::Stamp;
@@ -152,9 +152,9 @@ TEST(RunControllerTest, RunFilesHaveFixedNamesAndTheSummaryKeepsTheBoxTextsAsTyp
   EXPECT_EQ(ReadAll(directory / ("MaxFitness_" + Stamp + ".txt")),
             "1 1.100000\r\n2 1.100000\r\n \r\n");
   const std::string averages = ReadAll(directory / ("AvgFitness_" + Stamp + ".txt"));
-  EXPECT_TRUE(std::regex_match(
-      averages, std::regex(R"(1 (0\.[02468][02468]0000|1\.100000)\r\n)"
-                           R"(2 (0\.[02468][02468]0000|1\.100000)\r\n \r\n)")))
+  EXPECT_TRUE(
+      std::regex_match(averages, std::regex(R"(1 (0\.[02468][02468]0000|1\.100000)\r\n)"
+                                            R"(2 (0\.[02468][02468]0000|1\.100000)\r\n \r\n)")))
       << averages;
 }
 
@@ -284,54 +284,11 @@ TEST(RunControllerTest, EveryStateRefusesTheActionsItDoesNotOffer) {
   ExpectOnlyOfferedActions(controller, TRunState::Idle);
 }
 
-// Run, pause after two generations, inspect, run one more, inspect, end: every file of the run
-// directory by its path inside it.
-std::map<std::string, std::string> RunAndInspect(const TRunParameters& parameters) {
-  RunFixture run;
-  run.Observer.PauseAfter = 2;
-  run.Controller.Initialize(parameters);
-  run.Controller.Run();
-  run.Controller.Inspect();
-  run.Observer.PauseAfter = 1;
-  run.Controller.Run();
-  run.Controller.Inspect();
-  run.Controller.End();
-  std::map<std::string, std::string> files;
-  const auto directory = run.Controller.RunDirectory();
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
-    if (entry.is_regular_file()) {
-      files[entry.path().lexically_relative(directory).string()] = ReadAll(entry.path());
-    }
-  }
-  return files;
-}
-
 TEST(RunControllerTest, TheSameSeedAndActionsGiveByteIdenticalFiles) {
   const auto first = RunAndInspect(SmallRun());
   EXPECT_EQ(first.size(), 3u + 2u * 4u);
   EXPECT_EQ(RunAndInspect(SmallRun()), first);
 }
-
-// Switches the C and C++ locales to one with a decimal comma and back.
-class GermanLocale {
-public:
-  GermanLocale() : c_(std::setlocale(LC_ALL, nullptr)), cpp_(std::locale()) {
-    Active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    if (Active) std::locale::global(std::locale("de_DE.UTF-8"));
-  }
-  ~GermanLocale() {
-    std::setlocale(LC_ALL, c_.c_str());
-    std::locale::global(cpp_);
-  }
-  GermanLocale(const GermanLocale&) = delete;
-  GermanLocale& operator=(const GermanLocale&) = delete;
-
-  bool Active = false;
-
-private:
-  std::string c_;
-  std::locale cpp_;
-};
 
 TEST(RunControllerTest, TheProcessLocaleChangesNoByte) {
   const auto inC = RunAndInspect(SmallRun());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <locale>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -33,7 +36,9 @@ inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
   return lines;
 }
 
-inline std::string TestData(const std::string& name) { return std::string(VANTU_TEST_DATA) + "/" + name; }
+inline std::string TestData(const std::string& name) {
+  return std::string(VANTU_TEST_DATA) + "/" + name;
+}
 
 // Five individuals, trials of eleven steps of 0.1.
 inline TRunParameters SmallRun(const std::string& robot = "brain/Robot.txt",
@@ -52,7 +57,7 @@ inline TRunParameters SmallRun(const std::string& robot = "brain/Robot.txt",
 class ScriptedObserver : public TRunObserver {
 public:
   TRunController* Controller = nullptr;
-  int PauseAfter = 1;  // 0: never after a generation
+  int PauseAfter = 1;                           // 0: never after a generation
   std::pair<int, int> PauseAtIndividual{0, 0};  // generation, individual
   int Evaluated = 0;
   int ReplaySteps = 0;
@@ -109,6 +114,51 @@ struct RunFixture {
     const std::string number = std::to_string(g);
     return Controller.RunDirectory() / ("Robot_Gen_" + number) / (prefix + number + ".txt");
   }
+};
+
+// Run, pause after two generations, inspect, run one more, inspect, end: every file of the run
+// directory by its path inside it.
+inline std::map<std::string, std::string> RunAndInspect(const TRunParameters& parameters,
+                                                        int jobs = 1) {
+  RunFixture run;
+  run.Controller.SetJobs(jobs);
+  run.Observer.PauseAfter = 2;
+  run.Controller.Initialize(parameters);
+  run.Controller.Run();
+  run.Controller.Inspect();
+  run.Observer.PauseAfter = 1;
+  run.Controller.Run();
+  run.Controller.Inspect();
+  run.Controller.End();
+  std::map<std::string, std::string> files;
+  const auto directory = run.Controller.RunDirectory();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(directory).string()] = ReadAll(entry.path());
+    }
+  }
+  return files;
+}
+
+// Switches the C and C++ locales to one with a decimal comma and back.
+class GermanLocale {
+public:
+  GermanLocale() : c_(std::setlocale(LC_ALL, nullptr)), cpp_(std::locale()) {
+    Active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    if (Active) std::locale::global(std::locale("de_DE.UTF-8"));
+  }
+  ~GermanLocale() {
+    std::setlocale(LC_ALL, c_.c_str());
+    std::locale::global(cpp_);
+  }
+  GermanLocale(const GermanLocale&) = delete;
+  GermanLocale& operator=(const GermanLocale&) = delete;
+
+  bool Active = false;
+
+private:
+  std::string c_;
+  std::locale cpp_;
 };
 
 }  // namespace vantu::testing

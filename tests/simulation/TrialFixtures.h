@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arena/Arena.h"
+#include "foundations/Random.h"
 #include "robot/Robot.h"
 #include "simulation/RobotSimulation.h"
 
@@ -25,6 +26,12 @@ inline void PlaceRobot(TRobot& robot, double x, double y) {
   robot.Body->InitialPosition.Elements(2) = y;
 }
 
+// The source the fixtures' trials draw from; none of their robots draws.
+inline TRandom& TrialRandom() {
+  static TRandom random;
+  return random;
+}
+
 // Sets up a trial in the order the run controller uses: parameters, arena, a prepared robot
 // as agent, then the collision manager.
 inline void SetUpTrial(TRobotSimulation& simulation, TRobot& robot, TArena& arena,
@@ -34,6 +41,7 @@ inline void SetUpTrial(TRobotSimulation& simulation, TRobot& robot, TArena& aren
   parameters.TimeStep = timeStep;
   simulation.SetParameters(parameters);
   simulation.SetArena(&arena);
+  simulation.SetRandom(&TrialRandom());
   robot.PrepareForSimulation();
   simulation.SetAgent(&robot);
   simulation.SetupCollisionManager();

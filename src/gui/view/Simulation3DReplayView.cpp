@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "scene/SceneMaterial.h"
+#include "scene/ViewSettings.h"
 
 namespace vantu {
 namespace {
 
-// The replay's background, and the point the camera first looks at (scene coordinates).
-constexpr TSceneColor ReplayBackground{128.0 / 255.0, 128.0 / 255.0, 128.0 / 255.0, 1.0};
+// The point the camera first looks at (scene coordinates).
 constexpr TPoint3D ReplayCameraTarget{0.0, 0.0, -2.0};
 
 void ServeWindowEvents(std::int64_t remaining) {
@@ -26,7 +26,8 @@ void ServeWindowEvents(std::int64_t remaining) {
 TSimulation3DReplayView::TSimulation3DReplayView(QWidget& panel, TReplayViewOptions options)
     : options_(std::move(options)),
       viewer_(new TSimulation3DViewer(&panel)),
-      pacer_(options_.Clock ? options_.Clock : TReplayPacer::TClock([this] { return clock_.elapsed(); }),
+      pacer_(options_.Clock ? options_.Clock
+                            : TReplayPacer::TClock([this] { return clock_.elapsed(); }),
              options_.Serve ? options_.Serve : TReplayPacer::TServe(ServeWindowEvents)) {
   clock_.start();
   if (panel.layout() == nullptr) new QVBoxLayout(&panel);

@@ -10,22 +10,9 @@
 #include <optional>
 #include <string>
 
-#include <osg/Camera>
-#include <osg/Fog>
-#include <osg/Group>
-#include <osg/LightSource>
-#include <osg/MatrixTransform>
-#include <osg/ref_ptr>
-#include <osgText/Text>
-#include <osgViewer/GraphicsWindow>
-#include <osgViewer/Viewer>
-
 #include "gui/view/AviRecorder.h"
-#include "gui/view/TextureLibrary.h"
-#include "scene/GraphicObjects.h"
+#include "gui/view/ReplayScene.h"
 #include "scene/MouseNavigation.h"
-#include "scene/SceneMaterial.h"
-#include "scene/ViewCamera.h"
 
 namespace vantu {
 
@@ -41,27 +28,26 @@ struct TVideoSettings {
 // Asks the user for the video's file and codec; none when the user cancels.
 using TVideoRequest = std::function<std::optional<TVideoSettings>(QWidget& parent)>;
 
-// The 3-D view of an arena and a robot: the scene with its arena group and the robot group
-// inside it, a camera orbiting a target point, a spot light, optional fog, a heads-up text
-// and a video recorder. Drawn by OpenSceneGraph into the widget's framebuffer.
+// The 3-D view of an arena and a robot in a window: the replay scene drawn into the widget's
+// framebuffer, the mouse and the view's menu moving its camera, and a video recorder.
 class TSimulation3DViewer : public QOpenGLWidget {
 public:
   explicit TSimulation3DViewer(QWidget* parent = nullptr);
   ~TSimulation3DViewer() override;
 
-  // Textures that cannot be loaded are reported here, once per file.
+  // The scene's operations (TReplayScene says what they do), each redrawing the view.
   void SetReport(TTextureLibrary::TReport report);
-
   void SetArena(const TArena* Arena);
-  // Replaces the arena's scene objects and fog with those of the current arena. An object
-  // that cannot be drawn is reported and left out.
   void BuildArenaScene();
   void ShowRobot(const TRobot& Robot);
   void UpdateRobotPose(const TRobot& Robot);
   void UpdateArenaObjects();
-
-  // The background without fog; fog gives the view its own colour.
   void SetBackgroundColor(const TSceneColor& Color);
+  void SetHUDText(const std::string& Text);
+  void SetHUDTextVisible(bool Visible);
+  const std::string& HUDText() const { return scene_->HUDText(); }
+  bool HUDTextVisible() const { return scene_->HUDTextVisible(); }
+
   // The start view looks at this scene point; "Reset view" returns to it.
   void SetStartView(const TPoint3D& Target);
   // Frames the whole arena ("Fit arena", key F).
@@ -73,10 +59,6 @@ public:
   bool FollowRobot() const { return followRobot_->isChecked(); }
   // The view's pop-up menu, opened by a right click that does not drag.
   QMenu& ViewMenu() { return *viewMenu_; }
-  void SetHUDText(const std::string& Text);
-  void SetHUDTextVisible(bool Visible);
-  const std::string& HUDText() const { return hudString_; }
-  bool HUDTextVisible() const { return hudText_->getNodeMask() != 0; }
 
   // Asks for the file and codec and opens the video at the view's size. False when the user
   // cancels; EVideoError when the file cannot be written.
@@ -91,11 +73,11 @@ public:
   // Where a scene point appears in the widget, in its logical pixels from the top left.
   QPointF ViewPoint(const TPoint3D& ScenePoint) const;
 
-  osg::Group& Scene() { return *scene_; }
-  osg::Group& ArenaGroup() { return *arenaGroup_; }
-  osg::MatrixTransform* RobotGroup() { return robotGroup_.get(); }
-  const TViewCamera& Camera() const { return camera_; }
-  bool FogEnabled() const;
+  osg::Group& Scene() { return scene_->Scene(); }
+  osg::Group& ArenaGroup() { return scene_->ArenaGroup(); }
+  osg::MatrixTransform* RobotGroup() { return scene_->RobotGroup(); }
+  const TViewCamera& Camera() const { return scene_->Camera(); }
+  bool FogEnabled() const { return scene_->FogEnabled(); }
 
 protected:
   void initializeGL() override;
@@ -107,39 +89,17 @@ protected:
   void wheelEvent(QWheelEvent* event) override;
 
 private:
-  void createLight();
-  void createHUD();
   void createViewMenu();
   QAction* addViewAction(const char* caption, const char* name, QKeySequence key);
   void followRobot(const TRobot& Robot);
-  void setAmbience();
   void updateProjection();
-  double aspectRatio() const;
-  osg::Matrixd viewMatrix() const;
-  osg::Matrixd projection() const;
 
-  osg::ref_ptr<osgViewer::Viewer> viewer_;
-  osg::ref_ptr<osgViewer::GraphicsWindowEmbedded> window_;
-  osg::ref_ptr<osg::Group> scene_;
-  osg::ref_ptr<osg::Group> arenaGroup_;
-  osg::ref_ptr<osg::LightSource> light_;
-  osg::ref_ptr<osg::MatrixTransform> robotGroup_;
-  osg::ref_ptr<osg::Fog> fog_;
-  osg::ref_ptr<osg::Camera> hudCamera_;
-  osg::ref_ptr<osgText::Text> hudText_;
-  std::string hudString_;
-
-  const TArena* arena_ = nullptr;
-  T3DStructure robotLook_;
-  TViewCamera camera_;
+  std::unique_ptr<TReplayScene> scene_;
   TMouseNavigation mouse_;
   // A right press opens the pop-up menu on release unless the mouse moved in between.
   bool rightClickPending_ = false;
   QMenu* viewMenu_ = nullptr;
   QAction* followRobot_ = nullptr;
-  TSceneColor background_;
-  TTextureLibrary::TReport report_;
-  std::unique_ptr<TTextureLibrary> textures_;
   TAviRecorder recorder_;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vantu {
+
+// vantu-cli plot RUN_FOLDER... --out FILE [--csv FILE]
+struct TPlotOptions {
+  std::vector<std::string> RunFolders;
+  std::string PictureFile;
+  std::string CsvFile;  // none when empty
+};
+
+// vantu-cli map REPLAY_FOLDER --arena FILE --robot FILE --out FILE
+struct TMapOptions {
+  std::string ReplayFolder;
+  std::string ArenaFile;
+  std::string RobotFile;
+  std::string PictureFile;
+};
+
+// Draws the fitness per generation of one run, or of several with their spread, and writes
+// the numbers behind it when asked. Prints the files written; returns the exit code.
+int RunPlotCommand(const TPlotOptions& Options, std::ostream& out, std::ostream& err);
+
+// Draws the path of a replay on the arena. Prints the file written; returns the exit code.
+int RunMapCommand(const TMapOptions& Options, std::ostream& out, std::ostream& err);
+
+}  // namespace vantu

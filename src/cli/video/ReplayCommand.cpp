@@ -1,0 +1,107 @@
+#include "cli/video/ReplayCommand.h"
+
+#include <charconv>
+#include <filesystem>
+#include <map>
+
+#include "arena/Arena.h"
+#include "cli/CommandErrors.h"
+#include "definitions/TextConversion.h"
+#include "gui/view/ReplayVideo.h"
+#include "robot/Robot.h"
+#include "run/ReplayRecord.h"
+#include "run/ResultFileReader.h"
+
+namespace vantu {
+
+namespace {
+
+constexpr int minimumSide = 16;
+constexpr int maximumSide = 4096;
+const std::string replayFolderPrefix = "Robot_Gen_";
+
+int parseSide(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : -1;
+}
+
+// "800x600" into width and height within the sizes a video can have here.
+std::pair<int, int> parseSize(const std::string& size) {
+  const std::size_t x = size.find('x');
+  const int width = x == std::string::npos ? -1 : parseSide(size.substr(0, x));
+  const int height = x == std::string::npos ? -1 : parseSide(size.substr(x + 1));
+  const auto fits = [](int side) { return side >= minimumSide && side <= maximumSide; };
+  if (!fits(width) || !fits(height)) {
+    throw ECommandError("--size " + size + ": WIDTHxHEIGHT expected, each from " +
+                        std::to_string(minimumSide) + " to " + std::to_string(maximumSide));
+  }
+  return {width, height};
+}
+
+// The generation's replay folder, or the one of the latest generation inspected.
+std::filesystem::path findReplayFolder(const std::filesystem::path& run, int generation) {
+  if (generation >= 0) return run / (replayFolderPrefix + std::to_string(generation));
+  int latest = -1;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(run, error)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && name.rfind(replayFolderPrefix, 0) == 0) {
+      latest = std::max(latest, parseSide(name.substr(replayFolderPrefix.size())));
+    }
+  }
+  if (latest < 0) {
+    throw ECommandError(run.string() + ": no replay folder " + replayFolderPrefix +
+                        "<n> (evolve with the inspect action writes one)");
+  }
+  return run / (replayFolderPrefix + std::to_string(latest));
+}
+
+// The time step as the run summary repeats it.
+double runTimeStep(const std::filesystem::path& run) {
+  const TResultFileLines summary(FindResultFile(run, "RunResultSummary_"));
+  const std::string label = "Time step: ";
+  for (std::size_t i = 0; i < summary.Lines().size(); ++i) {
+    const std::string& line = summary.Lines()[i];
+    if (line.rfind(label, 0) != 0) continue;
+    try {
+      const double step = TextToReal(line.substr(label.size()));
+      if (step > 0) return step;
+    } catch (const EConvertError&) {
+    }
+    throw summary.ErrorAt(i, "a positive time step expected");
+  }
+  throw summary.Error("no \"" + label + "\" line");
+}
+
+TVideoCodec codecNamed(const std::string& name) {
+  static const std::map<std::string, TVideoCodec> codecs{{"mjpeg", TVideoCodec::MotionJpeg},
+                                                         {"mpeg4", TVideoCodec::Mpeg4},
+                                                         {"raw", TVideoCodec::Uncompressed}};
+  const auto found = codecs.find(name);
+  if (found == codecs.end()) throw ECommandError("--codec " + name + ": mjpeg, mpeg4 or raw");
+  return found->second;
+}
+
+}  // namespace
+
+int RunReplayCommand(const TReplayOptions& Options, std::ostream& out, std::ostream& err) {
+  return RunReportingErrors(err, [&] {
+    TReplayVideoSettings settings;
+    settings.FileName = Options.VideoFile;
+    settings.Codec = codecNamed(Options.Codec);
+    std::tie(settings.Width, settings.Height) = parseSize(Options.Size);
+    settings.TimeStep = runTimeStep(Options.RunFolder);
+    const TReplayRecord replay =
+        ReadReplayFolder(findReplayFolder(Options.RunFolder, Options.Generation));
+    const auto arena = TArena::LoadFromFile(Options.ArenaFile);
+    const auto robot = TRobot::Create();
+    robot->LoadFromFile(Options.RobotFile);
+    const int frames =
+        RecordReplayVideo(*arena, *robot, replay, settings,
+                          [&](const std::string& message) { err << message << '\n'; });
+    out << Options.VideoFile << '\n' << frames << " frames\n";
+  });
+}
+
+}  // namespace vantu

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundations/Random.h"
+#include "simulation/Trial.h"
+
+namespace vantu {
+
+class TPopulation;
+class TRobot;
+
+// Where the trials of a run draw their random numbers from.
+enum class TRandomStreams : std::uint8_t {
+  Shared,         // the run's one sequence, trial after trial in individual order
+  PerIndividual,  // a stream per trial, derived from the seed, generation and individual
+};
+
+// What the evaluation of a generation tells its caller, always on the calling thread.
+class TEvaluationProgress {
+public:
+  virtual ~TEvaluationProgress() = default;
+  // After every step of a trial run on the calling thread, and while it waits for others.
+  virtual void ServeEvents() {}
+  // The individual whose result is awaited next, from the first to the last.
+  virtual void IndividualStarted(int /*individual*/) {}
+  // In individual order. trialStart is the state the trial's random source started from.
+  virtual void IndividualEvaluated(int /*individual*/, const TRobot& /*robot*/,
+                                   const TRandom& /*trialStart*/) {}
+};
+
+struct TGenerationSetup {
+  TTrialSetup Trial;
+  TRandomStreams Streams = TRandomStreams::Shared;
+  std::uint32_t RunSeed = 0;  // the seed the per-individual streams derive from
+  int Generation = 1;
+  int Jobs = 1;  // threads evaluating at once, the calling thread included
+};
+
+// Evaluates every robot of population, on setup.Jobs threads, with exactly the results of
+// one trial after the other in individual order: with shared streams a trial may start
+// before the one before it has ended, from a guess of the random source's state; a trial
+// that drew from a wrong guess is run again from the right state. random is the run's
+// source and ends where the serial evaluation would leave it. Throws the first error of a
+// trial in individual order, after the individuals before it were reported.
+void EvaluateGeneration(TPopulation& population, TRandom& random, const TGenerationSetup& setup,
+                        TEvaluationProgress& progress);
+
+}  // namespace vantu

@@ -1,0 +1,139 @@
+#include "pictures/TrajectoryMap.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+#include <vector>
+
+#include "definitions/TextConversion.h"
+#include "pictures/ArenaDrawing.h"
+#include "pictures/Legend.h"
+#include "pictures/NiceNumbers.h"
+#include "run/ReplayRecord.h"
+
+namespace vantu {
+
+namespace {
+
+constexpr double legendWidth = 260.0;
+constexpr double margin = 20.0;
+constexpr double minimumMarkRadius = 3.0;  // pixels, for robots too small to see
+constexpr double stillRunSize = 3.0;       // pixels a run of steps may span and still be a dot
+
+// Colour of each behavior: the leaves in order, since only a leaf is ever in control.
+std::vector<QColor> behaviorColors(const TReplayRecord& replay) {
+  std::vector<QColor> colors;
+  int leaves = 0;
+  for (const TReplayBehavior& behavior : replay.Behaviors) {
+    colors.push_back(behavior.IsLeaf ? SeriesColor(leaves++) : QColor(Qt::gray));
+  }
+  return colors;
+}
+
+// Grows the extent (top() is its least y) to hold a circle.
+void extendTo(QRectF& extent, double x, double y, double radius) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius)) return;
+  extent.setLeft(std::min(extent.left(), x - radius));
+  extent.setRight(std::max(extent.right(), x + radius));
+  extent.setTop(std::min(extent.top(), y - radius));
+  extent.setBottom(std::max(extent.bottom(), y + radius));
+}
+
+// One polyline per run of steps under the same behavior, each starting where the last ended.
+void drawPath(QPainter& painter, const TReplayRecord& replay, const TArenaPictureMapping& mapping,
+              const std::vector<QColor>& colors) {
+  QPen pen;
+  pen.setWidthF(2.5);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  std::size_t first = 0;
+  while (first < replay.Poses.size()) {
+    const int behavior = replay.ActiveBehaviors[first];
+    QPolygonF run;
+    if (first > 0) run << mapping.ToPicture(replay.Poses[first - 1].X, replay.Poses[first - 1].Y);
+    std::size_t i = first;
+    for (; i < replay.Poses.size() && replay.ActiveBehaviors[i] == behavior; ++i) {
+      run << mapping.ToPicture(replay.Poses[i].X, replay.Poses[i].Y);
+    }
+    pen.setColor(colors[static_cast<std::size_t>(behavior)]);
+    painter.setPen(pen);
+    painter.drawPolyline(run);
+    // A behavior that holds the robot in place (charging, turning on the spot) shows as a dot.
+    if (run.boundingRect().width() < stillRunSize && run.boundingRect().height() < stillRunSize) {
+      painter.setBrush(pen.color());
+      painter.drawEllipse(run.back(), stillRunSize, stillRunSize);
+    }
+    first = i;
+  }
+}
+
+// The robot's outline at a pose with a stroke showing its heading.
+void drawRobotMark(QPainter& painter, const TReplayPose& pose, double radius,
+                   const TArenaPictureMapping& mapping, const QColor& color, bool filled) {
+  const QPointF centre = mapping.ToPicture(pose.X, pose.Y);
+  const double r = std::max(radius * mapping.PixelsPerMetre(), minimumMarkRadius);
+  QColor fill = color;
+  fill.setAlpha(90);
+  painter.setPen(QPen(color, 2.0));
+  painter.setBrush(filled ? QBrush(fill) : QBrush());
+  painter.drawEllipse(centre, r, r);
+  const QPointF nose = mapping.ToPicture(pose.X + radius * std::cos(pose.Heading),
+                                         pose.Y + radius * std::sin(pose.Heading));
+  painter.drawLine(centre, r > minimumMarkRadius ? nose : centre);
+}
+
+void drawScaleBar(QPainter& painter, const QRectF& mapArea, const TArenaPictureMapping& mapping) {
+  const double metres = NiceStep(mapArea.width() / mapping.PixelsPerMetre() / 5);
+  const double length = metres * mapping.PixelsPerMetre();
+  const QPointF left(mapArea.left() + 10, mapArea.bottom() - 10);
+  const QPointF right = left + QPointF(length, 0);
+  painter.setPen(QPen(Qt::black, 2.0));
+  painter.drawLine(left, right);
+  painter.drawLine(left, left - QPointF(0, 6));
+  painter.drawLine(right, right - QPointF(0, 6));
+  painter.drawText(QRectF(left.x(), left.y() - 26, length, 18), Qt::AlignCenter,
+                   QString::fromStdString(RealToText(metres) + " m"));
+}
+
+std::vector<TLegendEntry> legendEntries(const TReplayRecord& replay,
+                                        const std::vector<QColor>& colors) {
+  using TSample = TLegendEntry::TSample;
+  std::vector<TLegendEntry> entries;
+  for (std::size_t b = 0; b < replay.Behaviors.size(); ++b) {
+    if (replay.Behaviors[b].IsLeaf) {
+      entries.push_back(
+          {TSample::Line, colors[b], QString::fromStdString(replay.Behaviors[b].Name)});
+    }
+  }
+  entries.push_back({TSample::Ring, Qt::darkGreen, "Start"});
+  entries.push_back(
+      {TSample::Disc, Qt::black, "End: " + QString::fromStdString(replay.Termination)});
+  return entries;
+}
+
+}  // namespace
+
+void DrawTrajectoryMap(QPainter& Painter, const QRectF& Area, const TArena& Arena,
+                       const TReplayRecord& Replay, const TRobotOutline& Robot) {
+  Painter.save();
+  Painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF mapArea = Area.adjusted(margin, margin, -legendWidth - margin, -margin);
+  QRectF extent = ArenaExtent(Arena, Robot.SensingHeight);
+  for (const TReplayPose& pose : Replay.Poses) extendTo(extent, pose.X, pose.Y, Robot.Radius);
+  const TArenaPictureMapping mapping(extent, mapArea);
+  DrawArena(Painter, Arena, Robot.SensingHeight, mapping);
+
+  const std::vector<QColor> colors = behaviorColors(Replay);
+  drawPath(Painter, Replay, mapping, colors);
+  if (!Replay.Poses.empty()) {
+    drawRobotMark(Painter, Replay.Poses.front(), Robot.Radius, mapping, Qt::darkGreen, false);
+    drawRobotMark(Painter, Replay.Poses.back(), Robot.Radius, mapping, Qt::black, true);
+  }
+  drawScaleBar(Painter, mapArea, mapping);
+  DrawLegend(Painter, QPointF(mapArea.right() + margin, mapArea.top()),
+             legendEntries(Replay, colors));
+  Painter.restore();
+}
+
+}  // namespace vantu

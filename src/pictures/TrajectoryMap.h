@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRectF>
+
+#include "pictures/RobotOutline.h"
+
+class QPainter;
+
+namespace vantu {
+
+class TArena;
+struct TReplayRecord;
+
+// A top-down map of one replay: the arena cut at the robot's sensing height, the path coloured
+// by the behavior in control at each step, start and end drawn at the robot's size, a scale
+// bar in metres, and a legend naming the behaviors and how the trial ended.
+void DrawTrajectoryMap(QPainter& Painter, const QRectF& Area, const TArena& Arena,
+                       const TReplayRecord& Replay, const TRobotOutline& Robot);
+
+}  // namespace vantu

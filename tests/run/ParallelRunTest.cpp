@@ -1,0 +1,86 @@
+// Threads and random streams seen from the run files: any number of jobs writes the files of
+// one, and a trial with a stream of its own is repeated exactly by its replay.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "RunTestSupport.h"
+#include "definitions/TextConversion.h"
+
+namespace vantu {
+namespace {
+
+using testing::GermanLocale;
+using testing::ReadLines;
+using testing::RunAndInspect;
+using testing::RunFixture;
+using testing::Stamp;
+
+struct TExample {
+  const char* Robot;
+  const char* Arena;
+};
+
+const TExample Examples[] = {
+    {"robots/Explorer.txt", "arenas/TwoRooms.txt"},  // its trials draw nothing
+    {"robots/Forager.txt", "arenas/Hall.txt"},       // it wanders: its trials draw
+};
+
+// Small enough for seconds, long enough that Forager turns away from walls.
+TRunParameters SmallExampleRun(const TExample& example, TRandomStreams streams) {
+  const std::string examples = std::string(VANTU_TEST_DATA) + "/../../examples/";
+  TRunParameters parameters;
+  parameters.ArenaFileName = examples + example.Arena;
+  parameters.RobotFileName = examples + example.Robot;
+  parameters.PopulationSize = "7";
+  parameters.MaximumSimulationTime = "8.0";
+  parameters.RandomStreams = streams;
+  return parameters;
+}
+
+class ParallelRunTest : public ::testing::TestWithParam<std::tuple<TExample, TRandomStreams>> {
+protected:
+  TRunParameters Parameters() const {
+    return SmallExampleRun(std::get<0>(GetParam()), std::get<1>(GetParam()));
+  }
+};
+
+TEST_P(ParallelRunTest, AnyNumberOfJobsWritesTheFilesOfOne) {
+  const auto serial = RunAndInspect(Parameters(), 1);
+  GermanLocale locale;
+  ASSERT_TRUE(locale.Active) << "the locale de_DE.UTF-8 is not installed";
+  for (int jobs : {2, 4}) EXPECT_EQ(RunAndInspect(Parameters(), jobs), serial) << jobs << " jobs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ParallelRunTest,
+                         ::testing::Combine(::testing::ValuesIn(Examples),
+                                            ::testing::Values(TRandomStreams::Shared,
+                                                              TRandomStreams::PerIndividual)),
+                         [](const auto& info) {
+                           const std::string robot = std::get<0>(info.param).Robot;
+                           const bool shared = std::get<1>(info.param) == TRandomStreams::Shared;
+                           return robot.substr(7, robot.size() - 11) +
+                                  (shared ? "Shared" : "PerIndividual");
+                         });
+
+TEST(RandomStreamsTest, TheReplayRepeatsTheRatedTrialAndTheSummaryNamesTheMode) {
+  RunFixture run;
+  run.Observer.PauseAfter = 2;
+  run.Controller.SetJobs(2);
+  run.Controller.Initialize(SmallExampleRun(Examples[1], TRandomStreams::PerIndividual));
+  run.Controller.Run();
+  run.Controller.Inspect();
+  run.Controller.End();
+  const auto data = ReadLines(run.ReplayFile(2, "Robot_Data_Gen"));
+  EXPECT_NE(
+      std::find(data.begin(), data.end(), "Fitness: " + RealToText(run.Controller.BestFitness())),
+      data.end());
+  const auto summary = ReadLines(run.RunFile("RunResultSummary_"));
+  ASSERT_EQ(summary.size(), 15u);
+  EXPECT_EQ(summary[13], "Random streams: per-individual");
+}
+
+}  // namespace
+}  // namespace vantu
