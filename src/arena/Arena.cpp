@@ -124,4 +124,11 @@ std::unique_ptr<TSliceList> TArena::GetSlices(double Height) const {
   return slices;
 }
 
+std::string NoObjectsWarning(const TArena& arena, const std::string& fileName) {
+  if (arena.GetNumberOfObjects() > 0) return {};
+  const std::string block = "\"object <name> <type>\" ... \"end\"";
+  return "Warning: no object block (" + block + ") was found in arena file \"" + fileName +
+         "\"; the arena is empty";
+}
+
 }  // namespace vantu

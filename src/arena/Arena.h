@@ -68,4 +68,8 @@ private:
   std::vector<TVector> initialProperties_;
 };
 
+// The warning for an arena file in which no object block was found (a file of another kind,
+// for instance); empty when the arena has objects.
+std::string NoObjectsWarning(const TArena& arena, const std::string& fileName);
+
 }  // namespace vantu

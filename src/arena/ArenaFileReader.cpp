@@ -10,6 +10,7 @@
 #include "arena/ArenaFileError.h"
 #include "arena/InformationLine.h"
 #include "arena/KeyLine.h"
+#include "definitions/BoundedLines.h"
 
 namespace vantu {
 
@@ -63,11 +64,12 @@ void TArenaFileReader::open() {
 
 bool TArenaFileReader::nextLine() {
   std::string text;
-  if (!std::getline(stream_, text)) {
-    if (stream_.bad()) throw EArenaFileError("Cannot read file \"" + fileName_ + "\"");
-    return false;
-  }
+  const TLineRead read = ReadBoundedLine(stream_, text);
+  if (read == TLineRead::End) return false;
   ++lineNumber_;
+  if (read == TLineRead::TooLong) {
+    fail("the line is longer than " + std::to_string(MaximumLineLength) + " characters");
+  }
   if (!text.empty() && text.back() == '\r') text.pop_back();
   line_.Clear();
   line_.SetText(text);

@@ -25,17 +25,24 @@ double IntegerPower(double base, int exponent) {
   return exponent < 0 ? 1.0 / result : result;
 }
 
+// A factor that a file gave no exponent counts as a first power.
+int ExponentOf(std::span<const std::int32_t> exponents, std::size_t factor) {
+  return factor < exponents.size() ? exponents[factor] : 1;
+}
+
 double DrawCoefficient(double range, TRandom& random) {
   return -range + random.Next() * (2.0 * range);
 }
 
-std::unique_ptr<TPolynomialTerm> ProductTerm(const TIntegerVector& indices, double coefficient) {
-  auto term = TPolynomialTerm::Create();
-  term->Coefficient = coefficient;
+// Normalized, so x1 x1 is stored as x1^2.
+TPolynomialTerm ProductTerm(const TIntegerVector& indices, double coefficient) {
+  TPolynomialTerm term;
+  term.Coefficient = coefficient;
   for (int k = 1; k <= indices.Count(); ++k) {
-    term->VariableIndices.Append(indices.Elements(k));
-    term->Exponents.Append(1);
+    term.VariableIndices.Append(indices.Elements(k));
+    term.Exponents.Append(1);
   }
+  term.Normalize();
   return term;
 }
 
@@ -61,11 +68,11 @@ void TPolynomialTerm::Clear() {
   Exponents = TIntegerVector();
 }
 
-double TPolynomialTerm::Evaluate(const TVector& values) const {
+double TTermView::Evaluate(const TVector& values) const {
   double product = Coefficient;
-  for (int k = 1; k <= VariableIndices.Count(); ++k) {
-    const int index = VariableIndices.Elements(k);
-    const int exponent = ExponentOf(k);
+  for (std::size_t k = 0; k < VariableIndices.size(); ++k) {
+    const int index = VariableIndices[k];
+    const int exponent = ExponentOf(Exponents, k);
     if (index < 1 || index > values.Length()) return 0.0;
     const double value = values.Elements(index);
     if (value == 0.0 && exponent < 0) return 0.0;
@@ -74,13 +81,13 @@ double TPolynomialTerm::Evaluate(const TVector& values) const {
   return product;
 }
 
-std::string TPolynomialTerm::ToText() const {
+std::string TTermView::ToText() const {
   std::string text = FormatFixed(Coefficient, 4) + " ";
-  for (int k = 1; k <= VariableIndices.Count(); ++k) {
-    if (k > 1) text += ' ';
-    const int exponent = ExponentOf(k);
+  for (std::size_t k = 0; k < VariableIndices.size(); ++k) {
+    if (k > 0) text += ' ';
+    const int exponent = ExponentOf(Exponents, k);
     text += 'x';
-    text += std::to_string(VariableIndices.Elements(k));
+    text += std::to_string(VariableIndices[k]);
     if (exponent < 0) {
       text += "^(";
       text += std::to_string(exponent);
@@ -93,10 +100,6 @@ std::string TPolynomialTerm::ToText() const {
   return text;
 }
 
-int TPolynomialTerm::ExponentOf(int factor) const {
-  return factor <= Exponents.Count() ? Exponents.Elements(factor) : 1;
-}
-
 void TPolynomialTerm::Normalize() {
   TIntegerVector indices;
   TIntegerVector exponents;
@@ -107,30 +110,47 @@ void TPolynomialTerm::Normalize() {
     }
     if (existing == 0) {
       indices.Append(VariableIndices.Elements(k));
-      exponents.Append(ExponentOf(k));
+      exponents.Append(ExponentOf(Exponents.Span(), k - 1));
     } else {
-      exponents.Elements(existing) += ExponentOf(k);
+      exponents.Elements(existing) += ExponentOf(Exponents.Span(), k - 1);
     }
   }
   VariableIndices = indices;
   Exponents = exponents;
 }
 
-TPolynomialTermList::TPolynomialTermList(const TPolynomialTermList& source) {
-  for (const auto& term : source.terms_) Add(*term);
-}
-
-void TPolynomialTermList::Add(std::unique_ptr<TPolynomialTerm> term) {
-  terms_.push_back(std::move(term));
+TTermView TPolynomialTermList::Item(int index) const {
+  const TFactorRange& range = ranges_[Slot(index)];
+  const std::span<const std::int32_t> indices(factors_.data() + range.First, range.IndexCount);
+  return {coefficients_[Slot(index)], indices,
+          std::span<const std::int32_t>(indices.data() + range.IndexCount, range.ExponentCount)};
 }
 
 void TPolynomialTermList::Add(const TPolynomialTerm& term) {
-  terms_.push_back(TPolynomialTerm::CreateCopy(term));
+  const auto first = static_cast<std::uint32_t>(factors_.size());
+  const std::span<const std::int32_t> indices = term.VariableIndices.Span();
+  const std::span<const std::int32_t> exponents = term.Exponents.Span();
+  factors_.insert(factors_.end(), indices.begin(), indices.end());
+  factors_.insert(factors_.end(), exponents.begin(), exponents.end());
+  ranges_.push_back({first, static_cast<std::uint32_t>(indices.size()),
+                     static_cast<std::uint32_t>(exponents.size())});
+  coefficients_.push_back(term.Coefficient);
 }
 
 void TPolynomialTermList::Delete(int index) {
   if (index < 1 || index > Count()) return;
-  terms_.erase(terms_.begin() + (index - 1));
+  const TFactorRange removed = ranges_[Slot(index)];
+  const std::uint32_t length = removed.IndexCount + removed.ExponentCount;
+  const auto begin = factors_.begin() + removed.First;
+  factors_.erase(begin, begin + length);
+  for (std::size_t t = Slot(index) + 1; t < ranges_.size(); ++t) ranges_[t].First -= length;
+  ranges_.erase(ranges_.begin() + static_cast<std::ptrdiff_t>(Slot(index)));
+  coefficients_.erase(coefficients_.begin() + static_cast<std::ptrdiff_t>(Slot(index)));
+}
+
+std::size_t TPolynomialTermList::StorageBytes() const {
+  return coefficients_.size() * sizeof(double) + ranges_.size() * sizeof(TFactorRange) +
+         factors_.size() * sizeof(std::int32_t);
 }
 
 TPolynomial::TPolynomial() { ComponentKind = ckPolynomial; }
@@ -151,30 +171,31 @@ std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, in
   auto polynomial = Create();
   TPolynomialTermList& terms = polynomial->Terms;
   if (degree >= 1 && numberOfVariables >= 1) {
+    // The index sequences of the last level made, each non-decreasing.
+    std::vector<TIntegerVector> level;
     for (int i = 1; i <= numberOfVariables; ++i) {
       TIntegerVector single;
       single.Append(i);
       terms.Add(ProductTerm(single, DrawCoefficient(coefficientRange, random)));
+      level.push_back(std::move(single));
     }
     // Level j extends each term of level j - 1 by every index not below its last one.
-    int levelFirst = 1;
     for (int j = 2; j <= degree; ++j) {
-      const int levelLast = terms.Count();
-      for (int t = levelFirst; t <= levelLast; ++t) {
-        const TIntegerVector& indices = terms.Item(t).VariableIndices;
+      std::vector<TIntegerVector> next;
+      for (const TIntegerVector& indices : level) {
         for (int l = indices.Elements(indices.Count()); l <= numberOfVariables; ++l) {
           TIntegerVector extended = indices;
           extended.Append(l);
           terms.Add(ProductTerm(extended, DrawCoefficient(coefficientRange, random)));
+          next.push_back(std::move(extended));
         }
       }
-      levelFirst = levelLast + 1;
+      level = std::move(next);
     }
   }
-  auto constant = TPolynomialTerm::Create();
-  constant->Coefficient = random.Next();
-  terms.Add(std::move(constant));
-  for (int t = 1; t <= terms.Count(); ++t) terms.Item(t).Normalize();
+  TPolynomialTerm constant;
+  constant.Coefficient = random.Next();
+  terms.Add(constant);
   polynomial->ToText();
   return polynomial;
 }
@@ -204,7 +225,7 @@ void TPolynomial::LoadFromDefinition(const TObjectDefinition& definition) {
         term->Coefficient = block.GetReal("Coefficient");
         block.GetIntegerVector("VariableIndices", term->VariableIndices);
         block.GetIntegerVector("Exponents", term->Exponents);
-        Terms.Add(std::move(term));
+        Terms.Add(*term);
       });
 }
 
@@ -212,7 +233,7 @@ std::string TPolynomial::ToText() {
   std::string text;
   bool first = true;
   for (int t = 1; t <= Terms.Count(); ++t) {
-    const TPolynomialTerm& term = Terms.Item(t);
+    const TTermView term = Terms.Item(t);
     if (term.Coefficient == 0.0) continue;
     std::string termText = term.ToText();
     if (first) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,19 @@ namespace vantu {
 
 class TObjectDefinition;
 class TRandom;
+
+// A term read in place: Coefficient x x[VariableIndices(1)]^Exponents(1) x ...; no factors make
+// the constant term, and a factor without an exponent counts as a first power.
+struct TTermView {
+  double Coefficient = 0.0;
+  std::span<const std::int32_t> VariableIndices;
+  std::span<const std::int32_t> Exponents;
+
+  // A factor that names no value, or a zero raised to a negative power, makes the term 0.0:
+  // a definite utility rather than an infinity that would win every selection.
+  double Evaluate(const TVector& values) const;
+  std::string ToText() const;
+};
 
 // Coefficient x x[VariableIndices(1)]^Exponents(1) x ...; no factors make the constant term.
 class TPolynomialTerm : public TDododozarObject {
@@ -29,34 +43,39 @@ public:
   static std::unique_ptr<TPolynomialTerm> CreateCopy(const TPolynomialTerm& source);
   void Clear();
 
-  // A factor that names no value, or a zero raised to a negative power, makes the term 0.0:
-  // a definite utility rather than an infinity that would win every selection.
-  double Evaluate(const TVector& values) const;
-  std::string ToText() const;
+  TTermView View() const { return {Coefficient, VariableIndices.Span(), Exponents.Span()}; }
+  double Evaluate(const TVector& values) const { return View().Evaluate(values); }
+  std::string ToText() const { return View().ToText(); }
   // Merges repeated variable indices into one factor with the summed exponent.
   void Normalize();
-
-private:
-  // A factor that a file gave no exponent counts as a first power.
-  int ExponentOf(int factor) const;
 };
 
-// The terms of a polynomial, in order, 1-based.
+// The terms of a polynomial, in order, 1-based. A population holds millions of terms, so they
+// are kept side by side in three arrays rather than as objects of their own.
 class TPolynomialTermList {
 public:
-  TPolynomialTermList() = default;
-  TPolynomialTermList(const TPolynomialTermList& source);
-  TPolynomialTermList& operator=(const TPolynomialTermList&) = delete;
-
-  int Count() const { return static_cast<int>(terms_.size()); }
-  TPolynomialTerm& Item(int index) const { return *terms_[static_cast<std::size_t>(index - 1)]; }
-  void Add(std::unique_ptr<TPolynomialTerm> term);
+  int Count() const { return static_cast<int>(coefficients_.size()); }
+  TTermView Item(int index) const;
+  double Coefficient(int index) const { return coefficients_[Slot(index)]; }
+  void SetCoefficient(int index, double value) { coefficients_[Slot(index)] = value; }
   void Add(const TPolynomialTerm& term);  // appends a copy
   // Ignored outside 1 to Count.
   void Delete(int index);
+  // The memory the terms take, for estimates of whole populations.
+  std::size_t StorageBytes() const;
 
 private:
-  std::vector<std::unique_ptr<TPolynomialTerm>> terms_;
+  struct TFactorRange {
+    std::uint32_t First;  // position of the first variable index in factors_
+    std::uint32_t IndexCount;
+    std::uint32_t ExponentCount;  // the exponents follow the indices
+  };
+
+  static std::size_t Slot(int index) { return static_cast<std::size_t>(index - 1); }
+
+  std::vector<double> coefficients_;
+  std::vector<TFactorRange> ranges_;
+  std::vector<std::int32_t> factors_;
 };
 
 // A utility function: a polynomial over a behavior's state variables.
@@ -84,8 +103,8 @@ public:
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // Renders the nonzero terms as "0.5000 x1 - 0.2500 x2 + 1.0000 " and keeps it as Text.
   std::string ToText();
-  void AddTerm(std::unique_ptr<TPolynomialTerm> term) { Terms.Add(std::move(term)); }
   void AddTerm(const TPolynomialTerm& term) { Terms.Add(term); }
+  void AddTerm(const std::unique_ptr<TPolynomialTerm>& term) { Terms.Add(*term); }
   void SetText(const std::string& text) { Text = text; }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "cli/ArenaCommand.h"
 #include "cli/CommandErrors.h"
 #include "foundations/TextFormat.h"
 #include "robot/Robot.h"
@@ -66,8 +67,8 @@ void reportSlices(const TArena& arena, std::ostream& out) {
   }
 }
 
-void checkArena(const std::string& arenaFile, std::ostream& out) {
-  const auto arena = TArena::LoadFromFile(arenaFile);
+void checkArena(const std::string& arenaFile, std::ostream& out, std::ostream& err) {
+  const auto arena = LoadArenaWarning(arenaFile, err);
   out << "Arena: " << arenaFile << '\n';
   reportObjectsByType(*arena, out);
   reportAmbience(*arena, out);
@@ -82,7 +83,7 @@ int RunCheckCommand(const TCheckOptions& Options, std::ostream& out, std::ostrea
       throw ECommandError("check: give --robot FILE, --arena FILE or both");
     }
     if (!Options.RobotFile.empty()) checkRobot(Options.RobotFile, out);
-    if (!Options.ArenaFile.empty()) checkArena(Options.ArenaFile, out);
+    if (!Options.ArenaFile.empty()) checkArena(Options.ArenaFile, out, err);
   });
 }
 

@@ -13,7 +13,18 @@ public:
   explicit ECommandError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// Runs a command's work: 0 when it finishes, 1 with the error's message on err when it throws.
+// The exit status of a command that stopped before carrying out everything it was asked to do,
+// having kept what it did.
+inline constexpr int IncompleteExitStatus = 3;
+
+// A command that stopped early; its message names what was not done.
+class ECommandIncomplete : public std::runtime_error {
+public:
+  explicit ECommandIncomplete(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Runs a command's work: 0 when it finishes, IncompleteExitStatus when it throws
+// ECommandIncomplete, 1 when it throws another error; the message goes to err.
 int RunReportingErrors(std::ostream& err, const std::function<void()>& work);
 
 }  // namespace vantu

@@ -10,6 +10,14 @@
 
 namespace vantu {
 
+// What the user asked of a running evolution: nothing, to stop once the generation in progress
+// is done, or to stop at once. Reason names the request, e.g. "SIGTERM".
+enum class TStopKind { None, AfterGeneration, Now };
+struct TStopRequest {
+  TStopKind Kind = TStopKind::None;
+  std::string Reason;
+};
+
 struct TEvolveOptions {
   TRunParameters Parameters;  // the boxes' texts, defaults unless given
   std::string Actions;        // "run:N,inspect,..."
@@ -17,13 +25,14 @@ struct TEvolveOptions {
   bool ProgressOnTerminal = false;
   // Threads evaluating a generation's individuals; the files are the same for any number.
   int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  // Asked after every simulation step and between actions: the user wants to stop, so the
-  // generation in progress is finished, the remaining actions are skipped and End follows.
-  std::function<bool()> StopRequested = [] { return false; };
+  // Asked after every simulation step and between actions. After a stop request the remaining
+  // actions are skipped and End writes the files of every completed generation.
+  std::function<TStopRequest()> StopRequested = [] { return TStopRequest(); };
 };
 
 // vantu-cli evolve: Initialize, the actions in order, then End. Progress and errors go to err;
-// the last line on out is the run directory. Returns the exit code.
+// the last line on out is the run directory. Returns the exit code: IncompleteExitStatus when a
+// stop request left actions undone, which err then names.
 int RunEvolveCommand(const TEvolveOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace vantu

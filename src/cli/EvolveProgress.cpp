@@ -44,4 +44,9 @@ void TEvolveProgress::ReplayStarted(const TRobot& /*robot*/) {
   err_ << "Replaying the best robot (fitness " << FormatFixed(best_, 3) << ")\n" << std::flush;
 }
 
+void TEvolveProgress::Say(const std::string& message) {
+  if (onTerminal_) err_ << "\r\x1b[K";
+  err_ << message << '\n' << std::flush;
+}
+
 }  // namespace vantu

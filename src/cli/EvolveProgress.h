@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ostream>
+#include <string>
 
 #include "run/RunObserver.h"
 
@@ -18,6 +19,9 @@ public:
   void BestFitnessChanged(double bestFitness) override { best_ = bestFitness; }
   void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override;
   void ReplayStarted(const TRobot& robot) override;
+  void Remark(const std::string& text) override { Say(text); }
+  // A line of its own, not mixed into the progress line.
+  void Say(const std::string& message);
 
 private:
   double TrialsPerSecond() const;

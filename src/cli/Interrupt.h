@@ -1,10 +1,14 @@
 #pragma once
 
+#include "cli/EvolveCommand.h"
+
 namespace vantu {
 
-// Ctrl-C during an evolution: the first one asks for a pause, so that the generation in
-// progress is finished and the run files are written; a second one stops at once.
+// Ctrl-C (SIGINT), SIGTERM and SIGHUP during an evolution: the first asks for the generation
+// in progress to be finished, the second to stop at once; either way the files of the
+// completed generations are written. A third ends the process as the signal normally would.
+// Installing starts afresh with no signal received.
 void InstallInterruptHandler();
-bool InterruptRequested();
+TStopRequest InterruptRequest();
 
 }  // namespace vantu

@@ -8,6 +8,7 @@
 
 #include "cli/ArenaCommand.h"
 #include "cli/CheckCommand.h"
+#include "cli/CommandErrors.h"
 #include "cli/EvolveCommand.h"
 #include "cli/Interrupt.h"
 #include "cli/PictureCommands.h"
@@ -21,6 +22,14 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
                            std::string& randomStreams) {
   CLI::App* evolve = app.add_subcommand(
       "evolve", "Evolve a robot in an arena, then write the run files into Run_<stamp>.");
+  evolve->footer(
+      "Ctrl-C, SIGTERM and SIGHUP: the first finishes the generation in progress, the second "
+      "stops at once; either way the files of every completed generation are written. A third "
+      "ends the program at once.\n"
+      "Exit status: 0 when every action was carried out, 1 on an error, " +
+      std::to_string(vantu::IncompleteExitStatus) +
+      " when a signal stopped the run before all its actions were carried out (standard error "
+      "names those not done).\n");
   vantu::TRunParameters& parameters = options.Parameters;
   evolve->add_option("--arena", parameters.ArenaFileName, "Arena file")->required();
   evolve->add_option("--robot", parameters.RobotFileName, "Robot file")->required();
@@ -129,7 +138,7 @@ int main(int argc, char** argv) {
     evolveOptions.Parameters.RandomStreams = vantu::RandomStreamsFromName(randomStreams);
     evolveOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
     vantu::InstallInterruptHandler();
-    evolveOptions.StopRequested = vantu::InterruptRequested;
+    evolveOptions.StopRequested = vantu::InterruptRequest;
     return vantu::RunEvolveCommand(evolveOptions, std::cout, std::cerr);
   }
   if (check->parsed()) return vantu::RunCheckCommand(checkOptions, std::cout, std::cerr);

@@ -44,16 +44,17 @@ int RunPlotCommand(const TPlotOptions& Options, std::ostream& out, std::ostream&
     for (const std::string& folder : Options.RunFolders) runs.push_back(ReadFitnessHistory(folder));
     const TFitnessSummary summary = SummarizeRuns(runs);
     if (summary.Runs.empty()) throw ECommandError("no generation to plot: the runs evaluated none");
-    if (!Options.CsvFile.empty()) {
-      writeLines(Options.CsvFile, FitnessSummaryCsv(summary));
-      out << Options.CsvFile << '\n';
-    }
     EnsureGuiForPainting();
     SavePicture(Options.PictureFile, plotSize, [&](QPainter& painter, const QRectF& area) {
       setPictureFont(painter);
       DrawFitnessPlot(painter, area, summary);
     });
     out << Options.PictureFile << '\n';
+    // After the picture, so that a picture file name it cannot serve leaves nothing behind.
+    if (!Options.CsvFile.empty()) {
+      writeLines(Options.CsvFile, FitnessSummaryCsv(summary));
+      out << Options.CsvFile << '\n';
+    }
   });
 }
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "definitions/BoundedLines.h"
 #include "definitions/TextConversion.h"
 
 namespace vantu {
@@ -44,7 +44,19 @@ std::string ReadWholeFile(const fs::path& path) {
   std::ifstream file;
   if (fs::is_regular_file(path, error)) file.open(path, std::ios::binary);
   if (!file.is_open()) throw EFileError("Cannot open file " + path.string());
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::string text;
+  std::string line;
+  for (int lineNumber = 1;; ++lineNumber) {
+    const TLineRead read = ReadBoundedLine(file, line);
+    if (read == TLineRead::End) return text;
+    if (read == TLineRead::TooLong) {
+      // The lexer's own words for a long line; it refuses far shorter ones, once they are read.
+      throw EFileError("Line too long on line " + std::to_string(lineNumber) + " in file " +
+                       path.string());
+    }
+    text += line;
+    if (!file.eof()) text += '\n';
+  }
 }
 
 // Splits the text into blocks and properties. Which tokens form a property is decided by the

@@ -1,7 +1,7 @@
 #include "evolution/EA.h"
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
 #include "evolution/Crossover.h"
 
@@ -92,19 +92,25 @@ TEA::TOffspring TEA::MakeOffspring(const TAgent& a, const TAgent& b, TRandom& ra
 int TEA::TournamentSelect(const TPopulation& population, TRandom& random) const {
   const int count = population.Count();
   const int size = std::max(Parameters.TournamentSize, 1);
-  std::vector<int> contestants;
-  int bestSlot = 0;
+  // Contestants are not kept, so a tournament of any size takes no memory: the one at a slot
+  // is drawn again from a copy of the source as the tournament began.
+  const TRandom tournamentStart = random;
+  int best = 0;
   double bar = -1e20;
   for (int slot = 0; slot < size; ++slot) {
-    contestants.push_back(static_cast<int>(count * random.Next()) + 1);
-    const double fitness = population.GetIndividual(contestants.back()).Fitness;
+    const int contestant = static_cast<int>(count * random.Next()) + 1;
+    const double fitness = population.GetIndividual(contestant).Fitness;
+    if (slot == 0) best = contestant;  // the first slot is best until one beats the bar
     if (fitness > bar) {
-      bestSlot = slot;
+      best = contestant;
       bar = fitness;
     }
   }
-  if (random.Next() < Parameters.TournamentSelectionProbability) return contestants[bestSlot];
-  return contestants[static_cast<std::size_t>(random.Next() * size)];
+  if (random.Next() < Parameters.TournamentSelectionProbability) return best;
+  const int slot = static_cast<int>(random.Next() * size);
+  TRandom replay = tournamentStart;
+  for (int skipped = 0; skipped < slot; ++skipped) replay.Next();
+  return static_cast<int>(count * replay.Next()) + 1;
 }
 
 void TEA::BuildRouletteWheel(const TPopulation& population) {

@@ -28,7 +28,7 @@ void TLirraGene::Mutate(const TMutationParameters& parameters, TRandom& random) 
   const double range = parameters.CoefficientRange;
   for (int t = 1; t <= Polynomial->Terms.Count(); ++t) {
     if (random.Next() < parameters.ParametricMutationRate) {
-      Polynomial->Terms.Item(t).Coefficient = random.Next() * (2.0 * range) - range;
+      Polynomial->Terms.SetCoefficient(t, random.Next() * (2.0 * range) - range);
     }
   }
   Polynomial->ToText();

@@ -45,6 +45,10 @@ public:
   int Count() const { return count_; }
   std::int32_t& Elements(int i) { return elements_[static_cast<std::size_t>(i)]; }
   std::int32_t Elements(int i) const { return elements_[static_cast<std::size_t>(i)]; }
+  // Elements 1 to Count, in place.
+  std::span<const std::int32_t> Span() const {
+    return {elements_.data() + 1, static_cast<std::size_t>(count_)};
+  }
 
   void SetLength(int n);
   void Append(std::int32_t x);

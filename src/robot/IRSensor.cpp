@@ -22,8 +22,8 @@ std::unique_ptr<TSensor> TIRSensor::Copy() const { return CreateCopy(*this); }
 
 void TIRSensor::LoadFromDefinition(const TObjectDefinition& definition) {
   LoadSensorKeys(definition);
-  // Same key as RelativePosition, which has already been checked for three values.
-  definition.GetVector("RelativePosition", SensorPosition);
+  // The same key again: elements 1 to 3 of it, as checked and kept for RelativePosition.
+  SensorPosition.CopyFrom(RelativePosition);
   Direction = definition.GetReal("Direction");
   OpeningAngle = definition.GetReal("OpeningAngle");
   Range = definition.GetReal("Range");

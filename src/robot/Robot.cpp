@@ -6,7 +6,6 @@
 #include "brain/BrainError.h"
 #include "definitions/FileReader.h"
 #include "evolution/MutationParameters.h"
-#include "foundations/Assertion.h"
 #include "robot/HardwareClasses.h"
 #include "robot/HardwareError.h"
 
@@ -44,7 +43,12 @@ std::unique_ptr<TAgent> TRobot::Copy() const { return CreateCopy(*this); }
 void TRobot::LoadFromFile(const std::string& FileName) {
   RegisterComponentClasses();
   const TFileReader reader(FileName);
-  Assert(reader.DefinitionCount() == 1);
+  if (reader.DefinitionCount() != 1) {
+    throw ERobotError("Assertion failure: " + FileName + " holds " +
+                      std::to_string(reader.DefinitionCount()) +
+                      " top-level object blocks; a robot file holds exactly one, \"object <name>: "
+                      "TRobot\" with a body block and a brain block inside, closed by \"end\"");
+  }
   std::unique_ptr<TBody> body;
   std::unique_ptr<TBrain> brain;
   try {

@@ -14,13 +14,15 @@ namespace {
 // make every reading of a ray fan last for ages.
 constexpr std::int64_t maximumReadings = 1000000;
 
-// A pose key, when present, must give exactly x, y and z: the pose rules read three elements.
+// A pose key, when present, must give at least x, y and z: the pose rules read elements 1 to 3
+// and nothing beyond them.
 void ReadPoseVector(const TObjectDefinition& definition, const char* key, TVector& vector) {
   definition.GetVector(key, vector);
-  if (vector.Length() != 3) {
+  if (vector.Length() < 3) {
     throw ERobotHardwareError(std::string(key) + " of sensor " + definition.Name +
                               " must give three values");
   }
+  vector.SetLength(3);
 }
 }  // namespace
 

@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 namespace vantu {
 
 void TResultItem::AddLine(std::string line) {
-  // Grow in steps of 100 lines: long replays add one line per simulation step.
-  if (lines_.size() == lines_.capacity()) lines_.reserve(lines_.capacity() + 100);
+  // Long replays add one line per simulation step: the list grows geometrically, so adding
+  // stays linear in the number of lines.
   lines_.push_back(std::move(line));
 }
 
@@ -50,6 +51,24 @@ void EnsureDirectory(const std::filesystem::path& directory) {
     throw std::runtime_error("Cannot create directory " + directory.string() +
                              (error ? ": " + error.message() : std::string()));
   }
+}
+
+std::filesystem::path CreateFreshDirectory(const std::filesystem::path& directory) {
+  // Far more runs than can start within one second of the same time stamp.
+  constexpr int maximumSuffix = 10000;
+  std::filesystem::path candidate = directory;
+  for (int suffix = 2; suffix <= maximumSuffix + 1; ++suffix) {
+    std::error_code error;
+    if (std::filesystem::create_directory(candidate, error)) return candidate;
+    if (error || !std::filesystem::exists(candidate)) {
+      throw std::runtime_error("Cannot create directory " + candidate.string() +
+                               (error ? ": " + error.message() : std::string()));
+    }
+    candidate = directory;
+    candidate += "_" + std::to_string(suffix);
+  }
+  throw std::runtime_error("Cannot create directory " + directory.string() + ": " +
+                           std::to_string(maximumSuffix) + " directories of that name exist");
 }
 
 }  // namespace vantu

@@ -36,5 +36,9 @@ std::string CurrentRunTimeStamp();
 // Creates the directory (one level) if it is missing; throws std::runtime_error naming it when
 // that fails.
 void EnsureDirectory(const std::filesystem::path& directory);
+// Creates a directory that did not exist before: directory itself when it is free, otherwise
+// the first free one of directory_2, directory_3, ...; returns the one created. Two programs
+// asking at the same moment get different ones. Throws std::runtime_error naming it on failure.
+std::filesystem::path CreateFreshDirectory(const std::filesystem::path& directory);
 
 }  // namespace vantu

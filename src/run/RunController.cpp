@@ -65,7 +65,22 @@ TRunController::~TRunController() = default;
 int TRunController::Generation() const { return ea_ ? ea_->Generation : 0; }
 
 std::filesystem::path TRunController::RunDirectory() const {
+  if (!runDirectory_.empty()) return runDirectory_;
   return outputDirectory_ / ("Run_" + runTimeStamp_);
+}
+
+const std::filesystem::path& TRunController::TakeRunDirectory() {
+  if (runDirectory_.empty()) {
+    const std::filesystem::path stamped = RunDirectory();
+    runDirectory_ = CreateFreshDirectory(stamped);
+    if (runDirectory_ != stamped) {
+      observer_.Remark(stamped.filename().string() +
+                       " exists already (another run of the same "
+                       "second); this run writes into " +
+                       runDirectory_.filename().string());
+    }
+  }
+  return runDirectory_;
 }
 
 void TRunController::Require(TRunState state, const char* action) const {
@@ -96,10 +111,13 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   bestFitness_ = -1e10;
 
   runTimeStamp_ = timeStamp_();
+  runDirectory_.clear();
   results_ = std::make_unique<TRunResults>();
   for (std::string& line : SummaryLines(parameters, runTimeStamp_)) {
     results_->Summary.AddLine(std::move(line));
   }
+  const std::string warning = NoObjectsWarning(*arena_, parameters.ArenaFileName);
+  if (!warning.empty()) observer_.Remark(warning);
   SetState(TRunState::Initialized, "Initialized");
 }
 
@@ -107,8 +125,8 @@ void TRunController::Run() {
   if (state_ != TRunState::Paused) Require(TRunState::Initialized, "Run");
   pauseRequested_ = false;
   SetState(TRunState::Running, "Running");
-  observer_.ServeEvents();
   try {
+    observer_.ServeEvents();
     // A pause is looked at only between generations: every Run evaluates at least one.
     do {
       EvaluateGeneration();
@@ -170,7 +188,7 @@ std::filesystem::path TRunController::Inspect() {
   TRandom& random = randomStreams_ == TRandomStreams::Shared ? random_ : ownStream;
   try {
     folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random,
-                              ea_->Generation, RunDirectory(), replayStopRequested_},
+                              ea_->Generation, TakeRunDirectory(), replayStopRequested_},
                              observer_);
   } catch (...) {
     SetState(TRunState::Paused, "Paused.");
@@ -187,8 +205,7 @@ void TRunController::StopReplay() {
 
 void TRunController::End() {
   Require(TRunState::Paused, "End");
-  const std::filesystem::path directory = RunDirectory();
-  EnsureDirectory(directory);
+  const std::filesystem::path directory = TakeRunDirectory();
   SaveItem(results_->Summary, directory / ("RunResultSummary_" + runTimeStamp_ + ".txt"));
   SaveItem(results_->MaximumFitness, directory / ("MaxFitness_" + runTimeStamp_ + ".txt"));
   SaveItem(results_->AverageFitness, directory / ("AvgFitness_" + runTimeStamp_ + ".txt"));

@@ -53,6 +53,8 @@ public:
   const TArena* Arena() const { return arena_.get(); }
   // The number of the generation evaluated next; 0 without a run.
   int Generation() const;
+  // "Run_<stamp>" in the output directory, or the free name the run took when that existed
+  // already as its first file was written.
   std::filesystem::path RunDirectory() const;
   const TRobotSimulationParameters& SimulationParameters() const { return simulationParameters_; }
 
@@ -64,6 +66,8 @@ private:
   class TProgress;
 
   void EvaluateGeneration();
+  // Creates the run directory at the run's first write; a run never writes into another's.
+  const std::filesystem::path& TakeRunDirectory();
   void IndividualEvaluated(int individual, const TRobot& robot, const TRandom& trialStart);
 
   TRunObserver& observer_;
@@ -87,6 +91,7 @@ private:
   std::unique_ptr<TRobot> bestRobot_;
   TRandom bestTrialStart_;  // where the best robot's trial started drawing
   std::string runTimeStamp_;
+  std::filesystem::path runDirectory_;  // empty until taken
 };
 
 }  // namespace vantu

@@ -29,6 +29,9 @@ public:
   // One replay step has been taken; time is the simulated time at the start of the step.
   virtual void ReplayStepped(double /*time*/, const TRobot& /*robot*/,
                              const std::string& /*activeBehavior*/) {}
+  // Something the user should know that does not stop the run: an arena without objects, a
+  // run directory that had to take another name.
+  virtual void Remark(const std::string& /*text*/) {}
 };
 
 }  // namespace vantu

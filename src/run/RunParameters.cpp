@@ -30,6 +30,13 @@ std::string CommandLineOptionName(const TParameterBox& box) {
   return option;
 }
 
+const TParameterBox& BoxOf(std::string TRunParameters::*text) {
+  for (const TParameterBox& box : ParameterBoxes) {
+    if (box.Text == text) return box;
+  }
+  throw std::logic_error("No parameter box edits that text");
+}
+
 std::vector<std::string> SummaryLines(const TRunParameters& parameters,
                                       const std::string& runTimeStamp) {
   std::vector<std::string> lines{

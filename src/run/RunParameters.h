@@ -31,25 +31,32 @@ const char* RandomStreamsName(TRandomStreams streams);
 // Throws std::runtime_error for any other name.
 TRandomStreams RandomStreamsFromName(const std::string& name);
 
-// One numeric box: its control name and the text member it edits, so that the windows and
-// the command line offer the same boxes with the same defaults.
+// One numeric box: its control name, the label beside it in the window and the text member it
+// edits, so that the windows, the command line and the error messages name the same boxes.
 struct TParameterBox {
   const char* BoxName;  // "PopulationSizeBox"
+  const char* Label;    // "Population size: "
   std::string TRunParameters::*Text;
 };
 
 inline constexpr std::array<TParameterBox, 10> ParameterBoxes{{
-    {"PopulationSizeBox", &TRunParameters::PopulationSize},
-    {"CrossoverProbabilityBox", &TRunParameters::CrossoverProbability},
-    {"ParametricMutationRateBox", &TRunParameters::ParametricMutationRate},
-    {"TournamentSizeBox", &TRunParameters::TournamentSize},
-    {"TournamentSelectionProbabilityBox", &TRunParameters::TournamentSelectionProbability},
-    {"RandSeedBox", &TRunParameters::RandSeed},
-    {"MaximumSimulationTimeBox", &TRunParameters::MaximumSimulationTime},
-    {"TimeStepBox", &TRunParameters::TimeStep},
-    {"PolynomialDegreeBox", &TRunParameters::PolynomialDegree},
-    {"CoefficientRangeBox", &TRunParameters::CoefficientRange},
+    {"PopulationSizeBox", "Population size: ", &TRunParameters::PopulationSize},
+    {"CrossoverProbabilityBox", "Crossover probability:", &TRunParameters::CrossoverProbability},
+    {"ParametricMutationRateBox",
+     "Parametric mutation rate:", &TRunParameters::ParametricMutationRate},
+    {"TournamentSizeBox", "Tournament size", &TRunParameters::TournamentSize},
+    {"TournamentSelectionProbabilityBox", "Selection probability",
+     &TRunParameters::TournamentSelectionProbability},
+    {"RandSeedBox", "Rand seed:", &TRunParameters::RandSeed},
+    {"MaximumSimulationTimeBox",
+     "Maximum simulation time:", &TRunParameters::MaximumSimulationTime},
+    {"TimeStepBox", "Time step:", &TRunParameters::TimeStep},
+    {"PolynomialDegreeBox", "Polynomial degree:", &TRunParameters::PolynomialDegree},
+    {"CoefficientRangeBox", "Coefficient range:", &TRunParameters::CoefficientRange},
 }};
+
+// The box that edits text, e.g. &TRunParameters::TimeStep.
+const TParameterBox& BoxOf(std::string TRunParameters::*text);
 
 // "PopulationSizeBox" -> "population-size".
 std::string CommandLineOptionName(const TParameterBox& box);

@@ -8,6 +8,7 @@
 
 #include "arena/Arena.h"
 #include "arena/ArenaFileError.h"
+#include "definitions/BoundedLines.h"
 #include "foundations/Assertion.h"
 #include "support/TempDirectory.h"
 
@@ -208,6 +209,8 @@ TEST_F(ArenaFileTest, FaultsNameTheFileAndTheLine) {
        "line 2: '99999999999' is not a valid integer value"},
       {"ambience value that is not a number", "object A: TAmbience\n  FogEnd = far\nend\n",
        "line 2: 'far' is not a valid floating point value"},
+      {"infinite length", "object W: TWall\n  Length = 1e999\nend\n",
+       "line 2: '1e999' is not a valid floating point value"},
   };
   const std::string file = (folder_.Path() / "arena.txt").string();
   const fs::path workingDirectory = fs::current_path();
@@ -264,6 +267,31 @@ TEST_F(ArenaFileTest, EmptyFileGivesAnEmptyArena) {
   EXPECT_EQ(arena->GetNumberOfObjects(), 0);
   EXPECT_EQ(arena->Ambience(), nullptr);
   EXPECT_EQ(arena->GetSlices(1.0)->Count(), 0);
+}
+
+TEST_F(ArenaFileTest, ALineBeyondTheLimitIsRefusedWithItsNumber) {
+  const std::string file = (folder_.Path() / "arena.txt").string();
+  try {
+    load("object W: TWall\n  Length = 2\n" + std::string(MaximumLineLength + 1, '7') + "\nend\n");
+    ADD_FAILURE() << "loaded";
+  } catch (const EArenaFileError& error) {
+    EXPECT_EQ(std::string(error.what()), file + ", line 3: the line is longer than " +
+                                             std::to_string(MaximumLineLength) + " characters");
+  }
+  EXPECT_EQ(
+      load(std::string(MaximumLineLength, ' ') + "\nobject W: TWall\nend")->GetNumberOfObjects(),
+      1);
+}
+
+TEST_F(ArenaFileTest, AFileWithoutObjectBlocksIsWarnedOf) {
+  const std::string file = (folder_.Path() / "arena.txt").string();
+  EXPECT_EQ(NoObjectsWarning(*load("\x7f"
+                                   "ELF\x02\x01\x01 binary\x01garbage\n"),
+                             file),
+            "Warning: no object block (\"object <name> <type>\" ... \"end\") was found in arena "
+            "file \"" +
+                file + "\"; the arena is empty");
+  EXPECT_EQ(NoObjectsWarning(*load("object W: TWall\nend\n"), file), "");
 }
 
 TEST_F(ArenaFileTest, TexturesResolveBesideTheArenaFile) {

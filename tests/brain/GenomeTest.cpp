@@ -61,7 +61,7 @@ TEST(GenomeTest, CopiesAreDeep) {
   auto gene = TLirraGene::Create(1, 1, 1.0, random);
   TGenome genome;
   genome.AddGene(*gene);
-  gene->Polynomial->Terms.Item(1).Coefficient = 42.0;
+  gene->Polynomial->Terms.SetCoefficient(1, 42.0);
   auto& kept = dynamic_cast<TLirraGene&>(genome.GetGene(1));
   EXPECT_NE(kept.Polynomial->Terms.Item(1).Coefficient, 42.0);
 

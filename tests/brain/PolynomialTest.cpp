@@ -16,12 +16,12 @@ struct TFactor {
   int exponent;
 };
 
-void ExpectFactors(const TPolynomialTerm& term, const std::vector<TFactor>& factors) {
-  ASSERT_EQ(term.VariableIndices.Count(), static_cast<int>(factors.size()));
-  ASSERT_EQ(term.Exponents.Count(), static_cast<int>(factors.size()));
-  for (int k = 1; k <= term.VariableIndices.Count(); ++k) {
-    EXPECT_EQ(term.VariableIndices.Elements(k), factors[k - 1].index) << "factor " << k;
-    EXPECT_EQ(term.Exponents.Elements(k), factors[k - 1].exponent) << "factor " << k;
+void ExpectFactors(const TTermView& term, const std::vector<TFactor>& factors) {
+  ASSERT_EQ(term.VariableIndices.size(), factors.size());
+  ASSERT_EQ(term.Exponents.size(), factors.size());
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    EXPECT_EQ(term.VariableIndices[k], factors[k].index) << "factor " << k + 1;
+    EXPECT_EQ(term.Exponents[k], factors[k].exponent) << "factor " << k + 1;
   }
 }
 
@@ -168,7 +168,7 @@ end
   ASSERT_EQ(polynomial.Terms.Count(), 3);
   EXPECT_EQ(polynomial.Terms.Item(1).Coefficient, -1.5);
   ExpectFactors(polynomial.Terms.Item(1), {{2, 1}, {1, 1}, {2, 1}});
-  EXPECT_EQ(polynomial.Terms.Item(2).Exponents.Count(), 0);
+  EXPECT_TRUE(polynomial.Terms.Item(2).Exponents.empty());
   ExpectFactors(polynomial.Terms.Item(3), {});
   EXPECT_EQ(polynomial.Text, "");
   TVector values(2);
@@ -195,23 +195,35 @@ TEST(PolynomialTest, CopySharesNoTerm) {
   source.AddTerm(Term(1.0, {{1, 1}}));
   source.ToText();
   auto copy = TPolynomial::CreateCopy(source);
-  source.Terms.Item(1).Coefficient = 5.0;
-  source.Terms.Item(1).VariableIndices.Elements(1) = 2;
+  source.Terms.SetCoefficient(1, 5.0);
+  source.Terms.Delete(1);
+  source.AddTerm(Term(7.0, {{2, 3}}));
   EXPECT_EQ(copy->Terms.Item(1).Coefficient, 1.0);
-  EXPECT_EQ(copy->Terms.Item(1).VariableIndices.Elements(1), 1);
+  ExpectFactors(copy->Terms.Item(1), {{1, 1}});
   EXPECT_EQ(copy->Text, "1.0000 x1");
 }
 
-TEST(PolynomialTest, TermListDeleteIgnoresPositionsOutOfRange) {
+TEST(PolynomialTest, TermListDeleteIgnoresPositionsOutOfRangeAndKeepsTheOtherFactors) {
   TPolynomialTermList list;
-  list.Add(*Term(1.0, {}));
-  list.Add(*Term(2.0, {}));
+  list.Add(*Term(1.0, {{1, 2}}));
+  list.Add(*Term(2.0, {{2, 1}, {3, -1}}));
+  list.Add(*Term(3.0, {{4, 5}}));
   list.Delete(0);
-  list.Delete(3);
+  list.Delete(4);
+  ASSERT_EQ(list.Count(), 3);
+  list.Delete(2);
   ASSERT_EQ(list.Count(), 2);
-  list.Delete(1);
-  ASSERT_EQ(list.Count(), 1);
-  EXPECT_EQ(list.Item(1).Coefficient, 2.0);
+  EXPECT_EQ(list.Item(1).Coefficient, 1.0);
+  ExpectFactors(list.Item(1), {{1, 2}});
+  EXPECT_EQ(list.Item(2).Coefficient, 3.0);
+  ExpectFactors(list.Item(2), {{4, 5}});
+}
+
+// Terms used to be objects of their own at about 900 bytes each.
+TEST(PolynomialTest, ATermTakesAFewDozenBytes) {
+  TRandom random(511541);
+  const auto polynomial = TPolynomial::CreateRandom(20, 2, 3.0, random);
+  EXPECT_LE(polynomial->Terms.StorageBytes(), 40u * polynomial->Terms.Count());
 }
 
 }  // namespace

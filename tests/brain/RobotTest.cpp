@@ -140,6 +140,24 @@ TEST(RobotTest, FilesThatDoNotMakeARobotFailWithoutChangingIt) {
   }
 }
 
+TEST(RobotTest, AFileWithoutExactlyOneBlockSaysWhichFileAndWhatItShouldHold) {
+  for (const auto& [text, blocks] : std::vector<std::pair<std::string, int>>{
+           {"", 0},
+           {"\x01\x02 garbage", 0},
+           {"object R: TRobot\nend\nobject S: TRobot\nend\n", 2}}) {
+    const std::string path = testing::WriteTestFile(text);
+    try {
+      TRobot::Create()->LoadFromFile(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "Assertion failure: " + path + " holds " + std::to_string(blocks) +
+                    " top-level object blocks; a robot file holds exactly one, \"object <name>: "
+                    "TRobot\" with a body block and a brain block inside, closed by \"end\"");
+    }
+  }
+}
+
 TEST(RobotTest, GenomeIsBuiltAppliedAndMutatedInPreOrder) {
   TRandom random;
   auto robot = LoadRobot();

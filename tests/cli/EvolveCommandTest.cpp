@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
 #include "cli/CommandErrors.h"
 #include "cli/EvolveActions.h"
+#include "cli/Interrupt.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
@@ -55,24 +57,149 @@ TEST(EvolveCommandTest, WritesTheRunAndPrintsItsDirectoryLast) {
   EXPECT_NE(err.str().find("Generation 3: maximum "), std::string::npos) << err.str();
 }
 
-TEST(EvolveCommandTest, AStopFinishesTheGenerationInProgressAndWritesTheRunFiles) {
-  TempDirectory directory;
-  TEvolveOptions options = SmallEvolution(directory.Path(), "run:50,inspect,run:5");
-  int questions = 0;
-  options.StopRequested = [&questions] { return ++questions > 7; };  // during the second trial
+// What an evolution left behind.
+struct TEvolveOutcome {
+  int Status = 0;
+  std::string Err;
+  std::filesystem::path Run;
+  std::string MaximumFitness;  // the file's text
+};
+
+TEvolveOutcome Evolve(const TEvolveOptions& options) {
   std::ostringstream out;
   std::ostringstream err;
-  ASSERT_EQ(RunEvolveCommand(options, out, err), 0) << err.str();
-  const std::filesystem::path run = out.str().substr(0, out.str().size() - 1);
-  const std::string stamp = run.filename().string().substr(4);
-  std::ifstream maximum(run / ("MaxFitness_" + stamp + ".txt"), std::ios::binary);
-  const std::string lines((std::istreambuf_iterator<char>(maximum)), {});
-  EXPECT_EQ(lines.substr(0, 2), "1 ");
-  EXPECT_EQ(lines.substr(lines.size() - 3), " \r\n") << lines;
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2)
-      << "one generation, then the closing line";
-  EXPECT_FALSE(std::filesystem::exists(run / "Robot_Gen_1")) << "the remaining actions are skipped";
-  EXPECT_NE(err.str().find("Interrupted"), std::string::npos) << err.str();
+  TEvolveOutcome outcome;
+  outcome.Status = RunEvolveCommand(options, out, err);
+  outcome.Err = err.str();
+  outcome.Run = out.str().substr(0, out.str().size() - 1);
+  const std::string stamp = outcome.Run.filename().string().substr(4);
+  std::ifstream maximum(outcome.Run / ("MaxFitness_" + stamp + ".txt"), std::ios::binary);
+  outcome.MaximumFitness.assign(std::istreambuf_iterator<char>(maximum), {});
+  return outcome;
+}
+
+// Asks for nothing until the question numbered afterGeneration, then for a stop after the
+// generation, and from the question numbered now on for a stop at once (0: never).
+std::function<TStopRequest()> StopAt(int afterGeneration, int now) {
+  return [afterGeneration, now, questions = 0]() mutable -> TStopRequest {
+    ++questions;
+    if (now > 0 && questions >= now) return {TStopKind::Now, "SIGTERM"};
+    if (questions >= afterGeneration) return {TStopKind::AfterGeneration, "SIGTERM"};
+    return {};
+  };
+}
+
+// How often a run of one generation asks whether to stop.
+int QuestionsOfOneGeneration() {
+  TempDirectory directory;
+  TEvolveOptions options = SmallEvolution(directory.Path(), "run:1");
+  int questions = 0;
+  options.StopRequested = [&questions] {
+    ++questions;
+    return TStopRequest();
+  };
+  Evolve(options);
+  return questions;
+}
+
+void ExpectOneGenerationKept(const TEvolveOutcome& outcome) {
+  EXPECT_EQ(outcome.Status, IncompleteExitStatus) << outcome.Err;
+  EXPECT_EQ(outcome.MaximumFitness.substr(0, 2), "1 ");
+  EXPECT_EQ(std::count(outcome.MaximumFitness.begin(), outcome.MaximumFitness.end(), '\n'), 2)
+      << "one generation, then the closing line: " << outcome.MaximumFitness;
+}
+
+// Whatever the stop, the generations evaluated are written, the rest is named as not done.
+TEST(EvolveCommandTest, StopsKeepTheEvaluatedGenerationsAndNameWhatWasNotDone) {
+  struct TCase {
+    const char* Why;
+    const char* Actions;
+    int AfterGeneration;  // the question that asks for a stop after the generation
+    int Now;              // the question that asks for a stop at once; 0: none
+    std::vector<std::string> Says;
+  };
+  const int generation = QuestionsOfOneGeneration();
+  const TCase cases[] = {
+      {"a stop in the second trial finishes the generation",
+       "run:50,inspect,run:5",
+       8,
+       0,
+       {"SIGTERM received: generation 1 is finished (3 of 4 individuals remain), then the run "
+        "files are written; a second signal stops at once\n",
+        "not done: run:50 (stopped after 1 of its generations), inspect, run:5\n"}},
+      {"a second stop in the second generation ends it at once",
+       "run:50",
+       1000,
+       generation + 2,
+       {"SIGTERM received again: stopped at once\n",
+        "not done: run:50 (stopped after 1 of its generations)\n"}},
+      // The generation, one question before the replay, then the replay's steps.
+      {"a stop at once during a replay",
+       "run:1,inspect",
+       1000,
+       generation + 3,
+       {"not done: inspect\n"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Why);
+    TempDirectory directory;
+    TEvolveOptions options = SmallEvolution(directory.Path(), c.Actions);
+    options.StopRequested = StopAt(c.AfterGeneration, c.Now);
+    const TEvolveOutcome outcome = Evolve(options);
+    ExpectOneGenerationKept(outcome);
+    EXPECT_FALSE(std::filesystem::exists(outcome.Run / "Robot_Gen_1" / "Robot_Data_Gen1.txt"));
+    for (const std::string& says : c.Says) {
+      EXPECT_NE(outcome.Err.find(says), std::string::npos) << outcome.Err;
+    }
+  }
+}
+
+// The handler as the program installs it, with real signals raised in the middle of a run.
+TEST(EvolveCommandTest, TerminationSignalsStopTheRunAndTheFilesStay) {
+  struct TCase {
+    int First;
+    int Second;  // 0: none
+    const char* Says;
+  };
+  for (const TCase& c : {TCase{SIGTERM, 0, "SIGTERM received: generation 1"},
+                         TCase{SIGHUP, 0, "SIGHUP received: generation 1"},
+                         TCase{SIGINT, 0, "Ctrl-C (SIGINT) received: generation 1"},
+                         TCase{SIGHUP, SIGTERM, "SIGTERM received again: stopped at once"}}) {
+    SCOPED_TRACE(c.Says);
+    TempDirectory directory;
+    TEvolveOptions options = SmallEvolution(directory.Path(), "run:50");
+    InstallInterruptHandler();
+    // Both in the first generation: the second one ends it.
+    options.StopRequested = [&c, questions = 0]() mutable {
+      ++questions;
+      if (questions == 3) std::raise(c.First);
+      if (questions == 8 && c.Second != 0) std::raise(c.Second);
+      return InterruptRequest();
+    };
+    const TEvolveOutcome outcome = Evolve(options);
+    EXPECT_EQ(outcome.Status, IncompleteExitStatus) << outcome.Err;
+    EXPECT_EQ(std::count(outcome.MaximumFitness.begin(), outcome.MaximumFitness.end(), '\n'),
+              c.Second == 0 ? 2 : 1)
+        << "the generation in progress is finished after one signal, not after two";
+    EXPECT_NE(outcome.Err.find(c.Says), std::string::npos) << outcome.Err;
+  }
+  InstallInterruptHandler();
+}
+
+TEST(EvolveCommandTest, RunsOfTheSameSecondWriteIntoFoldersOfTheirOwn) {
+  TempDirectory directory;
+  const TEvolveOptions options = SmallEvolution(directory.Path(), "run:1");
+  const TEvolveOutcome first = Evolve(options);
+  std::filesystem::create_directory(first.Run.string() + "_2");  // a run of the same second
+  TEvolveOptions again = options;
+  again.Parameters.RandSeed = "7";
+  const TEvolveOutcome second = Evolve(again);
+  ASSERT_EQ(second.Status, 0) << second.Err;
+  if (second.Run.filename() == first.Run.filename()) GTEST_SKIP() << "the clock moved on";
+  EXPECT_EQ(second.Run, first.Run.string() + "_3");
+  EXPECT_NE(second.MaximumFitness, first.MaximumFitness);
+  EXPECT_NE(second.Err.find(first.Run.filename().string() + " exists already"), std::string::npos)
+      << second.Err;
 }
 
 TEST(EvolveCommandTest, JobsAndRandomStreamsReachTheRun) {
@@ -97,7 +224,8 @@ TEST(EvolveCommandTest, BadParameterTextIsReportedWithoutRunFiles) {
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(RunEvolveCommand(options, out, err), 1);
-  EXPECT_EQ(err.str(), "'0,1' is not a valid floating point value\n");
+  EXPECT_EQ(err.str(),
+            "Time step: '0,1' is not a valid floating point value (option --time-step)\n");
   EXPECT_EQ(out.str(), "");
   EXPECT_TRUE(std::filesystem::is_empty(directory.Path()));
 }

@@ -1,5 +1,7 @@
 #include "definitions/FileReader.h"
 
+#include "definitions/BoundedLines.h"
+
 #include "support/TempDirectory.h"
 
 #include <gmock/gmock.h>
@@ -179,6 +181,18 @@ TEST_F(GeneratedFileTest, ABlockOfManyKeysKeepsTheFirstOfEachName) {
   EXPECT_EQ(many.PropertyCount(), keys);
   EXPECT_EQ(many.GetInteger("K0"), 0);
   EXPECT_EQ(many.GetInteger("k49999"), keys - 1);
+}
+
+// An endless line used to be held whole before anything looked at it.
+TEST_F(GeneratedFileTest, ALineBeyondTheLimitIsRefusedWithItsNumberBeforeItIsRead) {
+  const std::string file = Write(
+      "TooLong.txt", "object A: T\n  Note = " + std::string(MaximumLineLength, 'x') + "\nend\n");
+  try {
+    TFileReader reader(file);
+    ADD_FAILURE() << "no error";
+  } catch (const EFileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Line too long on line 2 in file " + file);
+  }
 }
 
 TEST_F(GeneratedFileTest, AFileIncludedTwiceWithoutCycleIsRead) {

@@ -50,7 +50,9 @@ TEST(TextConversionTest, RealForms) {
   EXPECT_EQ(TextToReal("5."), 5.0);
   EXPECT_EQ(TextToReal("-.5"), -0.5);
   EXPECT_EQ(TextToReal("+1E+2"), 100.0);
-  for (const char* text : {"inf", "nan", "1,5", ".", "e5", "1e", "0x1p3", " 1"}) {
+  // Nothing read from a box or a file can be infinite or not a number.
+  for (const char* text :
+       {"inf", "nan", "1e999", "-1e400", "1,5", ".", "e5", "1e", "0x1p3", " 1"}) {
     EXPECT_THROW(TextToReal(text), EConvertError) << text;
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "TestAgents.h"
 #include "foundations/Random.h"
 
@@ -88,6 +91,50 @@ TEST(EATest, TournamentSelectionReturnsTheEarliestFittestOrAUniformlyDrawnContes
     random.Seed = c.Seed;
     EXPECT_EQ(ea.TournamentSelect(*ea.Population, random), c.Expected);
     EXPECT_TRUE(TookDraws(random, c.Seed, c.Draws));
+  }
+}
+
+// The tournament as a list of contestants, kept to show that selection without the list draws
+// the same individuals and leaves the random source where the list did.
+int TournamentWithAList(const TPopulation& population, int size, double probability,
+                         TRandom& random) {
+  std::vector<int> contestants;
+  std::size_t bestSlot = 0;
+  double bar = -1e20;
+  for (int slot = 0; slot < size; ++slot) {
+    contestants.push_back(static_cast<int>(population.Count() * random.Next()) + 1);
+    const double fitness = population.GetIndividual(contestants.back()).Fitness;
+    if (fitness > bar) {
+      bestSlot = contestants.size() - 1;
+      bar = fitness;
+    }
+  }
+  if (random.Next() < probability) return contestants[bestSlot];
+  return contestants[static_cast<std::size_t>(random.Next() * size)];
+}
+
+TEST(EATest, TournamentSelectionWithoutAContestantListDrawsAsTheListDid) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<std::vector<double>> populations = {
+      {0, 1, 7, 0}, {3, 3, 3}, {nan, 1, nan, -1e30, 2}, {5}, {-1e21, -1e25, 4, 4, 9, 1, 0}};
+  for (const std::vector<double>& fitness : populations) {
+    for (int size : {1, 2, 5, 40, 1000}) {
+      for (double probability : {0.0, 0.725, 1.0}) {
+        SCOPED_TRACE(::testing::Message() << fitness.size() << " individuals, size " << size
+                                          << ", probability " << probability);
+        TEA ea;
+        Fill(*ea.Population, fitness);
+        ea.Parameters.TournamentSize = size;
+        ea.Parameters.TournamentSelectionProbability = probability;
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+          TRandom withList(seed * 2654435761u);
+          const int expected = TournamentWithAList(*ea.Population, size, probability, withList);
+          TRandom withoutList(seed * 2654435761u);
+          ASSERT_EQ(ea.TournamentSelect(*ea.Population, withoutList), expected);
+          ASSERT_EQ(withoutList.Seed, withList.Seed);
+        }
+      }
+    }
   }
 }
 

@@ -64,9 +64,10 @@ TEST_F(PlotCommandTest, TheCsvHoldsTheMeanAndRangeOfTheRuns) {
 }
 
 TEST_F(PlotCommandTest, RefusesAnUnknownExtensionAndAMissingRunWithExitCodeOne) {
-  EXPECT_EQ(Plot("plot.gif"), 1);
+  EXPECT_EQ(Plot("plot.gif", "plot.csv"), 1);
   EXPECT_NE(err.str().find(".png, .svg or .pdf"), std::string::npos) << err.str();
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "plot.gif"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "plot.csv"));
 
   std::filesystem::remove_all(folder.Path() / "RunB");
   err.str("");

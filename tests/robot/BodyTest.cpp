@@ -112,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "object B: TDifferentiallySteeredBody\n Position = 1.0 2.0\n" TWO_MOTORS
                       "end\n",
                       "Position of body B must give three values"},
-        LoadErrorCase{"LongSensorPosition",
+        LoadErrorCase{"ShortSensorDirection",
                       "object B: TDifferentiallySteeredBody\n" TWO_MOTORS
-                      " object IR: TIRSensor\n  RelativePosition = 1 2 3 4\n end\nend\n",
-                      "RelativePosition of sensor IR must give three values"},
+                      " object IR: TIRSensor\n  RelativeDirection = 1 2\n end\nend\n",
+                      "RelativeDirection of sensor IR must give three values"},
         LoadErrorCase{"UnknownClass",
                       "object B: TDifferentiallySteeredBody\n object W: TWheelbarrow end\nend\n",
                       "Class TWheelbarrow not found"}),

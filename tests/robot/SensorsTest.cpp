@@ -179,5 +179,25 @@ TEST(IRSensor, LoadsItsBeamAndReportsZerosForever) {
   for (int j = 1; j <= 5; ++j) EXPECT_EQ(readings.Elements(1, j), 0.0);
 }
 
+TEST(IRSensor, PoseVectorsOfMoreThanThreeValuesGiveTheirFirstThree) {
+  TIRSensor sensor;
+  sensor.LoadFromDefinition(testing::DefinitionFromText(R"(
+    object IR1: TIRSensor
+      RelativePosition = 0.1 0.0 0.2 7.0
+      RelativeDirection = 0.0 0.0 0.5 9.0 9.0
+    end)"));
+  const auto copy = sensor.Copy();
+  for (const TSensor* loaded :
+       {static_cast<const TSensor*>(&sensor), static_cast<const TSensor*>(copy.get())}) {
+    const auto& ir = dynamic_cast<const TIRSensor&>(*loaded);
+    ASSERT_EQ(ir.RelativePosition.Length(), 3);
+    EXPECT_EQ(ir.RelativePosition.Elements(3), 0.2);
+    ASSERT_EQ(ir.SensorPosition.Length(), 3);
+    EXPECT_EQ(ir.SensorPosition.Elements(1), 0.1);
+    ASSERT_EQ(ir.RelativeDirection.Length(), 3);
+    EXPECT_EQ(ir.RelativeDirection.Elements(3), 0.5);
+  }
+}
+
 }  // namespace
 }  // namespace vantu

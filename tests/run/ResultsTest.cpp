@@ -69,5 +69,29 @@ TEST(EnsureDirectoryTest, CreatesOnceAndReusesAnExistingOne) {
   EXPECT_THROW(EnsureDirectory(directory.Path() / "a" / "b"), std::runtime_error);
 }
 
+// A replay adds a line per step; growing by a fixed number of lines copied the list over and
+// over, so long replays took time quadratic in their length.
+TEST(ResultItemTest, TheListGrowsGeometrically) {
+  TResultItem item;
+  int growths = 0;
+  std::size_t capacity = 0;
+  for (int line = 0; line < 100000; ++line) {
+    item.AddLine("0.000 1.0000 2.0000 3.0000");
+    if (item.Lines().capacity() != capacity) ++growths;
+    capacity = item.Lines().capacity();
+  }
+  EXPECT_LE(growths, 40);
+}
+
+TEST(CreateFreshDirectoryTest, TakesTheNameOrTheFirstFreeSuffix) {
+  TempDirectory directory;
+  const auto run = directory.Path() / "Run_x";
+  EXPECT_EQ(CreateFreshDirectory(run), run);
+  std::filesystem::create_directory(directory.Path() / "Run_x_2");
+  EXPECT_EQ(CreateFreshDirectory(run), directory.Path() / "Run_x_3");
+  EXPECT_EQ(CreateFreshDirectory(run), directory.Path() / "Run_x_4");
+  EXPECT_THROW(CreateFreshDirectory(directory.Path() / "a" / "b"), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace vantu

@@ -179,6 +179,48 @@ TEST(RunControllerTest, TheBestRobotIsReplacedOnlyByAStrictlyGreaterFitness) {
   EXPECT_NE(run.Controller.BestRobot(), nullptr);
 }
 
+TEST(RunControllerTest, RunsOfTheSameSecondNeverShareAFolder) {
+  RunFixture first;
+  RunFixture second;
+  TRunController secondInTheFirstFolder{second.Observer, first.Directory.Path(),
+                                        [] { return Stamp; }};
+  second.Observer.Controller = &secondInTheFirstFolder;
+  first.Controller.Initialize(SmallRun());
+  secondInTheFirstFolder.Initialize(SmallRun("run/StillRobot.txt"));
+  first.Controller.Run();
+  secondInTheFirstFolder.Run();
+  secondInTheFirstFolder.Inspect();  // the second run writes first
+  first.Controller.End();
+  secondInTheFirstFolder.End();
+
+  const std::filesystem::path stamped = first.Directory.Path() / ("Run_" + Stamp);
+  EXPECT_EQ(secondInTheFirstFolder.RunDirectory(), stamped);
+  EXPECT_EQ(first.Controller.RunDirectory(), stamped.string() + "_2");
+  EXPECT_EQ(first.Observer.Remarks,
+            std::vector<std::string>{"Run_" + Stamp +
+                                     " exists already (another run of the same "
+                                     "second); this run writes into Run_" +
+                                     Stamp + "_2"});
+  EXPECT_TRUE(second.Observer.Remarks.empty());
+  // Each folder holds its own run: the still robot's summary, the other robot's own.
+  EXPECT_NE(ReadAll(stamped / ("RunResultSummary_" + Stamp + ".txt")).find("StillRobot.txt"),
+            std::string::npos);
+  EXPECT_NE(ReadAll(first.RunFile("RunResultSummary_")).find("Robot file: Robot.txt"),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(stamped / "Robot_Gen_1"));
+  EXPECT_FALSE(std::filesystem::exists(first.Controller.RunDirectory() / "Robot_Gen_1"));
+}
+
+TEST(RunControllerTest, AnArenaWithoutObjectsIsRemarkedAtInitialize) {
+  RunFixture run;
+  TRunParameters parameters = SmallRun();
+  parameters.ArenaFileName = run.Directory.Write("Binary.txt", "\x01\x02garbage\x03\n").string();
+  run.Controller.Initialize(parameters);
+  ASSERT_EQ(run.Observer.Remarks.size(), 1u);
+  EXPECT_EQ(run.Observer.Remarks[0].find("Warning: no object block"), 0u);
+  EXPECT_NE(run.Observer.Remarks[0].find("Binary.txt"), std::string::npos);
+}
+
 struct TBadInitializeCase {
   const char* Name;
   std::string TRunParameters::*Box;
@@ -186,20 +228,47 @@ struct TBadInitializeCase {
   const char* Message;  // part of the error's message
 };
 
+// A bad box is named by its label before the problem, so the user knows where to look.
 const TBadInitializeCase badInitializeCases[] = {
     {"population size not a number", &TRunParameters::PopulationSize, "5x",
-     "'5x' is not a valid integer value"},
+     "Population size: '5x' is not a valid integer value"},
     {"time step with a decimal comma", &TRunParameters::TimeStep, "0,1",
-     "'0,1' is not a valid floating point value"},
-    {"rand seed empty", &TRunParameters::RandSeed, "", "'' is not a valid integer value"},
+     "Time step: '0,1' is not a valid floating point value"},
+    {"rand seed empty", &TRunParameters::RandSeed, "",
+     "Rand seed: '' is not a valid integer value"},
     {"missing arena file", &TRunParameters::ArenaFileName, "/nonexistent/arena.txt",
      "/nonexistent/arena.txt"},
     {"missing robot file", &TRunParameters::RobotFileName, "/nonexistent/robot.txt",
      "/nonexistent/robot.txt"},
-    {"population size 0", &TRunParameters::PopulationSize, "0", "Population size"},
-    {"tournament size 0", &TRunParameters::TournamentSize, "0", "Tournament size"},
-    {"time step 0", &TRunParameters::TimeStep, "0", "Time step"},
-    {"negative time step", &TRunParameters::TimeStep, "-0.1", "Time step"},
+    {"population size 0", &TRunParameters::PopulationSize, "0", "Population size: '0'"},
+    {"population of a hundred million", &TRunParameters::PopulationSize, "100000000",
+     "Population size: '100000000' individuals of 26 polynomial terms each (degree '2') would "
+     "need about"},
+    {"largest population", &TRunParameters::PopulationSize, "2147483647", "GB of memory"},
+    {"tournament size 0", &TRunParameters::TournamentSize, "0", "Tournament size: '0'"},
+    {"largest tournament", &TRunParameters::TournamentSize, "2147483647",
+     "Tournament size: '2147483647' is above 1000000"},
+    {"time step 0", &TRunParameters::TimeStep, "0", "Time step: '0' must be greater than 0"},
+    {"negative time step", &TRunParameters::TimeStep, "-0.1", "Time step: '-0.1'"},
+    {"tiny time step", &TRunParameters::TimeStep, "1e-310",
+     "Time step: '1e-310' would make a trial of more than 10000000 steps"},
+    {"time step not a number", &TRunParameters::TimeStep, "nan", "Time step: 'nan' is not a valid"},
+    {"infinite maximum time", &TRunParameters::MaximumSimulationTime, "inf",
+     "Maximum simulation time: 'inf' is not a valid"},
+    {"overflowing maximum time", &TRunParameters::MaximumSimulationTime, "1e999",
+     "Maximum simulation time: '1e999' is not a valid"},
+    {"maximum time below the time step", &TRunParameters::MaximumSimulationTime, "0.05",
+     "Maximum simulation time: '0.05' is below the time step '0.1'"},
+    {"crossover probability 1.5", &TRunParameters::CrossoverProbability, "1.5",
+     "Crossover probability: '1.5' is not a probability between 0 and 1"},
+    {"negative mutation rate", &TRunParameters::ParametricMutationRate, "-0.01",
+     "Parametric mutation rate: '-0.01'"},
+    {"selection probability 2", &TRunParameters::TournamentSelectionProbability, "2",
+     "Selection probability: '2'"},
+    {"negative coefficient range", &TRunParameters::CoefficientRange, "-3",
+     "Coefficient range: '-3' is negative"},
+    {"degree not a number", &TRunParameters::PolynomialDegree, "two",
+     "Polynomial degree: 'two' is not a valid integer value"},
 };
 
 TEST(RunControllerTest, AFailedInitializeLeavesTheControllerIdleWithoutARun) {

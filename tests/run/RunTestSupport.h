@@ -62,6 +62,7 @@ public:
   int Evaluated = 0;
   int ReplaySteps = 0;
   std::vector<std::string> States;
+  std::vector<std::string> Remarks;
   std::vector<std::pair<int, int>> StartedIndividuals;
   std::vector<double> BestFitnesses;
   // Called once, at the start of the next individual or after the next replay step, as a
@@ -86,6 +87,7 @@ public:
     States.push_back(statusText);
   }
   void BestFitnessChanged(double bestFitness) override { BestFitnesses.push_back(bestFitness); }
+  void Remark(const std::string& text) override { Remarks.push_back(text); }
   void ReplayStepped(double, const TRobot&, const std::string&) override {
     ++ReplaySteps;
     CallOnce(DuringReplay);
