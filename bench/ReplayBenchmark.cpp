@@ -35,8 +35,10 @@ void BM_ReplayOfATrial(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   TStepCounter counter;
   TRandom random(511541);
+  const bool neverStopped = false;
   for (auto _ : state) {
-    ReplayBestRobot({*world.Robot, *world.Arena, world.Parameters, random, 2, folder}, counter);
+    ReplayBestRobot({*world.Robot, *world.Arena, world.Parameters, random, 2, folder, neverStopped},
+                    counter);
   }
   std::filesystem::remove_all(folder);
   state.SetItemsProcessed(counter.Steps);

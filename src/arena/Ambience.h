@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "arena/KeyLine.h"
 
@@ -18,6 +19,10 @@ public:
 
   // Applies one key line of the ambience block; keys that match nothing are ignored.
   void ReadKeyLine(const TKeyLine& Line);
+  // Appends the ambience block in arena-file form, so that reading it gives these settings
+  // again. A "FogColor" line is written only for a colour other than black, since reading
+  // one always gives the file's one fog colour.
+  void WriteToStrings(std::vector<std::string>& Lines) const;
 };
 
 }  // namespace vantu

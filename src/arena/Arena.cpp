@@ -1,9 +1,14 @@
 #include "arena/Arena.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
+#include "arena/ArenaFileError.h"
 #include "arena/ArenaFileReader.h"
 #include "foundations/Assertion.h"
+#include "foundations/WorkingDirectory.h"
 
 namespace vantu {
 
@@ -33,6 +38,45 @@ TArenaObject& TArena::GetObject(int I) {
 
 void TArena::AddObject(std::unique_ptr<TArenaObject> Object) {
   objects_.push_back(std::move(Object));
+}
+
+void TArena::RemoveObject(int I) {
+  Assert(I >= 1 && I <= GetNumberOfObjects());
+  objects_.erase(objects_.begin() + (I - 1));
+  if (static_cast<std::size_t>(I) <= initialProperties_.size()) {
+    initialProperties_.erase(initialProperties_.begin() + (I - 1));
+  }
+}
+
+void TArena::WriteToStrings(std::vector<std::string>& Lines) const {
+  if (ambience_) ambience_->WriteToStrings(Lines);
+  for (const auto& object : objects_) object->WriteToStrings(Lines);
+}
+
+void TArena::SaveToFile(const std::string& FileName) const {
+  const std::filesystem::path file = std::filesystem::absolute(FileName);
+  std::vector<std::string> lines;
+  {
+    const TWorkingDirectoryKeeper keeper;
+    std::error_code error;
+    std::filesystem::current_path(file.parent_path(), error);
+    if (error) throw EArenaFileError("Cannot write file \"" + FileName + "\"");
+    WriteToStrings(lines);
+  }
+  std::filesystem::path written = file;
+  written += ".saving";
+  {
+    std::ofstream out(written, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines) out << line << '\n';
+    out.flush();
+    if (!out) throw EArenaFileError("Cannot write file \"" + FileName + "\"");
+  }
+  std::error_code error;
+  std::filesystem::rename(written, file, error);
+  if (error) {
+    std::filesystem::remove(written, error);
+    throw EArenaFileError("Cannot write file \"" + FileName + "\"");
+  }
 }
 
 void TArena::StoreInitialProperties() {

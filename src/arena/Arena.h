@@ -39,6 +39,16 @@ public:
 
   // Appends an object whose members and faces are already set (GenerateShapes() called).
   void AddObject(std::unique_ptr<TArenaObject> Object);
+  // Removes object I, 1 to GetNumberOfObjects(); another index throws EAssertionFailed.
+  void RemoveObject(int I);
+
+  // The whole arena in arena-file form: the ambience block, then every object's block.
+  // Texture names are written relative to the current working directory.
+  void WriteToStrings(std::vector<std::string>& Lines) const;
+  // Writes the arena file, with texture names relative to its folder, so that loading it
+  // gives this arena again. The file is replaced only once it is written completely;
+  // EArenaFileError when it cannot be written.
+  void SaveToFile(const std::string& FileName) const;
 
   // Records every object's position, velocity and angle; done at the end of loading.
   void StoreInitialProperties();

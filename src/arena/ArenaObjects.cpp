@@ -154,19 +154,30 @@ VANTU_DEFINE_ARENA_OBJECT_IO(TIRBeacon)
 
 #undef VANTU_DEFINE_ARENA_OBJECT_IO
 
+namespace {
+
+using Factory = std::function<std::unique_ptr<TArenaObject>()>;
+const std::pair<const char*, Factory> creationTable[] = {
+    {"TFloor", [] { return std::make_unique<TFloor>(); }},
+    {"TWall", [] { return std::make_unique<TWall>(); }},
+    {"TSlab", [] { return std::make_unique<TSlab>(); }},
+    {"TCornerWall", [] { return std::make_unique<TCornerWall>(); }},
+    {"TTeeWall", [] { return std::make_unique<TTeeWall>(); }},
+    {"TDoorWay", [] { return std::make_unique<TDoorWay>(); }},
+    {"TBookShelf", [] { return std::make_unique<TBookShelf>(); }},
+    {"TGridShelf", [] { return std::make_unique<TGridShelf>(); }},
+    {"TIRBeacon", [] { return std::make_unique<TIRBeacon>(); }},
+};
+
+}  // namespace
+
+std::vector<std::string> ArenaObjectTypeNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : creationTable) names.emplace_back(entry.first);
+  return names;
+}
+
 std::unique_ptr<TArenaObject> CreateArenaObject(const std::string& TypeName) {
-  using Factory = std::function<std::unique_ptr<TArenaObject>()>;
-  static const std::pair<const char*, Factory> creationTable[] = {
-      {"TFloor", [] { return std::make_unique<TFloor>(); }},
-      {"TWall", [] { return std::make_unique<TWall>(); }},
-      {"TSlab", [] { return std::make_unique<TSlab>(); }},
-      {"TCornerWall", [] { return std::make_unique<TCornerWall>(); }},
-      {"TTeeWall", [] { return std::make_unique<TTeeWall>(); }},
-      {"TDoorWay", [] { return std::make_unique<TDoorWay>(); }},
-      {"TBookShelf", [] { return std::make_unique<TBookShelf>(); }},
-      {"TGridShelf", [] { return std::make_unique<TGridShelf>(); }},
-      {"TIRBeacon", [] { return std::make_unique<TIRBeacon>(); }},
-  };
   for (const auto& [name, create] : creationTable) {
     if (TypeName == name) return create();
   }

@@ -198,5 +198,7 @@ protected:
 // A new object with its type's defaults for a type name of the arena file ("TWall"); none
 // for any other name.
 std::unique_ptr<TArenaObject> CreateArenaObject(const std::string& TypeName);
+// The nine type names, in the order of the creation table.
+std::vector<std::string> ArenaObjectTypeNames();
 
 }  // namespace vantu

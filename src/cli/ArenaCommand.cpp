@@ -18,9 +18,7 @@ int RunArenaCommand(const std::string& ArenaFile, std::ostream& out, std::ostrea
   return RunReportingErrors(err, [&] {
     const auto arena = LoadArenaWarning(ArenaFile, err);
     std::vector<std::string> lines;
-    for (int i = 1; i <= arena->GetNumberOfObjects(); ++i) {
-      arena->GetObject(i).WriteToStrings(lines);
-    }
+    arena->WriteToStrings(lines);
     for (const std::string& line : lines) out << line << '\n';
   });
 }

@@ -27,6 +27,9 @@ TFitnessChart::TFitnessChart(QWidget* parent)
   for (QLineSeries* series : {maximum_, average_}) {
     series->attachAxis(generationAxis_);
     series->attachAxis(fitnessAxis_);
+    // A marker on every generation, so that a single one shows too.
+    series->setPointsVisible(true);
+    series->setMarkerSize(7.0);
   }
   fitnessPlot->legend()->setAlignment(Qt::AlignBottom);
   fitnessPlot->setMargins(QMargins(4, 4, 4, 4));

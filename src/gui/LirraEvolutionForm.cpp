@@ -13,7 +13,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -94,6 +96,14 @@ std::filesystem::path TLirraEvolutionForm::DefaultProgramDirectory() {
 }
 
 void TLirraEvolutionForm::createControls() {
+  auto* columns = new QHBoxLayout(this);
+  columns->addWidget(createSettingsColumn());
+  columns->addWidget(createViewColumn(), 1);
+  // Room for a laptop screen of 1366 by 768 with the window's frame and a task bar.
+  resize(1000, 660);
+}
+
+QWidget* TLirraEvolutionForm::createSettingsColumn() {
   auto* settingsColumn = new QWidget;
   settingsColumn->setMinimumWidth(360);
   auto* settings = new QVBoxLayout(settingsColumn);
@@ -103,18 +113,29 @@ void TLirraEvolutionForm::createControls() {
   settings->addWidget(createEvaluationGroup());
   settings->addWidget(createActionsGroup());
   settings->addStretch();
+  // The settings scroll on a screen too low for all of them.
+  auto* settingsScroll = new QScrollArea;
+  settingsScroll->setObjectName("SettingsScroll");
+  settingsScroll->setWidget(settingsColumn);
+  settingsScroll->setWidgetResizable(true);
+  settingsScroll->setFrameShape(QFrame::NoFrame);
+  settingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  settingsScroll->setMinimumWidth(settingsColumn->minimumWidth() + 20);
+  return settingsScroll;
+}
 
-  auto* view = new QVBoxLayout;
-  view->addWidget(createViewGroup(), 3);
+QWidget* TLirraEvolutionForm::createViewColumn() {
   fitnessChart_ = new TFitnessChart;
-  fitnessChart_->setMinimumHeight(220);
+  fitnessChart_->setMinimumHeight(120);
   runPictures_ = new TRunPictures(fitnessChart_);
-  view->addWidget(runPictures_, 2);
-
-  auto* columns = new QHBoxLayout(this);
-  columns->addWidget(settingsColumn);
-  columns->addLayout(view, 1);
-  resize(1000, 720);
+  auto* view = new QSplitter(Qt::Vertical);
+  view->setObjectName("ViewSplitter");
+  view->setChildrenCollapsible(false);
+  view->addWidget(createViewGroup());
+  view->addWidget(runPictures_);
+  view->setStretchFactor(0, 3);
+  view->setStretchFactor(1, 2);
+  return view;
 }
 
 QWidget* TLirraEvolutionForm::createFileBox(const char* caption, const char* boxName,
@@ -251,7 +272,7 @@ QWidget* TLirraEvolutionForm::createViewGroup() {
   groupBox8_->setObjectName("GroupBox8");
   worldViewPanel_ = new QWidget;
   worldViewPanel_->setObjectName("WorldViewPanel");
-  worldViewPanel_->setMinimumSize(400, 300);
+  worldViewPanel_->setMinimumSize(320, 180);
   worldViewPanel_->setAutoFillBackground(true);
   QPalette grey = worldViewPanel_->palette();
   grey.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -261,9 +282,32 @@ QWidget* TLirraEvolutionForm::createViewGroup() {
   viewMessage_->setWordWrap(true);
   viewMessage_->hide();
   auto* layout = new QVBoxLayout(groupBox8_);
-  layout->addWidget(worldViewPanel_);
+  layout->addWidget(worldViewPanel_, 1);
   layout->addWidget(viewMessage_);
+  layout->addLayout(createReplayControls());
   return groupBox8_;
+}
+
+QLayout* TLirraEvolutionForm::createReplayControls() {
+  stopButton_ = Button("StopButton", "Stop");
+  connect(stopButton_, &QPushButton::clicked, this,
+          [this] { Perform([this] { controller_.StopReplay(); }); });
+  replaySpeedBox_ = new QComboBox;
+  replaySpeedBox_->setObjectName("ReplaySpeedBox");
+  replaySpeedBox_->addItem("Real time", static_cast<int>(TReplaySpeed::RealTime));
+  replaySpeedBox_->addItem("4\u00d7", static_cast<int>(TReplaySpeed::FourTimes));
+  replaySpeedBox_->addItem("As fast as possible",
+                           static_cast<int>(TReplaySpeed::AsFastAsPossible));
+  auto* row = new QHBoxLayout;
+  row->addWidget(stopButton_);
+  row->addStretch();
+  row->addWidget(new QLabel("Replay speed:"));
+  row->addWidget(replaySpeedBox_);
+  return row;
+}
+
+TReplaySpeed TLirraEvolutionForm::ReplaySpeed() const {
+  return static_cast<TReplaySpeed>(replaySpeedBox_->currentData().toInt());
 }
 
 void TLirraEvolutionForm::ShowViewMessage(const QString& message) {
@@ -281,6 +325,10 @@ void TLirraEvolutionForm::ReadSetup() {
   if (!names) return;
   arenaFileNameBox_->setText(ToQString(names->ArenaFileName));
   robotFileNameBox_->setText(ToQString(names->RobotFileName));
+}
+
+void TLirraEvolutionForm::SetArenaFileName(const QString& fileName) {
+  arenaFileNameBox_->setText(fileName);
 }
 
 void TLirraEvolutionForm::WriteSetup() {
@@ -318,6 +366,7 @@ void TLirraEvolutionForm::ShowActions() {
   endButton_->setEnabled(enabled.End);
   inspectButton_->setEnabled(enabled.Inspect);
   closeButton_->setEnabled(enabled.Close);
+  stopButton_->setEnabled(enabled.StopReplay);
 }
 
 void TLirraEvolutionForm::InitializeButtonClick() {

@@ -18,6 +18,7 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -47,6 +48,7 @@ public:
   void PrepareDialog();
   // Reads "setup.txt" in the current working directory, if there is one.
   void ReadSetup();
+  void SetArenaFileName(const QString& fileName);
   // Makes the program's directory the working directory and writes "setup.txt" there.
   void WriteSetup();
 
@@ -55,6 +57,7 @@ public:
   const std::filesystem::path& ProgramDirectory() const { return programDirectory_; }
   bool RecordAVI() const { return recordAVI_; }
   bool ShowHUDText() const { return showHUDText_; }
+  TReplaySpeed ReplaySpeed() const;
   QWidget& WorldViewPanel() const { return *worldViewPanel_; }
   // A remark of the 3-D view (an image it cannot load, a video it cannot write), shown under it.
   void ShowViewMessage(const QString& message);
@@ -73,11 +76,14 @@ protected:
 
 private:
   void createControls();
+  QWidget* createSettingsColumn();
+  QWidget* createViewColumn();
   QWidget* createSetupGroup();
   QWidget* createParameterGroups();
   QWidget* createEvaluationGroup();
   QWidget* createActionsGroup();
   QWidget* createViewGroup();
+  QLayout* createReplayControls();
   QWidget* createFileBox(const char* caption, const char* boxName, const char* browseName,
                          QLineEdit*& box);
 
@@ -122,6 +128,8 @@ private:
   QPushButton* endButton_ = nullptr;
   QPushButton* inspectButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
+  QPushButton* stopButton_ = nullptr;
+  QComboBox* replaySpeedBox_ = nullptr;
   QLineEdit* statusBox_ = nullptr;
   QLineEdit* generationBox_ = nullptr;
   QLineEdit* individualBox_ = nullptr;

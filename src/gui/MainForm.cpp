@@ -1,11 +1,16 @@
 #include "gui/MainForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <exception>
 #include <algorithm>
 
 #include "gui/AboutForm.h"
+#include "gui/ArenaForm.h"
 #include "gui/ArenaObjectEditor.h"
 #include "gui/LirraEvolutionForm.h"
 
@@ -45,6 +50,13 @@ TMainForm::TMainForm(std::filesystem::path programDirectory)
   runs->setObjectName("Runs1");
   runs->addAction("Evolution of behavioral organizer", this, [this] { Evolution1Click(); })
       ->setObjectName("Evolution1");
+  QMenu* arenas = menuBar()->addMenu("Arenas");
+  arenas->setObjectName("Arenas1");
+  arenas->addAction("Open arena...", this, [this] {
+    const QString file = ChooseArenaFile();
+    if (!file.isEmpty()) OpenArena(file);
+  })->setObjectName("OpenArena1");
+  arenas->addAction("New arena", this, [this] { NewArena(); })->setObjectName("NewArena1");
   QMenu* help = menuBar()->addMenu("Help");
   help->setObjectName("Help1");
   help->addAction("About...", this, [this] { About1Click(); })->setObjectName("About1");
@@ -75,13 +87,60 @@ void TMainForm::FormResize() {
                    std::max(0, (bandHeight - nameLabel_->height()) / 2));
 }
 
-void TMainForm::Exit1Click() { QApplication::quit(); }
+void TMainForm::Exit1Click() {
+  if (closeArenaWindows()) QApplication::quit();
+}
 
-void TMainForm::Evolution1Click() {
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (!closeArenaWindows()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+bool TMainForm::closeArenaWindows() {
+  for (TArenaForm* window : findChildren<TArenaForm*>()) {
+    if (window->isVisible() && !window->close()) return false;
+  }
+  return true;
+}
+
+void TMainForm::Evolution1Click(const QString& arenaFileName) {
   TLirraEvolutionForm evolution(this, programDirectory_);
   evolution.SetReplayViewFactory(replayViewFactory_);
   evolution.PrepareDialog();
+  if (!arenaFileName.isEmpty()) evolution.SetArenaFileName(arenaFileName);
   evolution.exec();
+}
+
+void TMainForm::OpenArena(const QString& fileName) {
+  auto* window = new TArenaForm(this);
+  try {
+    window->OpenFile(fileName);
+  } catch (const std::exception& error) {
+    delete window;
+    ShowError(QString::fromUtf8(error.what()));
+    return;
+  }
+  showArenaWindow(window);
+}
+
+void TMainForm::NewArena() { showArenaWindow(new TArenaForm(this)); }
+
+void TMainForm::showArenaWindow(TArenaForm* window) {
+  window->UseInEvolutionRequested = [this](const QString& file) { Evolution1Click(file); };
+  window->show();
+}
+
+QString TMainForm::ChooseArenaFile() {
+  return QFileDialog::getOpenFileName(this, "Open arena",
+                                      QString::fromStdString(programDirectory_.string()),
+                                      "Arena files (*.txt);;All files (*)");
+}
+
+void TMainForm::ShowError(const QString& message) {
+  QMessageBox::critical(this, windowTitle(), message);
 }
 
 void TMainForm::About1Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <filesystem>
 #include <memory>
 
@@ -11,6 +12,7 @@ class QLabel;
 namespace vantu {
 
 class TAboutForm;
+class TArenaForm;
 class TArenaObjectEditor;
 
 // The program's small main window: a title and the menu that opens the evolution window and
@@ -25,12 +27,26 @@ public:
 
   QLabel& NameLabel() const { return *nameLabel_; }
 
+  // "Arenas" menu: an arena window for a file, or for a new arena. The window of a file that
+  // cannot be read is not opened; the error is shown.
+  void OpenArena(const QString& fileName);
+  void NewArena();
+
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Arena windows with changes ask first; one that stays keeps the program running.
+  void closeEvent(QCloseEvent* event) override;
+  // The file dialog for "Open arena..."; an empty text when the user cancels.
+  virtual QString ChooseArenaFile();
+  virtual void ShowError(const QString& message);
 
 private:
   void Exit1Click();
-  void Evolution1Click();
+  // With a file name, the evolution window's arena box shows that file.
+  void Evolution1Click(const QString& arenaFileName = QString());
+  void showArenaWindow(TArenaForm* window);
+  // False when an arena window stays open.
+  bool closeArenaWindows();
   void About1Click();
   void FormResize();
 

@@ -12,6 +12,10 @@ class TArena;
 class TRobot;
 class TLirraEvolutionForm;
 
+// How fast a replay that is not recorded goes: as the simulated time passes, four times as
+// fast, or without waiting.
+enum class TReplaySpeed { RealTime, FourTimes, AsFastAsPossible };
+
 // What shows an inspection replay beside the evolution window's own texts: the 3-D view, its
 // pacing to real time and its video. The window creates it at the first Inspect on its view
 // panel and hands it every replay step.

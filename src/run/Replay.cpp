@@ -29,6 +29,8 @@ std::string TerminationLine(TTerminationEvent event) {
       return "Termination event: maximum time reached";
     case teBatteryDepletion:
       return "Termination event: battery depletion";
+    case teStopped:
+      return "Termination event: stopped by the user";
     case teRunning:
       break;
   }
@@ -101,7 +103,8 @@ std::filesystem::path ReplayBestRobot(const TReplaySetup& setup, TRunObserver& o
     AddStepLines(items, *robot, time);
     const TBehavior* leaf = robot->Brain->LastLeaf;
     observer.ReplayStepped(time, *robot, leaf != nullptr ? leaf->Name : std::string());
-  } while (!simulation.Terminated);
+  } while (!simulation.Terminated && !setup.StopRequested);
+  simulation.Stop();
   observer.ReplayFinished(*robot);
 
   AddClosingLines(items, *robot, setup.Generation, simulation.TerminationEvent);

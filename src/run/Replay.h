@@ -18,6 +18,8 @@ struct TReplaySetup {
   TRandom& Random;  // the run's sequence, or the stream the best robot's trial drew from
   int Generation;   // the generation evaluated next
   std::filesystem::path RunDirectory;
+  // Looked at after every step: a replay stopped early writes the steps taken so far.
+  const bool& StopRequested;
 };
 
 // Replays a copy of the best robot in a new trial, drawing from setup.Random, and writes its four

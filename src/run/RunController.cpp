@@ -179,6 +179,7 @@ void TRunController::IndividualEvaluated(int individual, const TRobot& robot,
 std::filesystem::path TRunController::Inspect() {
   Require(TRunState::Paused, "Inspect");
   if (!bestRobot_) throw std::runtime_error("No robot has been evaluated yet");
+  replayStopRequested_ = false;
   SetState(TRunState::Inspecting, "Paused.");
   std::filesystem::path folder;
   // With streams of their own the replay repeats the trial that was rated; the shared
@@ -186,15 +187,20 @@ std::filesystem::path TRunController::Inspect() {
   TRandom ownStream = bestTrialStart_;
   TRandom& random = randomStreams_ == TRandomStreams::Shared ? random_ : ownStream;
   try {
-    folder = ReplayBestRobot(
-        {*bestRobot_, *arena_, simulationParameters_, random, ea_->Generation, TakeRunDirectory()},
-        observer_);
+    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random,
+                              ea_->Generation, TakeRunDirectory(), replayStopRequested_},
+                             observer_);
   } catch (...) {
     SetState(TRunState::Paused, "Paused.");
     throw;
   }
   SetState(TRunState::Paused, "Paused.");
   return folder;
+}
+
+void TRunController::StopReplay() {
+  Require(TRunState::Inspecting, "Stop");
+  replayStopRequested_ = true;
 }
 
 void TRunController::End() {

@@ -41,6 +41,8 @@ public:
   void SetJobs(int jobs);
   // Replays a copy of the best robot and writes the four replay files; returns their folder.
   std::filesystem::path Inspect();
+  // Ends the replay in progress after its current step; its files keep the steps taken.
+  void StopReplay();
   // Writes the three run files and releases the run.
   void End();
 
@@ -75,6 +77,7 @@ private:
   TRunState state_ = TRunState::Idle;
   std::string statusText_;
   bool pauseRequested_ = false;
+  bool replayStopRequested_ = false;
   int jobs_ = 1;
   TRandomStreams randomStreams_ = TRandomStreams::Shared;
   std::uint32_t runSeed_ = 0;

@@ -12,8 +12,9 @@ TRunActions EnabledActions(TRunState state) {
       return {.Pause = true};
     case TRunState::Paused:
       return {.Run = true, .End = true, .Inspect = true};
-    case TRunState::Pausing:
     case TRunState::Inspecting:
+      return {.StopReplay = true};
+    case TRunState::Pausing:
       break;
   }
   return {};

@@ -11,6 +11,7 @@ struct TRunActions {
   bool Pause = false;
   bool End = false;
   bool Inspect = false;
+  bool StopReplay = false;
   bool Close = false;
 };
 

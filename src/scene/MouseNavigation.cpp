@@ -13,6 +13,13 @@ bool only(const TMouseButtons& buttons, bool left, bool right) {
   return buttons.Left == left && buttons.Right == right && !buttons.Middle && !anyKey(buttons);
 }
 
+TCameraMove Zoom(double dy) {
+  TCameraMove move;
+  move.Kind = cmZoom;
+  move.DistanceFactor = std::pow(1.1, dy / 4.0);
+  return move;
+}
+
 }  // namespace
 
 double PanScale(double DistanceToTarget, double FocalLength) {
@@ -24,6 +31,10 @@ void TMouseNavigation::MouseDown(int X, int Y) {
   MouseY = Y;
 }
 
+TCameraMove TMouseNavigation::Wheel(double Notches) {
+  return Zoom(-Notches * WheelPixelsPerNotch);
+}
+
 TCameraMove TMouseNavigation::MouseMove(const TMouseButtons& Buttons, int X, int Y) {
   const double dx = static_cast<double>(MouseX) - X;
   const double dy = static_cast<double>(MouseY) - Y;
@@ -32,8 +43,7 @@ TCameraMove TMouseNavigation::MouseMove(const TMouseButtons& Buttons, int X, int
 
   TCameraMove move;
   if (Buttons.Left && Buttons.Right) {
-    move.Kind = cmZoom;
-    move.DistanceFactor = std::pow(1.1, dy / 4.0);
+    move = Zoom(dy);
   } else if (only(Buttons, false, true)) {
     move.Kind = cmOrbit;
     move.PitchDegrees = dy;

@@ -37,6 +37,11 @@ public:
   void MouseDown(int X, int Y);
   // Always remembers the new position.
   TCameraMove MouseMove(const TMouseButtons& Buttons, int X, int Y);
+  // The wheel zooms by the rule of the two-button drag: a notch turned away from the user is
+  // a drag of WheelPixelsPerNotch pixels down, which brings the camera nearer.
+  static TCameraMove Wheel(double Notches);
+
+  static constexpr double WheelPixelsPerNotch = 4.0;
 };
 
 }  // namespace vantu

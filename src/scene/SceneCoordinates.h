@@ -12,6 +12,24 @@ struct TPoint3D {
   double Z = 0.0;
 };
 
+// Vector arithmetic on points and directions of the same frame.
+constexpr TPoint3D operator+(const TPoint3D& A, const TPoint3D& B) {
+  return {A.X + B.X, A.Y + B.Y, A.Z + B.Z};
+}
+constexpr TPoint3D operator-(const TPoint3D& A, const TPoint3D& B) {
+  return {A.X - B.X, A.Y - B.Y, A.Z - B.Z};
+}
+constexpr TPoint3D operator*(const TPoint3D& A, double Factor) {
+  return {A.X * Factor, A.Y * Factor, A.Z * Factor};
+}
+constexpr double Dot(const TPoint3D& A, const TPoint3D& B) {
+  return A.X * B.X + A.Y * B.Y + A.Z * B.Z;
+}
+constexpr TPoint3D Cross(const TPoint3D& A, const TPoint3D& B) {
+  return {A.Y * B.Z - A.Z * B.Y, A.Z * B.X - A.X * B.Z, A.X * B.Y - A.Y * B.X};
+}
+double Length(const TPoint3D& A);
+
 // Where a scene object stands and how far it is turned about the scene's up axis, in
 // degrees, counter-clockwise seen from above.
 struct TScenePose {

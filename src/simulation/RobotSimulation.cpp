@@ -43,6 +43,13 @@ void TRobotSimulation::Step() {
   if (Terminated) EndSimulation();
 }
 
+void TRobotSimulation::Stop() {
+  if (Terminated) return;
+  Terminated = true;
+  TerminationEvent = teStopped;
+  EndSimulation();
+}
+
 bool TRobotSimulation::CollisionOccurred() const {
   return CollisionManager != nullptr && CollisionManager->CheckForCollisions();
 }

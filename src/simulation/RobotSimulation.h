@@ -21,6 +21,7 @@ enum TTerminationEvent : std::uint8_t {
   teCollision = 1,
   teMaximumTime = 2,
   teBatteryDepletion = 3,
+  teStopped = 4,  // ended early at the user's request
 };
 
 // A robot in an arena, stepped in fixed time steps until the maximum time or a collision.
@@ -45,6 +46,8 @@ public:
   // Sensors, brain, motors, motion, then the termination test on the state after the move.
   void Step();
   bool CollisionOccurred() const;
+  // Ends a trial that is still running as the user asked; it ends as every trial does.
+  void Stop();
   void Reset() override;
   void Run() override;
 

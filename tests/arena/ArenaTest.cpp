@@ -104,6 +104,80 @@ TEST_F(ArenaFileTest, WrittenArenaReadsBackToTheSameMembers) {
   EXPECT_EQ(writtenObjects(*load(text.str())), lines);
 }
 
+std::vector<std::string> writtenArena(const TArena& arena) {
+  std::vector<std::string> lines;
+  arena.WriteToStrings(lines);
+  return lines;
+}
+
+TEST_F(ArenaFileTest, TheAmbienceIsWrittenBeforeTheObjectsAndReadsBackTheSame) {
+  struct TCase {
+    const char* Block;
+    std::vector<std::string> Written;
+  } cases[] = {
+      {"object Haze: TAmbience\n  Fog = True\n  FogColor = 9 9 9\n  FogStart = 1.5\n"
+       "  FogEnd = 7.25\nend\n",
+       {"object Haze: TAmbience", "  Fog = True", "  FogColor = 0 255 255", "  FogStart = 1.500",
+        "  FogEnd = 7.250", "end"}},
+      // Without a colour line the fog stays black.
+      {"object : TAmbience\n  FogEnd = 3\nend\n",
+       {"object : TAmbience", "  Fog = False", "  FogStart = 0.000", "  FogEnd = 3.000", "end"}},
+      {"", {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Block);
+    const auto arena = load(std::string(c.Block) + "object B: TIRBeacon\nend\n");
+    std::vector<std::string> expected = c.Written;
+    const std::vector<std::string> objects = writtenObjects(*arena);
+    expected.insert(expected.end(), objects.begin(), objects.end());
+    const std::vector<std::string> lines = writtenArena(*arena);
+    EXPECT_EQ(lines, expected);
+
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    const auto copy = load(text);
+    ASSERT_EQ(copy->Ambience() != nullptr, arena->Ambience() != nullptr);
+    if (const TAmbience* ambience = arena->Ambience()) {
+      EXPECT_EQ(copy->Ambience()->Name, ambience->Name);
+      EXPECT_EQ(copy->Ambience()->Fog, ambience->Fog);
+      EXPECT_EQ(copy->Ambience()->FogColor, ambience->FogColor);
+      EXPECT_EQ(copy->Ambience()->FogStart, ambience->FogStart);
+      EXPECT_EQ(copy->Ambience()->FogEnd, ambience->FogEnd);
+    }
+    EXPECT_EQ(writtenArena(*copy), lines);
+  }
+}
+
+TEST_F(ArenaFileTest, SavedFileReadsBackWithItsTexturesFromAnyWorkingDirectory) {
+  write("rooms/wood.bmp", "");
+  const auto arena = TArena::LoadFromFile(
+      write("rooms/arena.txt", "object W: TWall\n  Texture = wood.bmp\nend\n").string());
+  const fs::path saved = folder_.Path() / "rooms" / "saved.txt";
+  const fs::path workingDirectory = fs::current_path();
+  arena->SaveToFile(saved.string());
+  EXPECT_EQ(fs::current_path(), workingDirectory);
+  EXPECT_EQ(linesOfFile(saved)[7], "  Texture = wood.bmp");
+  const auto copy = TArena::LoadFromFile(saved.string());
+  EXPECT_EQ(copy->GetObject(1).Texture, arena->GetObject(1).Texture);
+
+  // A file that cannot be written leaves the old one as it was.
+  const fs::path blocked = write("blocked/arena.txt", "old");
+  fs::create_directory(folder_.Path() / "blocked" / "arena.txt.saving");
+  EXPECT_THROW(arena->SaveToFile(blocked.string()), EArenaFileError);
+  EXPECT_EQ(linesOfFile(blocked), std::vector<std::string>{"old"});
+}
+
+TEST(ArenaTest, RemoveObjectTakesOutOneObjectAndItsRecord) {
+  const auto arena = TArena::LoadFromFile(sampleFile);
+  const int count = arena->GetNumberOfObjects();
+  const std::string second = arena->GetObject(2).Name;
+  arena->RemoveObject(1);
+  EXPECT_EQ(arena->GetNumberOfObjects(), count - 1);
+  EXPECT_EQ(arena->GetObject(1).Name, second);
+  EXPECT_EQ(arena->GetInitialProperties(1).Elements(1), arena->GetObject(1).Position.Elements(1));
+  EXPECT_THROW(arena->RemoveObject(count), EAssertionFailed);
+}
+
 struct TErrorCase {
   const char* name;
   const char* content;

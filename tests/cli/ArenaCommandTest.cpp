@@ -13,7 +13,10 @@ TEST(ArenaCommandTest, PrintsTheSameTextAgainForAFileItWrote) {
   std::ostringstream first;
   std::ostringstream err;
   ASSERT_EQ(RunArenaCommand(SampleArenaFile, first, err), 0) << err.str();
-  EXPECT_EQ(first.str().rfind("object Floor1: TFloor\n", 0), 0u);
+  EXPECT_EQ(first.str().rfind("object Fog1: TAmbience\n  Fog = True\n  FogColor = 0 255 255\n"
+                              "  FogStart = 2.500\n  FogEnd = 12.750\nend\nobject Floor1: TFloor\n",
+                              0),
+            0u);
 
   const TempDirectory folder;
   std::ostringstream second;

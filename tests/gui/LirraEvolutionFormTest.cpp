@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
@@ -432,6 +433,65 @@ private slots:
     const std::filesystem::path replay =
         work_ / form.Controller().RunDirectory() / "Robot_Gen_1" / "RobotBatteryLevel_Gen1.txt";
     QVERIFY(std::filesystem::exists(replay));
+  }
+
+  void stopEndsTheReplayWhichSaysSoAndIsOfferedOnlyDuringIt() {
+    TScriptedForm form(nullptr, program_);
+    SetSmallRun(form);
+    auto& stop = Find<QPushButton>(form, "StopButton");
+    QVERIFY(!stop.isEnabled());
+    Click(form, "InitializeButton");
+    AtIndividual(form, 1, [&] { Click(form, "PauseButton"); });
+    Click(form, "RunButton");
+    QVERIFY(!stop.isEnabled());
+    bool offered = false;
+    AtFirstEvents([&] {
+      offered = stop.isEnabled();
+      stop.click();
+    });
+    Click(form, "InspectButton");
+    QVERIFY(offered);
+    QVERIFY(!stop.isEnabled());
+    QCOMPARE(EnabledButtons(form), "Run End Inspect");
+    const std::filesystem::path folder = work_ / form.Controller().RunDirectory() / "Robot_Gen_1";
+    const std::string data = ReadAll(folder / "Robot_Data_Gen1.txt");
+    QVERIFY(data.find("Termination event: stopped by the user") != std::string::npos);
+    // Stopped after its first step: a header, one step and the closing blank line.
+    std::istringstream coordinates(ReadAll(folder / "RobotCoordinates_Gen1.txt"));
+    int lines = 0;
+    for (std::string line; std::getline(coordinates, line);) ++lines;
+    QCOMPARE(lines, 3);
+  }
+
+  void theReplaySpeedIsChosenFromThreeSpeeds() {
+    TScriptedForm form(nullptr, program_);
+    auto& speed = Find<QComboBox>(form, "ReplaySpeedBox");
+    QStringList items;
+    for (int i = 0; i < speed.count(); ++i) items << speed.itemText(i);
+    QCOMPARE(items, QStringList({"Real time", "4\u00d7", "As fast as possible"}));
+    QCOMPARE(form.ReplaySpeed(), TReplaySpeed::RealTime);
+    const TReplaySpeed speeds[] = {TReplaySpeed::RealTime, TReplaySpeed::FourTimes,
+                                   TReplaySpeed::AsFastAsPossible};
+    for (int i = 0; i < speed.count(); ++i) {
+      speed.setCurrentIndex(i);
+      QCOMPARE(form.ReplaySpeed(), speeds[i]);
+    }
+  }
+
+  void fitsALaptopScreenAndWorksWhenMadeSmaller() {
+    TScriptedForm form(nullptr, program_);
+    form.show();
+    // A 1366 by 768 screen leaves about 700 pixels of height inside a frame above a task bar.
+    QVERIFY2(form.height() <= 700, qPrintable(QString::number(form.height())));
+    QVERIFY(form.width() <= 1366);
+    QVERIFY(form.layout()->minimumSize().height() <= 600);
+    form.resize(900, 560);
+    QCOMPARE(form.size(), QSize(900, 560));
+    SetSmallRun(form);
+    Click(form, "InitializeButton");
+    QCOMPARE(Text(form, "StatusBox"), "Initialized");
+    form.resize(1366, 700);
+    QCOMPARE(form.size(), QSize(1366, 700));
   }
 
   void popupItemsShowTheirFlagsAndInitializeResetsThem() {

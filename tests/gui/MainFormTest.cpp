@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
 
 #include "gui/AboutForm.h"
+#include "gui/ArenaForm.h"
 #include "gui/ArenaObjectEditor.h"
 #include "gui/LirraEvolutionForm.h"
 #include "support/TempDirectory.h"
@@ -33,6 +36,18 @@ int CountWindows(bool visible) {
   return count;
 }
 
+// The main window with its file dialog and error box answered by the test.
+class TScriptedMainForm : public TMainForm {
+public:
+  using TMainForm::TMainForm;
+  QString FileToOpen;
+  QStringList Errors;
+
+protected:
+  QString ChooseArenaFile() override { return FileToOpen; }
+  void ShowError(const QString& message) override { Errors << message; }
+};
+
 }  // namespace
 
 class MainFormTest : public QObject {
@@ -45,7 +60,9 @@ private slots:
     QCOMPARE(form.NameLabel().text(), "Ostra 2005: Vantu Library example");
     QStringList menus;
     for (const QAction* menu : form.menuBar()->actions()) menus << menu->text();
-    QCOMPARE(menus, QStringList({"File", "Runs", "Help"}));
+    QCOMPARE(menus, QStringList({"File", "Runs", "Arenas", "Help"}));
+    QCOMPARE(MenuItem(form, "OpenArena1").text(), "Open arena...");
+    QCOMPARE(MenuItem(form, "NewArena1").text(), "New arena");
     QCOMPARE(MenuItem(form, "Exit1").text(), "Exit");
     QCOMPARE(MenuItem(form, "Evolution1").text(), "Evolution of behavioral organizer");
     QCOMPARE(MenuItem(form, "About1").text(), "About...");
@@ -73,6 +90,63 @@ private slots:
                           "implementing the utility function (Vantu) method for behavioral",
                           "selection in autonomous robots.", ""}));
     QCOMPARE(about.size(), QSize(373, 215));
+  }
+
+  void theArenasMenuOpensArenaWindowsAndABrokenFileOpensNone() {
+    TempDirectory folder;
+    const std::filesystem::path broken = folder.Write("broken.txt", "object W: TWall\n  Length = x\nend\n");
+    TScriptedMainForm form(folder.Path());
+    MenuItem(form, "OpenArena1").trigger();  // cancelled
+    form.FileToOpen = QString::fromStdString(broken.string());
+    MenuItem(form, "OpenArena1").trigger();
+    QCOMPARE(form.Errors.size(), 1);
+    QVERIFY(form.Errors[0].contains("broken.txt"));
+    QCOMPARE(form.findChildren<TArenaForm*>().size(), 0);
+
+    form.FileToOpen = VANTU_TEST_DATA "/arena/every_type.txt";
+    MenuItem(form, "OpenArena1").trigger();
+    MenuItem(form, "NewArena1").trigger();
+    const QList<TArenaForm*> windows = form.findChildren<TArenaForm*>();
+    QCOMPARE(windows.size(), 2);
+    QVERIFY(windows[0]->isVisible() && windows[0]->isWindow());
+    QCOMPARE(windows[0]->FileName(), form.FileToOpen);
+    QVERIFY(windows[1]->FileName().isEmpty());
+  }
+
+  void exitWaitsForAChangedArenaTheUserKeeps() {
+    TScriptedMainForm form(std::filesystem::temp_directory_path());
+    form.show();
+    MenuItem(form, "NewArena1").trigger();
+    TArenaForm& arena = *form.findChild<TArenaForm*>();
+    arena.AddObject("TWall");
+    QTimer::singleShot(0, [] {
+      if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        question->button(QMessageBox::Cancel)->click();
+      }
+    });
+    form.close();
+    QVERIFY(form.isVisible());
+    QVERIFY(arena.isVisible());
+  }
+
+  // "Use in evolution" opens the evolution window with the arena's file in its arena box.
+  void anArenaIsUsedInTheEvolutionWindow() {
+    TempDirectory program;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(program.Path());
+    TScriptedMainForm form(program.Path());
+    form.FileToOpen = VANTU_TEST_DATA "/arena/every_type.txt";
+    MenuItem(form, "OpenArena1").trigger();
+    QString arena;
+    QTimer::singleShot(0, [&] {
+      auto* evolution = dynamic_cast<TLirraEvolutionForm*>(QApplication::activeModalWidget());
+      if (!evolution) return;
+      arena = evolution->findChild<QLineEdit*>("ArenaFileNameBox")->text();
+      evolution->close();
+    });
+    form.findChild<TArenaForm*>()->findChild<QAction*>("UseInEvolution")->trigger();
+    std::filesystem::current_path(before);
+    QCOMPARE(arena, form.FileToOpen);
   }
 
   // The menu opens the evolution window modally, filled from "setup.txt".

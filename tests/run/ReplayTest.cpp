@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <stdexcept>
 
 #include "RunTestSupport.h"
 
@@ -122,6 +123,26 @@ TEST(ReplayTest, TheDataFileNamesHowTheReplayEnded) {
     EXPECT_EQ(data[data.size() - 4], test.FitnessLine);
     EXPECT_EQ(data[data.size() - 2], test.TerminationLine);
   }
+}
+
+TEST(ReplayTest, AStoppedReplayWritesTheStepsTakenAndSaysItWasStopped) {
+  RunFixture run;
+  RunOneGeneration(run);
+  EXPECT_THROW(run.Controller.StopReplay(), std::logic_error);
+  run.Observer.DuringReplay = [&run] { run.Controller.StopReplay(); };
+  run.Controller.Inspect();
+  EXPECT_EQ(run.Observer.ReplaySteps, 1);
+  EXPECT_EQ(run.Controller.State(), TRunState::Paused);
+  EXPECT_EQ(ReadLines(run.ReplayFile(1, "RobotCoordinates_Gen")),
+            (std::vector<std::string>{"Position and angle", "0.000 0.5000 0.5000 0.0000", " "}));
+  const auto data = ReadLines(run.ReplayFile(1, "Robot_Data_Gen"));
+  ASSERT_GE(data.size(), 4u);
+  EXPECT_EQ(data[data.size() - 4], "Fitness: 0.1");
+  EXPECT_EQ(data[data.size() - 2], "Termination event: stopped by the user");
+
+  // The next replay runs to its end again.
+  run.Controller.Inspect();
+  EXPECT_EQ(ReadLines(run.ReplayFile(1, "RobotCoordinates_Gen")).size(), stepTimes.size() + 2);
 }
 
 TEST(ReplayTest, ASecondInspectOverwritesItsGenerationAndALaterOneAddsAFolder) {

@@ -7,17 +7,17 @@ namespace {
 
 struct TStateRow {
   TRunState State;
-  bool Initialize, Run, Pause, End, Inspect, Close;
+  bool Initialize, Run, Pause, End, Inspect, Close, StopReplay;
 };
 
 // Which buttons each state of the evolution window enables.
 const TStateRow stateTable[] = {
-    {TRunState::Idle, true, false, false, false, false, true},
-    {TRunState::Initialized, false, true, false, false, false, false},
-    {TRunState::Running, false, false, true, false, false, false},
-    {TRunState::Pausing, false, false, false, false, false, false},
-    {TRunState::Paused, false, true, false, true, true, false},
-    {TRunState::Inspecting, false, false, false, false, false, false},
+    {TRunState::Idle, true, false, false, false, false, true, false},
+    {TRunState::Initialized, false, true, false, false, false, false, false},
+    {TRunState::Running, false, false, true, false, false, false, false},
+    {TRunState::Pausing, false, false, false, false, false, false, false},
+    {TRunState::Paused, false, true, false, true, true, false, false},
+    {TRunState::Inspecting, false, false, false, false, false, false, true},
 };
 
 TEST(RunStateTest, EnabledActionsOfEveryState) {
@@ -30,6 +30,7 @@ TEST(RunStateTest, EnabledActionsOfEveryState) {
     EXPECT_EQ(actions.End, row.End);
     EXPECT_EQ(actions.Inspect, row.Inspect);
     EXPECT_EQ(actions.Close, row.Close);
+    EXPECT_EQ(actions.StopReplay, row.StopReplay);
   }
 }
 

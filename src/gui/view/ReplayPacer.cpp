@@ -10,6 +10,15 @@ namespace {
 
 // Rounds with halves to even (the default rounding mode), kept within 0 and INT_MAX so that
 // an extreme time step cannot overflow.
+int SpeedFactor(TReplaySpeed speed) {
+  switch (speed) {
+    case TReplaySpeed::RealTime: return 1;
+    case TReplaySpeed::FourTimes: return 4;
+    case TReplaySpeed::AsFastAsPossible: break;
+  }
+  return 0;
+}
+
 int RoundToCount(double value) {
   const double rounded = std::nearbyint(value);
   if (!(rounded > 0.0)) return 0;
@@ -34,17 +43,25 @@ void TReplayPacer::Start(double TimeStep, bool Unpaced) {
   start_ = clock_();
 }
 
+void TReplayPacer::SetSpeed(TReplaySpeed Speed) {
+  const int factor = SpeedFactor(Speed);
+  if (factor == speedFactor_) return;
+  speedFactor_ = factor;
+  budget_ = 0;
+  start_ = clock_();
+}
+
 void TReplayPacer::StepTaken() {
   budget_ += stepMilliseconds_;
-  if (unpaced_) {
+  const auto waiting = [this] { return !unpaced_ && speedFactor_ > 0; };
+  if (!waiting()) {
     serve_(0);
     return;
   }
-  std::int64_t remaining = 0;
+  const auto behind = [this] { return budget_ - (clock_() - start_) * speedFactor_; };
   do {
-    remaining = budget_ - (clock_() - start_);
-    serve_(std::max<std::int64_t>(remaining, 0));
-  } while (!unpaced_ && clock_() - start_ < budget_);
+    serve_(std::max<std::int64_t>(behind() / speedFactor_, 0));
+  } while (waiting() && behind() > 0);
 }
 
 }  // namespace vantu

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "gui/ReplayView.h"
+
 namespace vantu {
 
 // Wall-clock milliseconds of one replay step: TimeStep x 1000 rounded to the nearest whole
@@ -12,8 +14,8 @@ int StepMilliseconds(double TimeStep);
 // 1 / (TimeStep x 25) rounded the same way, at least 1.
 int StepsPerVideoFrame(double TimeStep);
 
-// Paces a replay to real time by serving window events until each step's share of wall-clock
-// time has passed; an unpaced replay serves them once per step.
+// Paces a replay to real time, or a multiple of it, by serving window events until each step's
+// share of wall-clock time has passed; an unpaced replay serves them once per step.
 class TReplayPacer {
 public:
   using TClock = std::function<std::int64_t()>;  // milliseconds
@@ -24,6 +26,8 @@ public:
   TReplayPacer(TClock clock, TServe serve);
 
   void Start(double TimeStep, bool Unpaced);
+  // A new speed counts from the moment it is set.
+  void SetSpeed(TReplaySpeed Speed);
   void StepTaken();
   // The rest of the replay runs unpaced, as when its window is being closed.
   void StopWaiting() { unpaced_ = true; }
@@ -34,6 +38,7 @@ private:
   std::int64_t start_ = 0;
   std::int64_t budget_ = 0;
   int stepMilliseconds_ = 0;
+  int speedFactor_ = 1;  // simulated milliseconds per wall-clock millisecond; 0: no waiting
   bool unpaced_ = false;
 };
 

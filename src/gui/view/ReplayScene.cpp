@@ -10,6 +10,7 @@
 #include "gui/view/RobotNodes.h"
 #include "gui/view/SceneNodes.h"
 #include "robot/Robot.h"
+#include "scene/CameraSurroundings.h"
 #include "scene/RobotLook.h"
 #include "scene/SceneError.h"
 #include "scene/ViewSettings.h"
@@ -105,6 +106,7 @@ void TReplayScene::BuildArenaScene() {
   robotLook_ = T3DStructure();
   for (const auto& node : nodes) arenaGroup_->addChild(node.get());
   textures_ = std::move(textures);
+  if (arena_ != nullptr) camera_.SetSurroundings(CameraSurroundings(*arena_));
   setAmbience();
 }
 
@@ -171,9 +173,17 @@ void TReplayScene::SetHUDText(const std::string& Text) {
 
 void TReplayScene::SetHUDTextVisible(bool Visible) { hudText_->setNodeMask(Visible ? ~0u : 0u); }
 
+double TReplayScene::AspectRatio() const {
+  return height_ > 0 ? static_cast<double>(width_) / height_ : 1.0;
+}
+
 osg::Matrixd TReplayScene::Projection() const {
-  const double aspect = height_ > 0 ? static_cast<double>(width_) / height_ : 1.0;
-  return osg::Matrixd::perspective(TOrbitCamera::FieldOfView, aspect, CameraNearPlaneBias, 1000.0);
+  return osg::Matrixd::perspective(TViewCamera::FieldOfView, AspectRatio(), CameraNearPlaneBias,
+                                   1000.0);
+}
+
+osg::Matrixd TReplayScene::ViewMatrix() const {
+  return osg::Matrixd::lookAt(ToVec(camera_.Eye()), ToVec(camera_.Target()), osg::Vec3d(0, 1, 0));
 }
 
 void TReplayScene::Resize(int PixelWidth, int PixelHeight, int Width, int Height) {
@@ -190,7 +200,7 @@ void TReplayScene::Resize(int PixelWidth, int PixelHeight, int Width, int Height
 
 void TReplayScene::Render(unsigned int Framebuffer) {
   window_->setDefaultFboId(Framebuffer);
-  viewer_->getCamera()->setViewMatrix(camera_.ViewMatrix());
+  viewer_->getCamera()->setViewMatrix(ViewMatrix());
   viewer_->frame();
 }
 

@@ -13,10 +13,10 @@
 #include <osgViewer/GraphicsWindow>
 #include <osgViewer/Viewer>
 
-#include "gui/view/OrbitCamera.h"
 #include "gui/view/TextureLibrary.h"
 #include "scene/GraphicObjects.h"
 #include "scene/SceneMaterial.h"
+#include "scene/ViewCamera.h"
 
 namespace vantu {
 
@@ -39,8 +39,8 @@ public:
   void SetReport(TTextureLibrary::TReport report);
 
   void SetArena(const TArena* Arena);
-  // Replaces the arena's scene objects and fog with those of the current arena. An object
-  // that cannot be drawn is reported and left out.
+  // Replaces the arena's scene objects and fog with those of the current arena, and gives the
+  // camera the arena's surroundings. An object that cannot be drawn is reported and left out.
   void BuildArenaScene();
   void ShowRobot(const TRobot& Robot);
   void UpdateRobotPose(const TRobot& Robot);
@@ -58,10 +58,13 @@ public:
   void Resize(int PixelWidth, int PixelHeight, int Width, int Height);
   // Draws one frame into the framebuffer of the current context.
   void Render(unsigned int Framebuffer);
+  // The picture's width to height, for the projection and for framing the arena.
+  double AspectRatio() const;
   osg::Matrixd Projection() const;
+  osg::Matrixd ViewMatrix() const;
 
-  TOrbitCamera& Camera() { return camera_; }
-  const TOrbitCamera& Camera() const { return camera_; }
+  TViewCamera& Camera() { return camera_; }
+  const TViewCamera& Camera() const { return camera_; }
   osg::Group& Scene() { return *scene_; }
   osg::Group& ArenaGroup() { return *arenaGroup_; }
   osg::MatrixTransform* RobotGroup() { return robotGroup_.get(); }
@@ -85,7 +88,7 @@ private:
 
   const TArena* arena_ = nullptr;
   T3DStructure robotLook_;
-  TOrbitCamera camera_;
+  TViewCamera camera_;
   TSceneColor background_;
   int width_ = 1;
   int height_ = 1;

@@ -1,5 +1,5 @@
-// Runs a short evolution, replays its best robot in the 3-D view and saves a picture of the
-// view at a moment of the replay:
+// Runs a short evolution, replays its best robot in the 3-D view framed to the whole arena
+// and saves a picture of the view at a moment of the replay:
 //   vantu-replay-screenshot ARENA ROBOT PICTURE.png [GENERATIONS] [SECONDS]
 // The replay is not paced; the picture is taken at the step that starts at SECONDS of
 // simulated time (5 by default), or at the replay's end when it stops sooner.
@@ -48,6 +48,7 @@ private:
   }
   void ReplayStarted(const TRobot& robot) override {
     view_->ReplayStarted(*controller_.Arena(), robot);
+    view_->Viewer().FitArena();
   }
   void ReplayStepped(double time, const TRobot& robot, const std::string& behavior) override {
     view_->ReplayStepped(time, robot, behavior);

@@ -1,14 +1,9 @@
 #include "gui/view/ReplayVideo.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "arena/Arena.h"
 #include "gui/view/OffscreenContext.h"
 #include "gui/view/ReplayPacer.h"
 #include "gui/view/ReplayScene.h"
-#include "pictures/ArenaDrawing.h"
-#include "pictures/RobotOutline.h"
 #include "robot/Robot.h"
 #include "run/ReplayRecord.h"
 #include "scene/ViewSettings.h"
@@ -16,16 +11,6 @@
 namespace vantu {
 
 namespace {
-
-// Looks at the arena's centre from just far enough for all of it to fit in the picture.
-void frameWholeArena(TOrbitCamera& camera, const TArena& arena, const TRobot& robot,
-                     double aspect) {
-  const QRectF extent = ArenaExtent(arena, OutlineOf(robot).SensingHeight);
-  camera.SetTarget(ToScenePoint(TPoint3D{extent.center().x(), extent.center().y(), 0.0}));
-  const double radius = std::hypot(extent.width(), extent.height()) / 2;
-  const double halfAngle = TOrbitCamera::FieldOfView / 2 * std::numbers::pi / 180;
-  camera.SetDistance(radius / std::sin(halfAngle) / std::min(aspect, 1.0));
-}
 
 void placeRobot(TRobot& robot, const TReplayPose& pose) {
   TCoordinates& coordinates = robot.Body->Coordinates;
@@ -61,8 +46,7 @@ int RecordReplayVideo(const TArena& Arena, TRobot& Robot, const TReplayRecord& R
     scene.ShowRobot(Robot);
     scene.SetHUDTextVisible(Settings.ShowHUDText);
     scene.Resize(Settings.Width, Settings.Height, Settings.Width, Settings.Height);
-    frameWholeArena(scene.Camera(), Arena, Robot,
-                    static_cast<double>(Settings.Width) / Settings.Height);
+    scene.Camera().FitArena(scene.AspectRatio());
     const std::size_t stepsPerFrame =
         static_cast<std::size_t>(StepsPerVideoFrame(Settings.TimeStep));
     for (std::size_t step = 0; step < Replay.Poses.size(); step += stepsPerFrame) {

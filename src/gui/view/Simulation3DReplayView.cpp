@@ -35,7 +35,7 @@ TSimulation3DReplayView::TSimulation3DReplayView(QWidget& panel, TReplayViewOpti
   panel.layout()->addWidget(viewer_);
   viewer_->SetReport(options_.Report);
   viewer_->SetBackgroundColor(ReplayBackground);
-  viewer_->SetCameraTarget(ReplayCameraTarget);
+  viewer_->SetStartView(ReplayCameraTarget);
   viewer_->show();
   panel.window()->installEventFilter(this);
 }
@@ -56,6 +56,11 @@ void TSimulation3DReplayView::ReplayStarted(const TArena& arena, const TRobot& r
   viewer_->SetHUDTextVisible(options_.ShowHUDText());
   replaying_ = true;
   pacer_.Start(timeStep, Recording());
+  followSpeed();
+}
+
+void TSimulation3DReplayView::followSpeed() {
+  pacer_.SetSpeed(options_.Speed ? options_.Speed() : TReplaySpeed::RealTime);
 }
 
 void TSimulation3DReplayView::startRecording() {
@@ -82,6 +87,8 @@ void TSimulation3DReplayView::ReplayStepped(double, const TRobot& robot,
     ++recordedSteps_;
   }
   viewer_->SetHUDText("Active behavior: " + activeBehavior);
+  // Frames follow the steps, so the video keeps its pace whatever the speed.
+  followSpeed();
   pacer_.StepTaken();
 }
 

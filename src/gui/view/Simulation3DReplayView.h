@@ -16,6 +16,7 @@ struct TReplayViewOptions {
   std::function<bool()> RecordAVI;    // the check item's state now
   std::function<bool()> ShowHUDText;  // read at the start of a replay
   std::function<double()> TimeStep;   // the run's simulation time step, seconds
+  std::function<TReplaySpeed()> Speed;  // the speed chosen now; real time when not given
   TVideoRequest AskVideo;             // the recorder's dialog
   TTextureLibrary::TReport Report;    // messages for the window's status
   // Milliseconds of wall-clock time and the serving of events; the window system's by
@@ -47,6 +48,7 @@ private:
   // Video faults are reported; the replay goes on without a video.
   void startRecording();
   void stopRecording();
+  void followSpeed();
   void report(const std::string& message) const;
 
   TReplayViewOptions options_;

@@ -13,6 +13,7 @@ std::unique_ptr<TReplayView> MakeSimulation3DReplayView(TLirraEvolutionForm& for
   options.RecordAVI = [&form] { return form.RecordAVI(); };
   options.ShowHUDText = [&form] { return form.ShowHUDText(); };
   options.TimeStep = [&form] { return form.Controller().SimulationParameters().TimeStep; };
+  options.Speed = [&form] { return form.ReplaySpeed(); };
   options.AskVideo = AskVideoSettings;
   options.Report = [&form](const std::string& message) {
     form.ShowViewMessage(QString::fromStdString(message));

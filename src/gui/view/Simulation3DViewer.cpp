@@ -1,11 +1,12 @@
 #include "gui/view/Simulation3DViewer.h"
 
 #include <QMouseEvent>
-#include <filesystem>
-#include <system_error>
+#include <QWheelEvent>
 #include <utility>
 
+#include "foundations/WorkingDirectory.h"
 #include "gui/view/SceneNodes.h"
+#include "robot/Robot.h"
 #include "scene/ViewSettings.h"
 
 namespace vantu {
@@ -22,26 +23,13 @@ TMouseButtons ButtonsOf(const QMouseEvent& event) {
   return buttons;
 }
 
-// Restores the working directory that a file dialog may change.
-class TWorkingDirectoryKeeper {
-public:
-  TWorkingDirectoryKeeper() : directory_(std::filesystem::current_path(error_)) {}
-  ~TWorkingDirectoryKeeper() {
-    if (!error_) std::filesystem::current_path(directory_, error_);
-  }
-  TWorkingDirectoryKeeper(const TWorkingDirectoryKeeper&) = delete;
-  TWorkingDirectoryKeeper& operator=(const TWorkingDirectoryKeeper&) = delete;
-
-private:
-  std::error_code error_;
-  std::filesystem::path directory_;
-};
-
 }  // namespace
 
 TSimulation3DViewer::TSimulation3DViewer(QWidget* parent)
     : QOpenGLWidget(parent), scene_(std::make_unique<TReplayScene>()) {
   setMouseTracking(false);
+  setFocusPolicy(Qt::StrongFocus);
+  createViewMenu();
 }
 
 TSimulation3DViewer::~TSimulation3DViewer() {
@@ -53,6 +41,50 @@ TSimulation3DViewer::~TSimulation3DViewer() {
 
 void TSimulation3DViewer::SetReport(TTextureLibrary::TReport report) {
   scene_->SetReport(std::move(report));
+}
+
+void TSimulation3DViewer::createViewMenu() {
+  viewMenu_ = new QMenu(this);
+  viewMenu_->setObjectName("ViewMenu");
+  connect(addViewAction("Fit arena", "FitArena", Qt::Key_F), &QAction::triggered, this,
+          [this] { FitArena(); });
+  followRobot_ = addViewAction("Follow robot", "FollowRobot", Qt::Key_T);
+  followRobot_->setCheckable(true);
+  connect(addViewAction("Reset view", "ResetView", Qt::Key_R), &QAction::triggered, this,
+          [this] { ResetView(); });
+}
+
+QAction* TSimulation3DViewer::addViewAction(const char* caption, const char* name,
+                                            QKeySequence key) {
+  QAction* action = viewMenu_->addAction(caption);
+  action->setObjectName(name);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WidgetShortcut);
+  addAction(action);
+  return action;
+}
+
+void TSimulation3DViewer::SetStartView(const TPoint3D& Target) {
+  scene_->Camera().SetHome(Target);
+  update();
+}
+
+void TSimulation3DViewer::FitArena() {
+  scene_->Camera().FitArena(scene_->AspectRatio());
+  update();
+}
+
+void TSimulation3DViewer::ResetView() {
+  scene_->Camera().Reset();
+  update();
+}
+
+void TSimulation3DViewer::SetFollowRobot(bool Follow) { followRobot_->setChecked(Follow); }
+
+void TSimulation3DViewer::followRobot(const TRobot& Robot) {
+  if (!FollowRobot() || !Robot.Body) return;
+  const TVector& position = Robot.Body->Coordinates.Position;
+  scene_->Camera().Follow(ToScenePoint(TPoint3D{position.Elements(1), position.Elements(2), 0.0}));
 }
 
 void TSimulation3DViewer::SetArena(const TArena* Arena) { scene_->SetArena(Arena); }
@@ -69,11 +101,13 @@ void TSimulation3DViewer::SetBackgroundColor(const TSceneColor& Color) {
 
 void TSimulation3DViewer::ShowRobot(const TRobot& Robot) {
   scene_->ShowRobot(Robot);
+  followRobot(Robot);
   update();
 }
 
 void TSimulation3DViewer::UpdateRobotPose(const TRobot& Robot) {
   scene_->UpdateRobotPose(Robot);
+  followRobot(Robot);
   update();
 }
 
@@ -115,8 +149,7 @@ void TSimulation3DViewer::RecordFrame() {
 void TSimulation3DViewer::StopRecording() { recorder_.Close(); }
 
 QPointF TSimulation3DViewer::ViewPoint(const TPoint3D& ScenePoint) const {
-  const osg::Vec3d device =
-      ToVec(ScenePoint) * scene_->Camera().ViewMatrix() * scene_->Projection();
+  const osg::Vec3d device = ToVec(ScenePoint) * scene_->ViewMatrix() * scene_->Projection();
   return {(device.x() + 1.0) / 2.0 * width(), (1.0 - device.y()) / 2.0 * height()};
 }
 
@@ -135,13 +168,27 @@ void TSimulation3DViewer::paintGL() { scene_->Render(defaultFramebufferObject())
 void TSimulation3DViewer::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   mouse_.MouseDown(at.x(), at.y());
+  rightClickPending_ = event->buttons() == Qt::RightButton;
 }
 
 void TSimulation3DViewer::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
+  if (at != QPoint(mouse_.MouseX, mouse_.MouseY)) rightClickPending_ = false;
   const TCameraMove move = mouse_.MouseMove(ButtonsOf(*event), at.x(), at.y());
   if (move.Kind == cmNone) return;
   scene_->Camera().Apply(move);
+  update();
+}
+
+void TSimulation3DViewer::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::RightButton || !rightClickPending_) return;
+  rightClickPending_ = false;
+  viewMenu_->popup(event->globalPosition().toPoint());
+}
+
+void TSimulation3DViewer::wheelEvent(QWheelEvent* event) {
+  // One notch of an ordinary wheel is 120 eighths of a degree.
+  scene_->Camera().Apply(TMouseNavigation::Wheel(event->angleDelta().y() / 120.0));
   update();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QOpenGLWidget>
 #include <QPointF>
 #include <functional>
@@ -27,7 +29,7 @@ struct TVideoSettings {
 using TVideoRequest = std::function<std::optional<TVideoSettings>(QWidget& parent)>;
 
 // The 3-D view of an arena and a robot in a window: the replay scene drawn into the widget's
-// framebuffer, the mouse moving its camera, and a video recorder.
+// framebuffer, the mouse and the view's menu moving its camera, and a video recorder.
 class TSimulation3DViewer : public QOpenGLWidget {
 public:
   explicit TSimulation3DViewer(QWidget* parent = nullptr);
@@ -41,11 +43,22 @@ public:
   void UpdateRobotPose(const TRobot& Robot);
   void UpdateArenaObjects();
   void SetBackgroundColor(const TSceneColor& Color);
-  void SetCameraTarget(const TPoint3D& Target) { scene_->Camera().SetTarget(Target); }
   void SetHUDText(const std::string& Text);
   void SetHUDTextVisible(bool Visible);
   const std::string& HUDText() const { return scene_->HUDText(); }
   bool HUDTextVisible() const { return scene_->HUDTextVisible(); }
+
+  // The start view looks at this scene point; "Reset view" returns to it.
+  void SetStartView(const TPoint3D& Target);
+  // Frames the whole arena ("Fit arena", key F).
+  void FitArena();
+  // Back to the start view ("Reset view", key R).
+  void ResetView();
+  // Keeps the robot in the middle of the view while it moves ("Follow robot", key T).
+  void SetFollowRobot(bool Follow);
+  bool FollowRobot() const { return followRobot_->isChecked(); }
+  // The view's pop-up menu, opened by a right click that does not drag.
+  QMenu& ViewMenu() { return *viewMenu_; }
 
   // Asks for the file and codec and opens the video at the view's size. False when the user
   // cancels; EVideoError when the file cannot be written.
@@ -63,7 +76,7 @@ public:
   osg::Group& Scene() { return scene_->Scene(); }
   osg::Group& ArenaGroup() { return scene_->ArenaGroup(); }
   osg::MatrixTransform* RobotGroup() { return scene_->RobotGroup(); }
-  const TOrbitCamera& Camera() const { return scene_->Camera(); }
+  const TViewCamera& Camera() const { return scene_->Camera(); }
   bool FogEnabled() const { return scene_->FogEnabled(); }
 
 protected:
@@ -72,12 +85,21 @@ protected:
   void resizeGL(int width, int height) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
 private:
+  void createViewMenu();
+  QAction* addViewAction(const char* caption, const char* name, QKeySequence key);
+  void followRobot(const TRobot& Robot);
   void updateProjection();
 
   std::unique_ptr<TReplayScene> scene_;
   TMouseNavigation mouse_;
+  // A right press opens the pop-up menu on release unless the mouse moved in between.
+  bool rightClickPending_ = false;
+  QMenu* viewMenu_ = nullptr;
+  QAction* followRobot_ = nullptr;
   TAviRecorder recorder_;
 };
 

@@ -73,5 +73,28 @@ TEST(ReplayPacerTest, UnpacedStepsServeEventsOnce) {
   EXPECT_EQ(time.Remaining.size(), 6u);
 }
 
+TEST(ReplayPacerTest, FasterSpeedsWaitAQuarterOrNotAtAllCountingFromTheChange) {
+  FakeTime time;
+  time.PerServe = 1;
+  time.Pacer.Start(0.01, false);
+  time.Pacer.SetSpeed(TReplaySpeed::FourTimes);
+  time.Pacer.StepTaken();
+  EXPECT_EQ(time.Now, 1003);  // 10 simulated ms in 2.5 wall-clock ms
+  EXPECT_EQ(time.Remaining, (std::vector<std::int64_t>{2, 1, 0}));
+
+  time.Remaining.clear();
+  time.Pacer.SetSpeed(TReplaySpeed::AsFastAsPossible);
+  time.Pacer.StepTaken();
+  time.Pacer.StepTaken();
+  EXPECT_EQ(time.Remaining, (std::vector<std::int64_t>{0, 0}));
+
+  // Back to real time: the time spent so far does not count against the next step.
+  time.Now += 500;
+  time.Remaining.clear();
+  time.Pacer.SetSpeed(TReplaySpeed::RealTime);
+  time.Pacer.StepTaken();
+  EXPECT_EQ(time.Remaining.size(), 10u);
+}
+
 }  // namespace
 }  // namespace vantu

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,7 @@
 
 #include "ViewTestScene.h"
 #include "gui/view/SceneNodes.h"
+#include "scene/CameraSurroundings.h"
 #include "scene/SceneCoordinates.h"
 #include "scene/ViewSettings.h"
 #include "support/TempDirectory.h"
@@ -40,7 +43,7 @@ struct ViewerFixture {
     QApplication::processEvents();
     Viewer->SetReport([this](const std::string& message) { Reports.push_back(message); });
     Viewer->SetBackgroundColor(Grey);
-    Viewer->SetCameraTarget({0.0, 0.0, -2.0});
+    Viewer->SetStartView({0.0, 0.0, -2.0});
   }
   std::unique_ptr<TArena> Show(const std::string& extraBlocks = "") {
     std::unique_ptr<TArena> arena =
@@ -175,16 +178,19 @@ TEST(Simulation3DViewerTest, MouseDragsMoveTheCameraByTheirButtons) {
   ViewerFixture view;
   const std::unique_ptr<TArena> arena = view.Show();
   const auto drag = [&](Qt::MouseButtons buttons, Qt::KeyboardModifiers keys) {
-    const osg::Vec3d eye = view.Viewer->Camera().Eye();
-    const osg::Vec3d target = view.Viewer->Camera().Target();
+    const TPoint3D eye = view.Viewer->Camera().Eye();
+    const TPoint3D target = view.Viewer->Camera().Target();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100),
                       Qt::LeftButton, buttons, keys);
     QApplication::sendEvent(view.Viewer, &press);
     QMouseEvent move(QEvent::MouseMove, QPointF(110, 80), QPointF(110, 80), Qt::NoButton,
                      buttons, keys);
     QApplication::sendEvent(view.Viewer, &move);
-    return std::make_pair((view.Viewer->Camera().Eye() - eye).length(),
-                          (view.Viewer->Camera().Target() - target).length());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(110, 80), QPointF(110, 80),
+                        Qt::RightButton, Qt::NoButton, keys);
+    QApplication::sendEvent(view.Viewer, &release);
+    return std::make_pair(Length(view.Viewer->Camera().Eye() - eye),
+                          Length(view.Viewer->Camera().Target() - target));
   };
   struct Case {
     Qt::MouseButtons Buttons;
@@ -202,6 +208,65 @@ TEST(Simulation3DViewerTest, MouseDragsMoveTheCameraByTheirButtons) {
     EXPECT_EQ(eyeMoved > 1e-9, c.EyeMoves) << int(c.Buttons) << " " << int(c.Keys);
     EXPECT_EQ(targetMoved > 1e-9, c.TargetMoves) << int(c.Buttons) << " " << int(c.Keys);
   }
+  EXPECT_FALSE(view.Viewer->ViewMenu().isVisible()) << "a drag opens no menu";
+}
+
+TEST(Simulation3DViewerTest, TheWheelZoomsAndARightClickOpensTheViewMenu) {
+  ViewerFixture view;
+  const std::unique_ptr<TArena> arena = view.Show();
+  const double distance = view.Viewer->Camera().DistanceToTarget();
+  QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 240), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view.Viewer, &wheel);
+  EXPECT_NEAR(view.Viewer->Camera().DistanceToTarget(), distance / 1.21, 1e-9);
+
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 60), QPointF(50, 60), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(view.Viewer, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 60), QPointF(50, 60),
+                      Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view.Viewer, &release);
+  QMenu& menu = view.Viewer->ViewMenu();
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
+  QStringList entries;
+  for (const QAction* action : menu.actions()) {
+    entries << action->text() + " " + action->shortcut().toString();
+  }
+  EXPECT_EQ(entries.join(", ").toStdString(), "Fit arena F, Follow robot T, Reset view R");
+}
+
+// What a key of the view does: the action it is the shortcut of.
+void PressShortcut(QWidget& widget, Qt::Key key) {
+  for (QAction* action : widget.actions()) {
+    if (action->shortcut() == QKeySequence(key)) action->trigger();
+  }
+}
+
+TEST(Simulation3DViewerTest, FitFollowAndResetMoveTheCameraAndTheArenaStaysInFrame) {
+  ViewerFixture view;
+  const std::unique_ptr<TArena> arena = view.Show();
+  const TCameraSurroundings room = CameraSurroundings(*arena);
+  const TPoint3D start = view.Viewer->Camera().Eye();
+
+  PressShortcut(*view.Viewer, Qt::Key_F);
+  EXPECT_NEAR(Length(view.Viewer->Camera().Target() - room.Extent->Centre()), 0.0, 1e-9);
+  // Every corner of the room is drawn inside the view.
+  for (const TPoint3D& corner : {room.Extent->Low, room.Extent->High}) {
+    const QPointF at = view.Viewer->ViewPoint(corner);
+    EXPECT_TRUE(QRectF(0, 0, 480, 360).contains(at)) << at.x() << " " << at.y();
+  }
+
+  const std::unique_ptr<TRobot> robot = LoadTestRobot();
+  view.Viewer->ShowRobot(*robot);
+  view.Viewer->SetFollowRobot(true);
+  robot->Body->Coordinates.Position.Elements(1) = 1.5;
+  robot->Body->Coordinates.Position.Elements(2) = -1.0;
+  view.Viewer->UpdateRobotPose(*robot);
+  EXPECT_NEAR(Length(view.Viewer->Camera().Target() - Scene(1.5, -1.0, 0.0)), 0.0, 1e-9);
+
+  PressShortcut(*view.Viewer, Qt::Key_R);
+  EXPECT_NEAR(Length(view.Viewer->Camera().Eye() - start), 0.0, 1e-9);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace vantu {
+
+class TArena;
+class TArenaObject;
+
+// Changes the arena editor makes to an arena. Each leaves every object with the faces of its
+// members, as loading does.
+
+// A new object of a type of the arena file ("TWall") with its type's defaults, placed at
+// (X, Y) on the floor as PlaceObject does and named after its type with the first number no other object uses
+// ("Wall3"). Returns its index; 0 when the type name is not one of the nine.
+int AddNewObject(TArena& Arena, const std::string& TypeName, double X, double Y);
+
+// Puts an object at (X, Y) on the floor, rounded to the millimetre an arena file holds, and
+// rebuilds its faces.
+void PlaceObject(TArenaObject& Object, double X, double Y);
+
+// The object under a point of the floor, seen from above: the last object whose footprint
+// (its faces' bounding rectangle, a floor's rectangle, a beacon's point) lies within Tolerance
+// of the point. Floors, which lie under everything, are chosen only where nothing else is.
+// 0 when there is none.
+int ObjectAt(const TArena& Arena, double X, double Y, double Tolerance);
+
+}  // namespace vantu

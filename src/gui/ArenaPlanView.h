@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+#include <functional>
+
+namespace vantu {
+
+class TArena;
+
+// The arena drawn from above to scale, as the pictures draw it. A click picks the object under
+// the mouse; dragging moves the picked object along the floor.
+class TArenaPlanView : public QWidget {
+public:
+  explicit TArenaPlanView(QWidget* parent = nullptr);
+
+  // The arena shown; it stays the caller's. None shows nothing.
+  void SetArena(TArena* Arena);
+  // The arena's objects changed: draws them anew and fits the arena into the view.
+  void ArenaChanged();
+  // 0 for none.
+  void SetSelected(int Index);
+  int Selected() const { return selected_; }
+
+  // Told when a click picks an object (0 when it picks none) and after every drag step.
+  std::function<void(int)> ObjectPicked;
+  std::function<void()> ObjectMoved;
+
+  // Where a point of the floor appears in the view, and the other way round.
+  QPointF ToView(double X, double Y) const;
+  QPointF ToFloor(const QPointF& ViewPoint) const;
+
+  // The height at which the obstacles are cut for the drawing.
+  static constexpr double CutHeight = 0.1;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  QRectF pictureArea() const;
+
+  TArena* arena_ = nullptr;
+  QRectF extent_;  // kept while dragging, so that the drawing holds still under the mouse
+  int selected_ = 0;
+  bool dragging_ = false;
+  QPointF pressedAt_;    // on the floor
+  QPointF objectStart_;  // the dragged object's position at the press
+};
+
+}  // namespace vantu
