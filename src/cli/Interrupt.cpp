@@ -14,7 +14,8 @@ volatile std::sig_atomic_t lastSignal = 0;
 
 extern "C" void OnInterrupt(int signal) {
   lastSignal = signal;
-  if (++signalsReceived >= 2) {
+  signalsReceived = signalsReceived + 1;
+  if (signalsReceived >= 2) {
     for (int handled : handledSignals) std::signal(handled, SIG_DFL);
   }
 }

@@ -274,10 +274,17 @@ private slots:
       if (!form.Errors.isEmpty()) return form.Errors.join('\n').toStdString();
       const std::filesystem::path run = work_ / form.Controller().RunDirectory();
       std::string files;
+      // A run of the same second as the one before takes a folder with a suffix; its files
+      // keep the bare stamp, which two runs need not share: the summary's first line names it.
+      std::string stamp;
+      for (const auto& entry : std::filesystem::directory_iterator(run)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("MaxFitness_", 0) == 0) stamp = name.substr(11, name.size() - 15);
+      }
       for (const char* prefix : {"RunResultSummary_", "MaxFitness_", "AvgFitness_"}) {
-        const std::string stamp = run.filename().string().substr(4);
         files += ReadAll(run / (prefix + stamp + ".txt"));
       }
+      files.replace(0, files.find("\r\n"), "Run");
       std::filesystem::remove_all(run);
       return files;
     };
