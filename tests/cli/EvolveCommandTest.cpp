@@ -198,7 +198,10 @@ TEST(EvolveCommandTest, RunsOfTheSameSecondWriteIntoFoldersOfTheirOwn) {
   again.Parameters.RandSeed = "7";
   const TEvolveOutcome second = Evolve(again);
   ASSERT_EQ(second.Status, 0) << second.Err;
-  if (second.Run.filename() == first.Run.filename()) GTEST_SKIP() << "the clock moved on";
+  // A second run in a later second takes a stamp of its own: nothing to show then.
+  if (second.Run.filename().string().rfind(first.Run.filename().string(), 0) != 0) {
+    GTEST_SKIP() << "the clock moved on";
+  }
   EXPECT_EQ(second.Run, first.Run.string() + "_3");
   EXPECT_NE(second.MaximumFitness, first.MaximumFitness);
   EXPECT_NE(second.Err.find(first.Run.filename().string() + " exists already"), std::string::npos)
