@@ -5,11 +5,11 @@
 #include "brain/BrainError.h"
 #include "brain/Hormones.h"
 #include "definitions/ObjectDefinition.h"
-#include "evolution/Genome.h"
-#include "evolution/LirraBrainGenes.h"
+#include "brain/Genome.h"
+#include "brain/LirraBrainGenes.h"
 #include "foundations/Assertion.h"
-#include "robot/Motors.h"
-#include "robot/Sensors.h"
+#include "hardware/Motors.h"
+#include "hardware/Sensors.h"
 
 namespace vantu {
 

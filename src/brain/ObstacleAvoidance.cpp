@@ -1,7 +1,7 @@
 #include "brain/ObstacleAvoidance.h"
 
 #include "definitions/ObjectDefinition.h"
-#include "robot/Sensors.h"
+#include "hardware/Sensors.h"
 
 namespace vantu {
 

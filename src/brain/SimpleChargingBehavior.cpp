@@ -1,8 +1,8 @@
 #include "brain/SimpleChargingBehavior.h"
 
 #include "definitions/ObjectDefinition.h"
-#include "robot/BatterySensor.h"
-#include "robot/EnergySource.h"
+#include "hardware/BatterySensor.h"
+#include "hardware/EnergySource.h"
 
 namespace vantu {
 
