@@ -28,6 +28,7 @@ public:
     face->AddPoint(x1_, y1_, 2.0);
     Shapes.Add(std::move(face));
   }
+  void BindOwnMembers(TMemberBinder&) override {}
 
 protected:
   bool ReadOwnKey(const TKeyLine&) override { return false; }
