@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "arena/Arena.h"
 #include "agent/Robot.h"
+#include "arena/Arena.h"
 #include "simulation/Simulation.h"
 
 namespace vantu {

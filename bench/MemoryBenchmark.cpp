@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "agent/Robot.h"
+#include "brain/LirraBrainGenes.h"
 #include "brain/Polynomial.h"
 #include "evolution/EA.h"
-#include "brain/LirraBrainGenes.h"
-#include "agent/Robot.h"
 #include "run/RunInitialization.h"
 #include "run/RunParameters.h"
 

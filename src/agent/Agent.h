@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "definitions/DododozarObjects.h"
 #include "brain/Genome.h"
+#include "definitions/DododozarObjects.h"
 
 namespace vantu {
 

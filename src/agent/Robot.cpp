@@ -4,8 +4,8 @@
 
 #include "brain/BrainClasses.h"
 #include "brain/BrainError.h"
-#include "definitions/FileReader.h"
 #include "brain/MutationParameters.h"
+#include "definitions/FileReader.h"
 #include "hardware/HardwareClasses.h"
 #include "hardware/HardwareError.h"
 

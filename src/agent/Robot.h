@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "brain/Brain.h"
 #include "agent/Agent.h"
+#include "brain/Brain.h"
 #include "hardware/Body.h"
 
 namespace vantu {

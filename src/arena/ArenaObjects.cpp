@@ -190,10 +190,8 @@ TMemberTable<TIRBeacon> membersOf() {
       {{"BeaconID", "Beacon ID", "edtIRBeaconID", 1}, &T::BeaconID},
       {{nullptr, "Active", "chkIRBeaconActive", 2}, &T::Active},
       {{"Range", "Range", "edtIRBeaconRange", 3}, &T::Range},
-      {{"MaximumSignal", "Maximum signal value", "edtIRBeaconMaximumSignal", 5},
-       &T::MaximumSignal},
-      {{"MinimumSignal", "Minimum signal value", "edtIRBeaconMinimumSignal", 4},
-       &T::MinimumSignal},
+      {{"MaximumSignal", "Maximum signal value", "edtIRBeaconMaximumSignal", 5}, &T::MaximumSignal},
+      {{"MinimumSignal", "Minimum signal value", "edtIRBeaconMinimumSignal", 4}, &T::MinimumSignal},
   };
   return table;
 }
@@ -244,16 +242,15 @@ void writeOwnLines(const Object& object, std::vector<std::string>& lines) {
 
 template <class Object>
 void bindOwnMembers(Object& object, TMemberBinder& binder) {
-  forEachMember(object, [&binder](const TMemberInfo& member, auto& value) {
-    binder.Member(member, value);
-  });
+  forEachMember(
+      object, [&binder](const TMemberInfo& member, auto& value) { binder.Member(member, value); });
 }
 
 }  // namespace
 
-#define VANTU_DEFINE_ARENA_OBJECT_IO(Type)                                        \
-  const char* Type::TypeName() const { return #Type; }                            \
-  bool Type::ReadOwnKey(const TKeyLine& Line) { return readOwnKey(*this, Line); }               \
+#define VANTU_DEFINE_ARENA_OBJECT_IO(Type)                                                         \
+  const char* Type::TypeName() const { return #Type; }                                             \
+  bool Type::ReadOwnKey(const TKeyLine& Line) { return readOwnKey(*this, Line); }                  \
   void Type::WriteOwnLines(std::vector<std::string>& Lines) const { writeOwnLines(*this, Lines); } \
   void Type::BindOwnMembers(TMemberBinder& Binder) { bindOwnMembers(*this, Binder); }
 

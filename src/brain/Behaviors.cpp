@@ -3,10 +3,10 @@
 #include <string>
 
 #include "brain/BrainError.h"
-#include "brain/Hormones.h"
-#include "definitions/ObjectDefinition.h"
 #include "brain/Genome.h"
+#include "brain/Hormones.h"
 #include "brain/LirraBrainGenes.h"
+#include "definitions/ObjectDefinition.h"
 #include "foundations/Assertion.h"
 #include "hardware/Motors.h"
 #include "hardware/Sensors.h"

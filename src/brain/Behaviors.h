@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "definitions/Cloneable.h"
 #include "brain/Polynomial.h"
 #include "brain/Variables.h"
+#include "definitions/Cloneable.h"
 #include "definitions/DododozarObjects.h"
 #include "foundations/Matrices.h"
 

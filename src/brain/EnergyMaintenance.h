@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "definitions/Cloneable.h"
 #include "brain/Behaviors.h"
+#include "definitions/Cloneable.h"
 
 namespace vantu {
 
@@ -13,7 +13,6 @@ class TEnergyMaintenance : public TCloneable<TEnergyMaintenance, TMotorBehavior>
 public:
   TEnergyMaintenance();
   TEnergyMaintenance(const TEnergyMaintenance& source) = default;
-
 
 protected:
   THormoneSlot HormoneSlot() const override { return THormoneSlot::AvoidanceAndEnergy; }

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "brain/Polynomial.h"
 #include "brain/Genome.h"
+#include "brain/Polynomial.h"
 
 namespace vantu {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "brain/Behaviors.h"
 #include "definitions/Cloneable.h"
 #include "definitions/Link.h"
-#include "brain/Behaviors.h"
 
 namespace vantu {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "definitions/Cloneable.h"
 #include "brain/Behaviors.h"
+#include "definitions/Cloneable.h"
 
 namespace vantu {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "definitions/Cloneable.h"
 #include "brain/MathematicalFunctions.h"
+#include "definitions/Cloneable.h"
 #include "definitions/DododozarObjects.h"
 #include "foundations/Matrices.h"
 

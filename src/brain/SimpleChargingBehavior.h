@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "brain/Behaviors.h"
 #include "definitions/Cloneable.h"
 #include "definitions/Link.h"
-#include "brain/Behaviors.h"
 
 namespace vantu {
 

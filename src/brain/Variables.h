@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "definitions/Cloneable.h"
-#include "definitions/Link.h"
 #include "definitions/DododozarObjects.h"
+#include "definitions/Link.h"
 #include "foundations/Matrices.h"
 
 namespace vantu {

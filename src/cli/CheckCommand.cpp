@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "cli/ArenaCommand.h"
 #include "cli/CommandErrors.h"
 #include "foundations/TextFormat.h"
-#include "agent/Robot.h"
 
 namespace vantu {
 

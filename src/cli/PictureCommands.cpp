@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <fstream>
 
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
 #include "pictures/FitnessPlot.h"
@@ -11,7 +12,6 @@
 #include "pictures/PictureFile.h"
 #include "pictures/RobotOutline.h"
 #include "pictures/TrajectoryMap.h"
-#include "agent/Robot.h"
 #include "run/FitnessSummary.h"
 #include "run/ReplayRecord.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundations/Random.h"
 #include "agent/Agent.h"
+#include "foundations/Random.h"
 
 namespace vantu {
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "evolution/Population.h"
 #include "agent/Robot.h"
+#include "evolution/Population.h"
 
 namespace vantu {
 

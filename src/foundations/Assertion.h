@@ -25,14 +25,15 @@ constexpr std::string_view SourcePath(std::string_view path) {
 }
 
 [[noreturn]] inline void Fail(const char* condition, const std::source_location& where) {
-  throw EAssertionFailed(std::string(condition) + " (" + std::string(SourcePath(where.file_name())) +
-                         ":" + std::to_string(where.line()) + ")");
+  throw EAssertionFailed(std::string(condition) + " (" +
+                         std::string(SourcePath(where.file_name())) + ":" +
+                         std::to_string(where.line()) + ")");
 }
 
 }  // namespace assertion
 }  // namespace vantu
 
 // A macro only to capture the condition's text; the check itself is an ordinary call.
-#define Assert(condition)                                                                       \
-  ((condition) ? static_cast<void>(0)                                                           \
+#define Assert(condition)             \
+  ((condition) ? static_cast<void>(0) \
                : ::vantu::assertion::Fail(#condition, std::source_location::current()))

@@ -54,18 +54,18 @@ TControlRow Headings(std::vector<const char*> headings) {
 
 TSheet CommonSheet() {
   return {"ArenaObject",
-       "Common",
-       {{"Name", {"edtName"}},
-        Headings({"X", "Y", "Z"}),
-        {"Position", {"edtPosX", "edtPosY", "edtPosZ"}},
-        {"Velocity", {"edtVelX", "edtVelY", "edtVelZ"}},
-        {"Rotation", {"edtRotZ"}, nullptr, "[degrees]"},
-        {"Height", {"edtHeight"}},
-        {"Mass", {"edtMass"}},
-        Headings({"R", "G", "B"}),
-        {"Color", {"edtColorR", "edtColorG", "edtColorB"}, nullptr, "[0,255]"},
-        {"Texture", {"edtTexture"}},
-        Check("Visible", "chkVisible")}};
+          "Common",
+          {{"Name", {"edtName"}},
+           Headings({"X", "Y", "Z"}),
+           {"Position", {"edtPosX", "edtPosY", "edtPosZ"}},
+           {"Velocity", {"edtVelX", "edtVelY", "edtVelZ"}},
+           {"Rotation", {"edtRotZ"}, nullptr, "[degrees]"},
+           {"Height", {"edtHeight"}},
+           {"Mass", {"edtMass"}},
+           Headings({"R", "G", "B"}),
+           {"Color", {"edtColorR", "edtColorG", "edtColorB"}, nullptr, "[0,255]"},
+           {"Texture", {"edtTexture"}},
+           Check("Visible", "chkVisible")}};
 }
 
 // A type's rows, collected from its member table: each line's boxes in table order, a check box
@@ -98,8 +98,9 @@ private:
 };
 
 // The type tabs in the dialog's order; each is named after its type without the leading T.
-constexpr const char* SheetTypes[] = {"TFloor",   "TSlab",      "TWall",      "TCornerWall", "TTeeWall",
-                                      "TDoorWay", "TBookShelf", "TGridShelf", "TIRBeacon"};
+constexpr const char* SheetTypes[] = {"TFloor",      "TSlab",      "TWall",
+                                      "TCornerWall", "TTeeWall",   "TDoorWay",
+                                      "TBookShelf",  "TGridShelf", "TIRBeacon"};
 
 TSheet TypeSheet(const char* typeName) {
   TSheetRowCollector collector;

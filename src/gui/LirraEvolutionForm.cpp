@@ -296,8 +296,7 @@ QLayout* TLirraEvolutionForm::createReplayControls() {
   replaySpeedBox_->setObjectName("ReplaySpeedBox");
   replaySpeedBox_->addItem("Real time", static_cast<int>(TReplaySpeed::RealTime));
   replaySpeedBox_->addItem("4\u00d7", static_cast<int>(TReplaySpeed::FourTimes));
-  replaySpeedBox_->addItem("As fast as possible",
-                           static_cast<int>(TReplaySpeed::AsFastAsPossible));
+  replaySpeedBox_->addItem("As fast as possible", static_cast<int>(TReplaySpeed::AsFastAsPossible));
   auto* row = new QHBoxLayout;
   row->addWidget(stopButton_);
   row->addStretch();

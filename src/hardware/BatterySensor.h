@@ -20,7 +20,6 @@ public:
   TBatterySensor() = default;
   // The copy is not connected to any battery.
 
-
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // Reads the battery's raw energy; an unconnected sensor reads 0.
   void Read(const TArena& arena) override;

@@ -27,7 +27,6 @@ public:
   // from rest.
   TDCMotor(const TDCMotor& source);
 
-
   // Voltage := signal x MaximumVoltage; the signal is not limited here.
   void SetControlSignal(double signal) override;
   void UpdateTorque() override;

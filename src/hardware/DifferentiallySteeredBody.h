@@ -29,7 +29,6 @@ public:
   ~TDifferentiallySteeredBody() override;
   TDifferentiallySteeredBody(const TDifferentiallySteeredBody& source);
 
-
   // Throws ERobotHardwareError when the block does not give two motors.
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // One semi-implicit Euler step under the torques left by UpdateMotors; also drains the

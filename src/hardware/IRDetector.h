@@ -31,7 +31,6 @@ public:
   // last read, and the copy collects its own at its first reading.
   TIRDetector(const TIRDetector& source);
 
-
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Read(const TArena& arena) override;
 

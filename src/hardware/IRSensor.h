@@ -18,7 +18,6 @@ public:
 
   TIRSensor() = default;
 
-
   void LoadFromDefinition(const TObjectDefinition& definition) override;
 };
 

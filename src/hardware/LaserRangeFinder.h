@@ -31,7 +31,6 @@ public:
   // last read, and the copy makes its own.
   TLaserRangeFinder(const TLaserRangeFinder& source);
 
-
   // Throws ERobotHardwareError when NumberOfRayAngles is below 2.
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Read(const TArena& arena) override;

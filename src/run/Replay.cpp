@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "agent/Robot.h"
 #include "definitions/TextConversion.h"
 #include "foundations/TextFormat.h"
-#include "agent/Robot.h"
 #include "run/Results.h"
 #include "run/RunObserver.h"
 #include "simulation/Trial.h"

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "evolution/EA.h"
 #include "foundations/TextFormat.h"
-#include "agent/Robot.h"
 #include "run/Replay.h"
 #include "run/RunInitialization.h"
 #include "simulation/Trial.h"
@@ -187,8 +187,8 @@ std::filesystem::path TRunController::Inspect() {
   TRandom ownStream = bestTrialStart_;
   TRandom& random = randomStreams_ == TRandomStreams::Shared ? random_ : ownStream;
   try {
-    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random,
-                              ea_->Generation, TakeRunDirectory(), replayStopRequested_},
+    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random, ea_->Generation,
+                              TakeRunDirectory(), replayStopRequested_},
                              observer_);
   } catch (...) {
     SetState(TRunState::Paused, "Paused.");

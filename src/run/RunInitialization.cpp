@@ -1,8 +1,8 @@
 #include "run/RunInitialization.h"
 
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "evolution/EA.h"
-#include "agent/Robot.h"
 #include "run/PopulationMemory.h"
 #include "run/RunParameterChecks.h"
 #include "run/RunParameters.h"

@@ -1,8 +1,8 @@
 #include "simulation/RobotSimulation.h"
 
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "foundations/Assertion.h"
-#include "agent/Robot.h"
 
 namespace vantu {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "brain/BrainTestSupport.h"
 #include "arena/Arena.h"
+#include "brain/BrainTestSupport.h"
+#include "brain/LirraBrainGenes.h"
 #include "brain/LocateCornerBehavior.h"
+#include "brain/MutationParameters.h"
 #include "brain/SimpleChargingBehavior.h"
 #include "definitions/FileReader.h"
-#include "brain/LirraBrainGenes.h"
-#include "brain/MutationParameters.h"
 #include "foundations/Assertion.h"
 #include "foundations/Random.h"
 #include "hardware/DifferentiallySteeredBody.h"

@@ -79,8 +79,9 @@ TEST(RectangularShapeTest, CornerIndexOutsideOneToFourIsAnAssertionFailure) {
           try {
             shape.GetPoint(index);
           } catch (const EAssertionFailed& failure) {
-            EXPECT_THAT(failure.what(), ::testing::MatchesRegex(
-                                           "Assertion failure: .*\\(arena/Shapes\\.cpp:[0-9]+\\)"));
+            EXPECT_THAT(
+                failure.what(),
+                ::testing::MatchesRegex("Assertion failure: .*\\(arena/Shapes\\.cpp:[0-9]+\\)"));
             throw;
           }
         },

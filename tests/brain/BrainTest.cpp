@@ -7,9 +7,9 @@
 
 #include "BrainTestSupport.h"
 #include "brain/BrainError.h"
-#include "brain/TurnBehavior.h"
 #include "brain/Genome.h"
 #include "brain/LirraBrainGenes.h"
+#include "brain/TurnBehavior.h"
 #include "foundations/Random.h"
 #include "hardware/DCMotor.h"
 #include "hardware/Motors.h"

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "brain/Behaviors.h"
+#include "brain/BrainClasses.h"
 #include "brain/Polynomial.h"
 #include "definitions/FileReader.h"
 #include "definitions/ObjectDefinition.h"
-#include "brain/BrainClasses.h"
 #include "hardware/HardwareClasses.h"
 
 namespace vantu::testing {

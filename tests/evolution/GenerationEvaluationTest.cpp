@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "evolution/Population.h"
-#include "agent/Robot.h"
 
 namespace vantu {
 namespace {

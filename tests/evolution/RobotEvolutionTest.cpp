@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "evolution/EA.h"
-#include "brain/LirraBrainGenes.h"
-#include "foundations/Random.h"
 #include "agent/Robot.h"
+#include "brain/LirraBrainGenes.h"
+#include "evolution/EA.h"
+#include "foundations/Random.h"
 
 namespace vantu {
 namespace {

@@ -159,8 +159,8 @@ TEST(LaserRangeFinder, LoadSizesReadingsByTheRayCount) {
 }
 
 TEST(LaserRangeFinder, TooFewOrTooManyRaysIsALoadError) {
-  for (const char* rays : {"NumberOfRayAngles = 1", "NumberOfRayAngles = -3", "",
-                           "NumberOfRayAngles = 2000000000"}) {
+  for (const char* rays :
+       {"NumberOfRayAngles = 1", "NumberOfRayAngles = -3", "", "NumberOfRayAngles = 2000000000"}) {
     SCOPED_TRACE(rays);
     const TObjectDefinition definition = testing::DefinitionFromText(
         std::string("object Laser: TLaserRangeFinder\n  ") + rays + "\nend\n");

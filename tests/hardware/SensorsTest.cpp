@@ -140,8 +140,8 @@ TEST(IRSensor, AReadingMatrixBeyondAMillionReadingsIsALoadError) {
   for (const char* size : {"NumberOfRows = 1000001\n  NumberOfColumns = 1",
                            "NumberOfRows = 100000\n  NumberOfColumns = 100000"}) {
     SCOPED_TRACE(size);
-    const TObjectDefinition definition = testing::DefinitionFromText(
-        std::string("object IR1: TIRSensor\n  ") + size + "\nend\n");
+    const TObjectDefinition definition =
+        testing::DefinitionFromText(std::string("object IR1: TIRSensor\n  ") + size + "\nend\n");
     TIRSensor sensor;
     EXPECT_THROW(sensor.LoadFromDefinition(definition), ERobotHardwareError);
   }

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "brain/Behaviors.h"
 #include "foundations/Random.h"
-#include "agent/Robot.h"
 #include "simulation/Trial.h"
 
 namespace vantu {

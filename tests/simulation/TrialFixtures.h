@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "foundations/Random.h"
-#include "agent/Robot.h"
 #include "simulation/RobotSimulation.h"
 
 namespace vantu::testing {

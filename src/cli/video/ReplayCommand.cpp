@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <map>
 
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
 #include "definitions/TextConversion.h"
 #include "gui/view/ReplayVideo.h"
-#include "agent/Robot.h"
 #include "run/ReplayRecord.h"
 #include "run/ResultFileReader.h"
 

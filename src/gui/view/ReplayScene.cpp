@@ -5,11 +5,11 @@
 #include <osg/Light>
 #include <osgText/Font>
 
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "gui/view/ArenaNodes.h"
 #include "gui/view/RobotNodes.h"
 #include "gui/view/SceneNodes.h"
-#include "agent/Robot.h"
 #include "scene/CameraSurroundings.h"
 #include "scene/RobotLook.h"
 #include "scene/SceneError.h"

@@ -4,9 +4,9 @@
 #include <QWheelEvent>
 #include <utility>
 
+#include "agent/Robot.h"
 #include "foundations/WorkingDirectory.h"
 #include "gui/view/SceneNodes.h"
-#include "agent/Robot.h"
 #include "scene/ViewSettings.h"
 
 namespace vantu {

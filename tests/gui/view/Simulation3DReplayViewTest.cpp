@@ -11,9 +11,9 @@
 
 #include "VideoProbe.h"
 #include "ViewTestScene.h"
+#include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "gui/view/SceneNodes.h"
-#include "agent/Robot.h"
 #include "run/RunController.h"
 #include "scene/SceneCoordinates.h"
 #include "support/TempDirectory.h"
@@ -80,7 +80,9 @@ struct ReplayFixture : TRunObserver {
   }
 
   void GenerationEvaluated(int, double, double) override { Controller.Pause(); }
-  void ReplayStarted(const TRobot& robot) override { View->ReplayStarted(*Controller.Arena(), robot); }
+  void ReplayStarted(const TRobot& robot) override {
+    View->ReplayStarted(*Controller.Arena(), robot);
+  }
   void ReplayStepped(double time, const TRobot& robot, const std::string& behavior) override {
     ++Steps;
     View->ReplayStepped(time, robot, behavior);
@@ -96,8 +98,10 @@ TEST(Simulation3DReplayViewTest, RobotGroupFollowsTheReplayedRobotInRealTime) {
   replay.OnStep = [&](const TRobot& robot) {
     const osg::Vec3d place = osg::Vec3d() * replay.Viewer().RobotGroup()->getMatrix();
     const TVector& position = robot.Body->Coordinates.Position;
-    EXPECT_NEAR((place - ToVec(ToScenePoint(TPoint3D{position.Elements(1), position.Elements(2), 0.0})))
-                    .length(), 0.0, 1e-9);
+    EXPECT_NEAR(
+        (place - ToVec(ToScenePoint(TPoint3D{position.Elements(1), position.Elements(2), 0.0})))
+            .length(),
+        0.0, 1e-9);
     places.push_back(place);
     replay.ShowHUDText = false;  // takes effect at the next replay
     EXPECT_EQ(replay.Viewer().HUDText(), "Active behavior: " + robot.Brain->LastLeaf->Name);
@@ -119,7 +123,8 @@ TEST(Simulation3DReplayViewTest, RecordsAFrameEveryFourStepsWhileTheItemIsChecke
     const char* Name;
     bool Answered;
     int UncheckedAfter;  // steps; 0: checked throughout
-  } cases[] = {{"whole replay", true, 0}, {"unchecked after step 5", true, 5},
+  } cases[] = {{"whole replay", true, 0},
+               {"unchecked after step 5", true, 5},
                {"dialog cancelled", false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

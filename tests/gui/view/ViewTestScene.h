@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "arena/Arena.h"
 #include "agent/Robot.h"
+#include "arena/Arena.h"
 #include "scene/SceneMaterial.h"
 
 namespace vantu {
