@@ -12,6 +12,7 @@
 #include "cli/EvolveCommand.h"
 #include "cli/Interrupt.h"
 #include "cli/PictureCommands.h"
+#include "cli/ResumeCommand.h"
 #ifdef VANTU_WITH_VIDEO
 #include "cli/video/ReplayCommand.h"
 #endif
@@ -56,6 +57,23 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
       ->check(CLI::IsMember({"shared", "per-individual"}))
       ->capture_default_str();
   return evolve;
+}
+
+CLI::App* AddResumeCommand(CLI::App& app, vantu::TResumeOptions& options, int& generations) {
+  CLI::App* resume = app.add_subcommand(
+      "resume", "Go on with a run from its checkpoint, exactly as if it had never stopped.");
+  resume->footer("Signals and exit status as for evolve.\n");
+  resume->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
+  auto* actions = resume->add_option(
+      "--actions", options.Actions,
+      "Actions to carry out instead of what remained of the interrupted command's own");
+  resume->add_option("--generations", generations, "Same as --actions run:N")
+      ->excludes(actions)
+      ->check(CLI::PositiveNumber);
+  resume->add_option("--jobs", options.Jobs, "Threads that evaluate a generation's individuals")
+      ->check(CLI::Range(1, 1024))
+      ->capture_default_str();
+  return resume;
 }
 
 CLI::App* AddPlotCommand(CLI::App& app, vantu::TPlotOptions& options) {
@@ -117,6 +135,10 @@ int main(int argc, char** argv) {
       app.add_subcommand("arena", "Print the arena written back in its own file format.");
   arena->add_option("FILE", arenaFile, "Arena file")->required();
 
+  vantu::TResumeOptions resumeOptions;
+  int resumeGenerations = 0;
+  CLI::App* resume = AddResumeCommand(app, resumeOptions, resumeGenerations);
+
   vantu::TPlotOptions plotOptions;
   CLI::App* plot = AddPlotCommand(app, plotOptions);
   vantu::TMapOptions mapOptions;
@@ -140,6 +162,13 @@ int main(int argc, char** argv) {
     vantu::InstallInterruptHandler();
     evolveOptions.StopRequested = vantu::InterruptRequest;
     return vantu::RunEvolveCommand(evolveOptions, std::cout, std::cerr);
+  }
+  if (resume->parsed()) {
+    if (resumeGenerations > 0) resumeOptions.Actions = "run:" + std::to_string(resumeGenerations);
+    resumeOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
+    vantu::InstallInterruptHandler();
+    resumeOptions.StopRequested = vantu::InterruptRequest;
+    return vantu::RunResumeCommand(resumeOptions, std::cout, std::cerr);
   }
   if (check->parsed()) return vantu::RunCheckCommand(checkOptions, std::cout, std::cerr);
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);

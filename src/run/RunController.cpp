@@ -4,6 +4,7 @@
 
 #include "arena/Arena.h"
 #include "evolution/EA.h"
+#include "foundations/AtomicFile.h"
 #include "foundations/TextFormat.h"
 #include "robot/Robot.h"
 #include "run/Replay.h"
@@ -29,6 +30,30 @@ void SaveItem(const TResultItem& item, const std::filesystem::path& file) {
   TResultList list;
   list.AddItem(item);
   list.SaveToFile(file);
+}
+
+// The file names as a run in another working directory finds them again.
+TRunParameters WithAbsoluteFileNames(TRunParameters parameters) {
+  for (std::string* name : {&parameters.ArenaFileName, &parameters.RobotFileName}) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(*name, error);
+    if (!error) *name = absolute.lexically_normal().string();
+  }
+  return parameters;
+}
+
+TCheckpointIndividual CheckpointIndividual(const TRobot& robot) {
+  return {robot.Fitness, robot.Rank, robot.Genome, SensorStatesOf(robot)};
+}
+
+std::unique_ptr<TRobot> RestoredRobot(const TRobot& prototype,
+                                      const TCheckpointIndividual& individual) {
+  std::unique_ptr<TRobot> robot = TRobot::CreateCopy(prototype);
+  robot->Genome = individual.Genome;
+  robot->Fitness = individual.Fitness;
+  robot->Rank = individual.Rank;
+  ApplySensorStates(individual.Sensors, *robot);
+  return robot;
 }
 
 }  // namespace
@@ -100,7 +125,12 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   arena_.reset();
   prototype_.reset();
 
+  // A folder that cannot take the results is refused before any generation is evaluated.
+  PrepareOutputDirectory(outputDirectory_);
   TInitializedRun run = InitializeRun(parameters);
+  parameters_ = WithAbsoluteFileNames(parameters);
+  inputFiles_ = InputFilesOf(parameters_);
+  plan_.clear();
   arena_ = std::move(run.Arena);
   prototype_ = std::move(run.Prototype);
   simulationParameters_ = run.SimulationParameters;
@@ -118,6 +148,7 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   }
   const std::string warning = NoObjectsWarning(*arena_, parameters.ArenaFileName);
   if (!warning.empty()) observer_.Remark(warning);
+  checkpointCurrent_ = true;
   SetState(TRunState::Initialized, "Initialized");
 }
 
@@ -155,6 +186,7 @@ void TRunController::EvaluateGeneration() {
   TProgress progress(*this, ea_->Generation, population.Count());
   const TGenerationSetup setup{
       {*arena_, simulationParameters_}, randomStreams_, runSeed_, ea_->Generation, jobs_};
+  checkpointCurrent_ = false;
   vantu::EvaluateGeneration(population, random_, setup, progress);
   const double maximum = population.GetMaximumFitness();
   const double average = population.GetAverageFitness();
@@ -162,6 +194,8 @@ void TRunController::EvaluateGeneration() {
   results_->AverageFitness.AddLine(GenerationLine(ea_->Generation, average));
   observer_.GenerationEvaluated(ea_->Generation, maximum, average);
   ea_->MakeNewGeneration(random_);
+  checkpointCurrent_ = true;
+  WriteCheckpoint();
 }
 
 void TRunController::IndividualEvaluated(int individual, const TRobot& robot,
@@ -186,14 +220,18 @@ std::filesystem::path TRunController::Inspect() {
   // sequence just runs on.
   TRandom ownStream = bestTrialStart_;
   TRandom& random = randomStreams_ == TRandomStreams::Shared ? random_ : ownStream;
+  checkpointCurrent_ = false;
   try {
-    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random,
-                              ea_->Generation, TakeRunDirectory(), replayStopRequested_},
+    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random, ea_->Generation,
+                              TakeRunDirectory(), replayStopRequested_},
                              observer_);
   } catch (...) {
     SetState(TRunState::Paused, "Paused.");
     throw;
   }
+  checkpointCurrent_ = true;
+  // The shared sequence has run on through the replay.
+  WriteCheckpoint();
   SetState(TRunState::Paused, "Paused.");
   return folder;
 }
@@ -209,9 +247,87 @@ void TRunController::End() {
   SaveItem(results_->Summary, directory / ("RunResultSummary_" + runTimeStamp_ + ".txt"));
   SaveItem(results_->MaximumFitness, directory / ("MaxFitness_" + runTimeStamp_ + ".txt"));
   SaveItem(results_->AverageFitness, directory / ("AvgFitness_" + runTimeStamp_ + ".txt"));
+  WriteCheckpoint();
   results_.reset();
   ea_.reset();
   SetState(TRunState::Idle, "Paused.");
+}
+
+void TRunController::WriteCheckpoint() {
+  if (!checkpointCurrent_) return;
+  TCheckpoint checkpoint;
+  checkpoint.Parameters = parameters_;
+  checkpoint.RunTimeStamp = runTimeStamp_;
+  checkpoint.InputFiles = inputFiles_;
+  checkpoint.Generation = ea_->Generation;
+  checkpoint.Random = random_;
+  checkpoint.BestFitness = bestFitness_;
+  checkpoint.HasBestRobot = bestRobot_ != nullptr;
+  if (bestRobot_) checkpoint.BestRobot = CheckpointIndividual(*bestRobot_);
+  checkpoint.BestTrialStart = bestTrialStart_;
+  checkpoint.MaximumFitnessLines = results_->MaximumFitness.Lines();
+  checkpoint.AverageFitnessLines = results_->AverageFitness.Lines();
+  const TPopulation& population = *ea_->Population;
+  for (int i = 1; i <= population.Count(); ++i) {
+    checkpoint.Population.push_back(
+        CheckpointIndividual(dynamic_cast<const TRobot&>(population.GetIndividual(i))));
+  }
+  checkpoint.Plan = plan_;
+  SaveCheckpoint(checkpoint, TakeRunDirectory());
+}
+
+void TRunController::Open(const std::filesystem::path& runFolder) {
+  Require(TRunState::Idle, "Open");
+  const TCheckpoint checkpoint = LoadCheckpoint(runFolder);
+  CheckInputFilesUnchanged(checkpoint.InputFiles);
+  RemovePartialFiles(runFolder);
+  ea_.reset();
+  results_.reset();
+  try {
+    Restore(checkpoint, runFolder);
+  } catch (...) {
+    ea_.reset();
+    results_.reset();
+    throw;
+  }
+  SetState(TRunState::Paused, "Paused.");
+}
+
+void TRunController::Restore(const TCheckpoint& checkpoint,
+                             const std::filesystem::path& runFolder) {
+  TInitializedRun run = LoadRun(checkpoint.Parameters);
+  arena_ = std::move(run.Arena);
+  prototype_ = std::move(run.Prototype);
+  simulationParameters_ = run.SimulationParameters;
+  ea_ = std::move(run.EA);
+  ea_->Generation = checkpoint.Generation;
+  for (const TCheckpointIndividual& individual : checkpoint.Population) {
+    ea_->Population->AddIndividual(RestoredRobot(*prototype_, individual));
+  }
+  runSeed_ = run.Random.Seed;
+  random_ = checkpoint.Random;
+  randomStreams_ = checkpoint.Parameters.RandomStreams;
+  parameters_ = checkpoint.Parameters;
+  inputFiles_ = checkpoint.InputFiles;
+  plan_ = checkpoint.Plan;
+  bestFitness_ = checkpoint.BestFitness;
+  bestRobot_.reset();
+  if (checkpoint.HasBestRobot) bestRobot_ = RestoredRobot(*prototype_, checkpoint.BestRobot);
+  bestTrialStart_ = checkpoint.BestTrialStart;
+  runTimeStamp_ = checkpoint.RunTimeStamp;
+  runDirectory_ = runFolder;
+  results_ = std::make_unique<TRunResults>();
+  for (std::string& line : SummaryLines(parameters_, runTimeStamp_)) {
+    results_->Summary.AddLine(std::move(line));
+  }
+  for (const std::string& line : checkpoint.MaximumFitnessLines) {
+    results_->MaximumFitness.AddLine(line);
+  }
+  for (const std::string& line : checkpoint.AverageFitnessLines) {
+    results_->AverageFitness.AddLine(line);
+  }
+  checkpointCurrent_ = true;
+  if (bestRobot_) observer_.BestFitnessChanged(bestFitness_);
 }
 
 }  // namespace vantu

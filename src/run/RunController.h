@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundations/Random.h"
+#include "run/Checkpoint.h"
 #include "run/Results.h"
 #include "run/RunObserver.h"
 #include "run/RunParameters.h"
@@ -45,6 +46,15 @@ public:
   void StopReplay();
   // Writes the three run files and releases the run.
   void End();
+  // Takes up the run whose checkpoint runFolder holds, Paused after its last complete
+  // generation, as if the program had never stopped. Throws ECheckpointError when the
+  // checkpoint is missing or damaged or a file of the run has changed, and the errors of
+  // loading the files; the controller then stays Idle.
+  void Open(const std::filesystem::path& runFolder);
+  // What the caller still means to do with the run, in its own words; kept in every
+  // checkpoint from now on and given back by Open.
+  void SetPlan(std::string plan) { plan_ = std::move(plan); }
+  const std::string& Plan() const { return plan_; }
 
   TRunState State() const { return state_; }
   const std::string& StatusText() const { return statusText_; }
@@ -69,6 +79,10 @@ private:
   // Creates the run directory at the run's first write; a run never writes into another's.
   const std::filesystem::path& TakeRunDirectory();
   void IndividualEvaluated(int individual, const TRobot& robot, const TRandom& trialStart);
+  // The run as it stands between two generations, into the run folder. Written only while
+  // the state is one that a resumed run can go on from.
+  void WriteCheckpoint();
+  void Restore(const TCheckpoint& checkpoint, const std::filesystem::path& runFolder);
 
   TRunObserver& observer_;
   std::filesystem::path outputDirectory_;
@@ -92,6 +106,12 @@ private:
   TRandom bestTrialStart_;  // where the best robot's trial started drawing
   std::string runTimeStamp_;
   std::filesystem::path runDirectory_;  // empty until taken
+  TRunParameters parameters_;           // the file names absolute
+  std::vector<TInputFile> inputFiles_;  // as they were at Initialize
+  std::string plan_;
+  // False while a generation or a replay is unfinished: the population or the random source
+  // is then partly on.
+  bool checkpointCurrent_ = false;
 };
 
 }  // namespace vantu
