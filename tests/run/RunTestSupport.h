@@ -118,6 +118,17 @@ struct RunFixture {
   }
 };
 
+// Every file of a run folder by its path inside it.
+inline std::map<std::string, std::string> RunFolderFiles(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(folder).string()] = ReadAll(entry.path());
+    }
+  }
+  return files;
+}
+
 // Run, pause after two generations, inspect, run one more, inspect, end: every file of the run
 // directory by its path inside it.
 inline std::map<std::string, std::string> RunAndInspect(const TRunParameters& parameters,
@@ -132,14 +143,7 @@ inline std::map<std::string, std::string> RunAndInspect(const TRunParameters& pa
   run.Controller.Run();
   run.Controller.Inspect();
   run.Controller.End();
-  std::map<std::string, std::string> files;
-  const auto directory = run.Controller.RunDirectory();
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
-    if (entry.is_regular_file()) {
-      files[entry.path().lexically_relative(directory).string()] = ReadAll(entry.path());
-    }
-  }
-  return files;
+  return RunFolderFiles(run.Controller.RunDirectory());
 }
 
 // Switches the C and C++ locales to one with a decimal comma and back.
