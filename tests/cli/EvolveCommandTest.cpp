@@ -238,3 +238,32 @@ TEST(EvolveCommandTest, BadParameterTextIsReportedWithoutRunFiles) {
 
 }  // namespace
 }  // namespace vantu
+
+namespace vantu {
+namespace {
+
+TEST(EvolveCommandOutputTest, AMissingOutputFolderIsMadeWithItsParents) {
+  TempDirectory directory;
+  const std::filesystem::path output = directory.Path() / "a" / "missing" / "folder";
+  const TEvolveOutcome outcome = Evolve(SmallEvolution(output, "run:1"));
+  EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+  EXPECT_EQ(outcome.Run.parent_path(), output);
+  EXPECT_EQ(outcome.MaximumFitness.substr(0, 2), "1 ");
+}
+
+TEST(EvolveCommandOutputTest, AnOutputFolderThatCannotBeMadeIsRefusedBeforeAnyGeneration) {
+  TempDirectory directory;
+  const std::filesystem::path file = directory.Write("file", "not a folder");
+  for (const std::filesystem::path& output : {file, file / "below"}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunEvolveCommand(SmallEvolution(output, "run:1"), out, err), 1);
+    EXPECT_NE(err.str().find("Cannot use the output folder " + output.string()), std::string::npos)
+        << err.str();
+    EXPECT_EQ(err.str().find("Generation 1"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+}  // namespace
+}  // namespace vantu
