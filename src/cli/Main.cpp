@@ -12,6 +12,7 @@
 #include "cli/EvolveCommand.h"
 #include "cli/Interrupt.h"
 #include "cli/PictureCommands.h"
+#include "cli/ReplayFilesCommand.h"
 #include "cli/ResumeCommand.h"
 #ifdef VANTU_WITH_VIDEO
 #include "cli/video/ReplayCommand.h"
@@ -98,21 +99,24 @@ CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
   return map;
 }
 
-#ifdef VANTU_WITH_VIDEO
 CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
   CLI::App* replay = app.add_subcommand(
-      "replay", "Make a video of a run's replay of the best robot, without a display.");
+      "replay",
+      "Replay the best robot of a run's checkpoint into the four replay files, without evolving; "
+      "or, with --video, make a video of a replay an inspection wrote, without a display.");
   replay->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
   replay->add_option("--generation", options.Generation,
-                     "The replay in Robot_Gen_<N> (default: the latest)");
-  replay->add_option("--arena", options.ArenaFile, "Arena file of the run")->required();
-  replay->add_option("--robot", options.RobotFile, "Robot file of the run")->required();
-  replay->add_option("--video", options.VideoFile, "AVI file to write")->required();
+                     "The best robot after generation N; for a video, the replay in "
+                     "Robot_Gen_<N> (default: the latest)");
+  replay->add_option("--output", options.Output,
+                     "Folder in which Robot_Gen_<N> is made (default: RUN_FOLDER/Replays)");
+  replay->add_option("--video", options.VideoFile, "AVI file to write");
+  replay->add_option("--arena", options.ArenaFile, "Arena file (default: the run's)");
+  replay->add_option("--robot", options.RobotFile, "Robot file (default: the run's)");
   replay->add_option("--codec", options.Codec, "mjpeg, mpeg4 or raw")->capture_default_str();
   replay->add_option("--size", options.Size, "Width x height in pixels")->capture_default_str();
   return replay;
 }
-#endif
 
 }  // namespace
 
@@ -144,10 +148,8 @@ int main(int argc, char** argv) {
   vantu::TMapOptions mapOptions;
   CLI::App* map = AddMapCommand(app, mapOptions);
 
-#ifdef VANTU_WITH_VIDEO
   vantu::TReplayOptions replayOptions;
   CLI::App* replay = AddReplayCommand(app, replayOptions);
-#endif
 
   try {
     app.parse(argc, argv);
@@ -174,8 +176,16 @@ int main(int argc, char** argv) {
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
+  if (replay->parsed() && replayOptions.VideoFile.empty()) {
+    return vantu::RunReplayFilesCommand(replayOptions, std::cout, std::cerr);
+  }
 #ifdef VANTU_WITH_VIDEO
   if (replay->parsed()) return vantu::RunReplayCommand(replayOptions, std::cout, std::cerr);
+#else
+  if (replay->parsed()) {
+    std::cerr << "--video: this vantu-cli was built without the 3-D view that makes videos\n";
+    return 1;
+  }
 #endif
   return 1;
 }

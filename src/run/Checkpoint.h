@@ -38,6 +38,13 @@ struct TCheckpointIndividual {
   std::vector<TSensorState> Sensors;
 };
 
+// A robot that became the best so far: in which generation, where its trial started drawing.
+struct TBestRobot {
+  int Generation = 0;
+  TRandom TrialStart;
+  TCheckpointIndividual Robot;
+};
+
 // Everything a run needs to go on exactly as if it had never stopped, between two generations.
 struct TCheckpoint {
   TRunParameters Parameters;  // the boxes as typed; the file names absolute
@@ -46,9 +53,8 @@ struct TCheckpoint {
   int Generation = 1;                  // evaluated next
   TRandom Random;
   double BestFitness = -1e10;
-  bool HasBestRobot = false;
-  TCheckpointIndividual BestRobot;  // its fitness is BestFitness
-  TRandom BestTrialStart;
+  // Every robot that became the best so far, the current best last.
+  std::vector<TBestRobot> BestRobots;
   std::vector<std::string> MaximumFitnessLines;
   std::vector<std::string> AverageFitnessLines;
   std::vector<TCheckpointIndividual> Population;

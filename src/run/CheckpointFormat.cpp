@@ -39,10 +39,6 @@ std::vector<std::string> ReadLines(const char* key, TCheckpointLines& lines) {
   return read;
 }
 
-std::uint32_t ReadSeed(TCheckpointLines& lines, const char* key) {
-  return static_cast<std::uint32_t>(lines.Integer(lines.Value(key), 0, UINT32_MAX));
-}
-
 void AppendIndividual(const TCheckpointIndividual& individual, std::string& text) {
   text += "Individual " + ExactText(individual.Fitness) + ' ' + ExactText(individual.Rank) + '\n';
   AppendGenomeText(individual.Genome, text);
@@ -58,6 +54,18 @@ TCheckpointIndividual ReadIndividual(TCheckpointLines& lines) {
   individual.Genome = ReadGenomeText(lines);
   individual.Sensors = ReadSensorStatesText(lines);
   return individual;
+}
+
+TBestRobot ReadBest(TCheckpointLines& lines) {
+  const std::vector<std::string_view> words = lines.Words();
+  if (words.size() != 3 || words[0] != "Found") {
+    lines.Fail("\"Found <generation> <trial start>\" expected");
+  }
+  TBestRobot best;
+  best.Generation = static_cast<int>(lines.Integer(words[1], 1, maximumCount));
+  best.TrialStart.Seed = static_cast<std::uint32_t>(lines.Integer(words[2], 0, UINT32_MAX));
+  best.Robot = ReadIndividual(lines);
+  return best;
 }
 
 // Splits the text into lines and checks its last line, the digest of all before it.
@@ -113,9 +121,12 @@ std::string CheckpointText(const TCheckpoint& checkpoint) {
   text += "Generation " + std::to_string(checkpoint.Generation) + '\n';
   text += "Random " + std::to_string(checkpoint.Random.Seed) + '\n';
   text += "BestFitness " + ExactText(checkpoint.BestFitness) + '\n';
-  text += "BestTrialStart " + std::to_string(checkpoint.BestTrialStart.Seed) + '\n';
-  text += std::string("BestRobot ") + (checkpoint.HasBestRobot ? "1" : "0") + '\n';
-  if (checkpoint.HasBestRobot) AppendIndividual(checkpoint.BestRobot, text);
+  text += "BestRobots " + std::to_string(checkpoint.BestRobots.size()) + '\n';
+  for (const TBestRobot& best : checkpoint.BestRobots) {
+    text += "Found " + std::to_string(best.Generation) + ' ' +
+            std::to_string(best.TrialStart.Seed) + '\n';
+    AppendIndividual(best.Robot, text);
+  }
   AppendLines("MaximumFitness", checkpoint.MaximumFitnessLines, text);
   AppendLines("AverageFitness", checkpoint.AverageFitnessLines, text);
   text += "Population " + std::to_string(checkpoint.Population.size()) + '\n';
@@ -151,11 +162,11 @@ TCheckpoint ParseCheckpoint(const std::string& text, const std::string& source) 
   checkpoint.Plan = UnescapedText(lines.Value("Plan"));
   checkpoint.Generation =
       static_cast<int>(lines.Integer(lines.Value("Generation"), 1, maximumCount));
-  checkpoint.Random.Seed = ReadSeed(lines, "Random");
+  checkpoint.Random.Seed =
+      static_cast<std::uint32_t>(lines.Integer(lines.Value("Random"), 0, UINT32_MAX));
   checkpoint.BestFitness = lines.Real(lines.Value("BestFitness"));
-  checkpoint.BestTrialStart.Seed = ReadSeed(lines, "BestTrialStart");
-  checkpoint.HasBestRobot = lines.Integer(lines.Value("BestRobot"), 0, 1) == 1;
-  if (checkpoint.HasBestRobot) checkpoint.BestRobot = ReadIndividual(lines);
+  const auto bestRobots = lines.Integer(lines.Value("BestRobots"), 0, maximumCount);
+  for (std::int64_t i = 0; i < bestRobots; ++i) checkpoint.BestRobots.push_back(ReadBest(lines));
   checkpoint.MaximumFitnessLines = ReadLines("MaximumFitness", lines);
   checkpoint.AverageFitnessLines = ReadLines("AverageFitness", lines);
   const auto count = lines.Integer(lines.Value("Population"), 0, maximumCount);

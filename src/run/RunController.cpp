@@ -1,5 +1,6 @@
 #include "run/RunController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "arena/Arena.h"
@@ -139,6 +140,7 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   runSeed_ = run.Random.Seed;
   randomStreams_ = parameters.RandomStreams;
   bestFitness_ = -1e10;
+  bestRobots_.clear();
 
   runTimeStamp_ = timeStamp_();
   runDirectory_.clear();
@@ -206,6 +208,7 @@ void TRunController::IndividualEvaluated(int individual, const TRobot& robot,
     bestFitness_ = robot.Fitness;
     bestRobot_ = TRobot::CreateCopy(robot);
     bestTrialStart_ = trialStart;
+    bestRobots_.push_back({ea_->Generation, trialStart, CheckpointIndividual(*bestRobot_)});
     observer_.BestFitnessChanged(bestFitness_);
   }
 }
@@ -236,6 +239,26 @@ std::filesystem::path TRunController::Inspect() {
   return folder;
 }
 
+std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& folder,
+                                                  int generation) {
+  Require(TRunState::Paused, "Replay");
+  if (generation < 0) generation = ea_->Generation - 1;
+  const auto after =
+      std::find_if(bestRobots_.begin(), bestRobots_.end(),
+                   [&](const TBestRobot& best) { return best.Generation > generation; });
+  if (after == bestRobots_.begin() || generation >= ea_->Generation) {
+    throw std::runtime_error("No best robot after generation " + std::to_string(generation) +
+                             "; the run has evaluated " + std::to_string(ea_->Generation - 1));
+  }
+  const TBestRobot& best = *std::prev(after);
+  const std::unique_ptr<TRobot> robot = RestoredRobot(*prototype_, best.Robot);
+  TRandom random = randomStreams_ == TRandomStreams::Shared ? random_ : best.TrialStart;
+  replayStopRequested_ = false;
+  return ReplayBestRobot({*robot, *arena_, simulationParameters_, random, generation + 1, folder,
+                          replayStopRequested_},
+                         observer_);
+}
+
 void TRunController::StopReplay() {
   Require(TRunState::Inspecting, "Stop");
   replayStopRequested_ = true;
@@ -262,9 +285,7 @@ void TRunController::WriteCheckpoint() {
   checkpoint.Generation = ea_->Generation;
   checkpoint.Random = random_;
   checkpoint.BestFitness = bestFitness_;
-  checkpoint.HasBestRobot = bestRobot_ != nullptr;
-  if (bestRobot_) checkpoint.BestRobot = CheckpointIndividual(*bestRobot_);
-  checkpoint.BestTrialStart = bestTrialStart_;
+  checkpoint.BestRobots = bestRobots_;
   checkpoint.MaximumFitnessLines = results_->MaximumFitness.Lines();
   checkpoint.AverageFitnessLines = results_->AverageFitness.Lines();
   const TPopulation& population = *ea_->Population;
@@ -312,8 +333,11 @@ void TRunController::Restore(const TCheckpoint& checkpoint,
   plan_ = checkpoint.Plan;
   bestFitness_ = checkpoint.BestFitness;
   bestRobot_.reset();
-  if (checkpoint.HasBestRobot) bestRobot_ = RestoredRobot(*prototype_, checkpoint.BestRobot);
-  bestTrialStart_ = checkpoint.BestTrialStart;
+  bestRobots_ = checkpoint.BestRobots;
+  if (!bestRobots_.empty()) {
+    bestRobot_ = RestoredRobot(*prototype_, bestRobots_.back().Robot);
+    bestTrialStart_ = bestRobots_.back().TrialStart;
+  }
   runTimeStamp_ = checkpoint.RunTimeStamp;
   runDirectory_ = runFolder;
   results_ = std::make_unique<TRunResults>();

@@ -42,6 +42,10 @@ public:
   void SetJobs(int jobs);
   // Replays a copy of the best robot and writes the four replay files; returns their folder.
   std::filesystem::path Inspect();
+  // Replays the best robot after generation (the latest when below 0) as Inspect would have,
+  // into folder's "Robot_Gen_<generation>", and leaves the run as it was: its random source,
+  // files and checkpoint stay untouched. A shared random sequence is taken where it stands now.
+  std::filesystem::path ReplayApart(const std::filesystem::path& folder, int generation = -1);
   // Ends the replay in progress after its current step; its files keep the steps taken.
   void StopReplay();
   // Writes the three run files and releases the run.
@@ -103,7 +107,8 @@ private:
   std::unique_ptr<TRunResults> results_;
   double bestFitness_ = -1e10;
   std::unique_ptr<TRobot> bestRobot_;
-  TRandom bestTrialStart_;  // where the best robot's trial started drawing
+  TRandom bestTrialStart_;              // where the best robot's trial started drawing
+  std::vector<TBestRobot> bestRobots_;  // of this run, the current best last
   std::string runTimeStamp_;
   std::filesystem::path runDirectory_;  // empty until taken
   TRunParameters parameters_;           // the file names absolute

@@ -57,7 +57,7 @@ TEvolveOptions ExampleEvolution(const std::string& arena, const std::string& rob
   options.Parameters.ArenaFileName = examples + "arenas/" + arena;
   options.Parameters.RobotFileName = examples + "robots/" + robot;
   options.Parameters.PopulationSize = "4";
-  options.Parameters.MaximumSimulationTime = "10.0";
+  options.Parameters.MaximumSimulationTime = "5.0";
   options.Actions = "run:2,inspect,run:1,inspect";
   options.OutputDirectory = output.string();
   options.Jobs = 1;  // the child process forks from a test that runs no other thread
