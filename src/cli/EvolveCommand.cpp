@@ -1,25 +1,89 @@
 #include "cli/EvolveCommand.h"
 
+#include <cstdio>
+#include <sstream>
+
 #include "cli/CommandErrors.h"
 #include "cli/EvolveActions.h"
 #include "cli/ScriptedRun.h"
+#include "cli/SeedList.h"
+#include "foundations/TextFormat.h"
 #include "run/RunController.h"
 #include "run/RunParameterChecks.h"
 
 namespace vantu {
 
+namespace {
+
+// One line of the table of a many-seed evolution.
+struct TSeedResult {
+  std::uint32_t Seed = 0;
+  double BestFitness = 0.0;
+  int BestGeneration = 0;
+  std::string Folder;
+};
+
+// Initializes the run, plays the actions, ends it; the run folder goes to out.
+void EvolveOnce(TScriptedRun& run, const TEvolveOptions& options,
+                const std::vector<TEvolveAction>& actions, std::ostream& out) {
+  try {
+    run.Controller().Initialize(options.Parameters);
+  } catch (const EParameterError& error) {
+    throw ECommandError(std::string(error.what()) + " (option --" +
+                        CommandLineOptionName(*error.Box) + ")");
+  }
+  run.PlayActionsAndEnd(actions, out);
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+void PrintSeedTable(const std::vector<TSeedResult>& results, std::ostream& out) {
+  out << "seed        best fitness  generation  run folder\n";
+  for (const TSeedResult& result : results) {
+    out << Padded(std::to_string(result.Seed), 12) << Padded(FormatFixed(result.BestFitness, 3), 14)
+        << Padded(std::to_string(result.BestGeneration), 12) << result.Folder << '\n';
+  }
+}
+
+// One run per seed, one after the other, each on the jobs' threads; a stop request ends the run
+// in progress as in a single run and leaves the later seeds unrun.
+void EvolveSeeds(const TEvolveOptions& options, const std::vector<TEvolveAction>& actions,
+                 std::ostream& out, std::ostream& err) {
+  const std::vector<std::uint32_t> seeds = ParseSeedList(options.Seeds);
+  std::vector<TSeedResult> results;
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    TEvolveOptions seeded = options;
+    seeded.Parameters.RandSeed = std::to_string(seeds[i]);
+    err << "Seed " << seeds[i] << " (" << i + 1 << " of " << seeds.size() << ")\n";
+    TScriptedRun run(err, options.ProgressOnTerminal, options.StopRequested,
+                     options.OutputDirectory, options.Jobs);
+    std::ostringstream folder;
+    try {
+      EvolveOnce(run, seeded, actions, folder);
+    } catch (const ECommandIncomplete& stopped) {
+      PrintSeedTable(results, out);
+      throw ECommandIncomplete(std::string(stopped.what()) +
+                               "\nSeeds not run: " + std::to_string(seeds.size() - i - 1));
+    }
+    const TRunController& controller = run.Controller();
+    results.push_back({seeds[i], controller.BestFitness(), controller.BestGeneration(),
+                       controller.RunDirectory().lexically_normal().string()});
+  }
+  PrintSeedTable(results, out);
+}
+
+}  // namespace
+
 int RunEvolveCommand(const TEvolveOptions& options, std::ostream& out, std::ostream& err) {
   return RunReportingErrors(err, [&] {
     const std::vector<TEvolveAction> actions = ParseEvolveActions(options.Actions);
+    if (!options.Seeds.empty()) return EvolveSeeds(options, actions, out, err);
     TScriptedRun run(err, options.ProgressOnTerminal, options.StopRequested,
                      options.OutputDirectory, options.Jobs);
-    try {
-      run.Controller().Initialize(options.Parameters);
-    } catch (const EParameterError& error) {
-      throw ECommandError(std::string(error.what()) + " (option --" +
-                          CommandLineOptionName(*error.Box) + ")");
-    }
-    run.PlayActionsAndEnd(actions, out);
+    EvolveOnce(run, options, actions, out);
   });
 }
 

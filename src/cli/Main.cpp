@@ -48,6 +48,11 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
       ->capture_default_str();
   evolve->add_option("--output", options.OutputDirectory, "Folder in which Run_<stamp> is made")
       ->capture_default_str();
+  evolve
+      ->add_option("--seeds", options.Seeds,
+                   "One run per seed, as in 1-10 or 1,3,7, instead of --rand-seed; a table of "
+                   "their best fitness on standard output")
+      ->excludes("--rand-seed");
   evolve->add_option("--jobs", options.Jobs, "Threads that evaluate a generation's individuals")
       ->check(CLI::Range(1, 1024))
       ->capture_default_str();

@@ -64,6 +64,8 @@ public:
   const std::string& StatusText() const { return statusText_; }
   double BestFitness() const { return bestFitness_; }
   const TRobot* BestRobot() const { return bestRobot_.get(); }
+  // The generation in which the best robot of this run was evaluated; 0 before the first.
+  int BestGeneration() const { return bestRobots_.empty() ? 0 : bestRobots_.back().Generation; }
   const TArena* Arena() const { return arena_.get(); }
   // The number of the generation evaluated next; 0 without a run.
   int Generation() const;
