@@ -67,6 +67,9 @@ public:
   // The generation in which the best robot of this run was evaluated; 0 before the first.
   int BestGeneration() const { return bestRobots_.empty() ? 0 : bestRobots_.back().Generation; }
   const TArena* Arena() const { return arena_.get(); }
+  // The boxes of the run as typed, its file names absolute; those of the last run when none
+  // is open.
+  const TRunParameters& Parameters() const { return parameters_; }
   // The number of the generation evaluated next; 0 without a run.
   int Generation() const;
   // "Run_<stamp>" in the output directory, or the free name the run took when that existed
