@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "evolution/Genome.h"
+#include "brain/Genome.h"
 #include "foundations/Random.h"
 #include "run/RunParameters.h"
 #include "run/SensorState.h"

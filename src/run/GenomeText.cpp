@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "evolution/LirraBrainGenes.h"
+#include "brain/LirraBrainGenes.h"
 #include "run/CheckpointLines.h"
 
 namespace vantu {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "evolution/Genome.h"
+#include "brain/Genome.h"
 
 namespace vantu {
 

@@ -7,7 +7,7 @@
 #include "evolution/EA.h"
 #include "foundations/AtomicFile.h"
 #include "foundations/TextFormat.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "run/Replay.h"
 #include "run/RunInitialization.h"
 #include "simulation/Trial.h"

@@ -1,6 +1,6 @@
 #include "run/SensorState.h"
 
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "run/Checkpoint.h"
 #include "run/CheckpointLines.h"
 
