@@ -6,22 +6,11 @@
 #include <sstream>
 
 #include "cli/EvolveCommand.h"
+#include "support/FolderContents.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
-
-std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    files[entry.path().lexically_relative(folder).string()] = text.str();
-  }
-  return files;
-}
 
 // Per-individual streams: the replay of a best robot repeats its rated trial whenever it runs.
 TEST(ReplayFilesCommandTest, ReplaysTheBestRobotOfAnyGenerationAsInspectDidAndChangesNoRunFile) {
@@ -39,7 +28,7 @@ TEST(ReplayFilesCommandTest, ReplaysTheBestRobotOfAnyGenerationAsInspectDidAndCh
   std::ostringstream err;
   ASSERT_EQ(RunEvolveCommand(options, out, err), 0) << err.str();
   const std::filesystem::path run = out.str().substr(0, out.str().size() - 1);
-  const auto runFiles = FilesBelow(run);
+  const auto runFiles = FolderContents(run);
 
   for (const int generation : {1, 3}) {
     TReplayOptions replay;
@@ -51,9 +40,9 @@ TEST(ReplayFilesCommandTest, ReplaysTheBestRobotOfAnyGenerationAsInspectDidAndCh
     ASSERT_EQ(RunReplayFilesCommand(replay, replayOut, replayErr), 0) << replayErr.str();
     const std::string folder = "Robot_Gen_" + std::to_string(generation);
     EXPECT_EQ(replayOut.str(), (directory.Path() / "replays" / folder).string() + "\n");
-    EXPECT_EQ(FilesBelow(directory.Path() / "replays" / folder), FilesBelow(run / folder));
+    EXPECT_EQ(FolderContents(directory.Path() / "replays" / folder), FolderContents(run / folder));
   }
-  EXPECT_EQ(FilesBelow(run), runFiles);
+  EXPECT_EQ(FolderContents(run), runFiles);
 
   TReplayOptions beyond;
   beyond.RunFolder = run.string();

@@ -11,19 +11,13 @@
 
 #include "cli/CommandErrors.h"
 #include "foundations/AtomicFile.h"
+#include "support/FolderContents.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
 
 constexpr int killedStatus = 137;
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Every file of a run folder by its path inside it, with the run's time stamp taken out of
 // names and contents, and without the checkpoint's digest, which covers the stamp.
@@ -33,11 +27,9 @@ std::map<std::string, std::string> RunFiles(const std::filesystem::path& folder)
     return std::regex_replace(text, std::regex(stamp), "STAMP");
   };
   std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::string content = unstamped(ReadAll(entry.path()));
-    content = std::regex_replace(content, std::regex("\nDigest [0-9a-f]{64}\n$"), "\n");
-    files[unstamped(entry.path().lexically_relative(folder).string())] = content;
+  for (const auto& [name, content] : FolderContents(folder)) {
+    files[unstamped(name)] =
+        std::regex_replace(unstamped(content), std::regex("\nDigest [0-9a-f]{64}\n$"), "\n");
   }
   return files;
 }

@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "support/FolderContents.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(AtomicFileTest, TheOldFileStaysWholeUntilTheNewOneIsComplete) {
   TempDirectory directory;
@@ -25,14 +17,14 @@ TEST(AtomicFileTest, TheOldFileStaysWholeUntilTheNewOneIsComplete) {
   bool partialExisted = false;
   SetPartialWriteHook([&](const std::filesystem::path& written) {
     EXPECT_EQ(written, file);
-    seenMidway = ReadAll(file);
+    seenMidway = FileContents(file);
     partialExisted = std::filesystem::exists(PartialFileName(file));
   });
   WriteFileAtomically(file, "new content");
   SetPartialWriteHook(nullptr);
   EXPECT_EQ(seenMidway, "old");
   EXPECT_TRUE(partialExisted);
-  EXPECT_EQ(ReadAll(file), "new content");
+  EXPECT_EQ(FileContents(file), "new content");
   EXPECT_FALSE(std::filesystem::exists(PartialFileName(file)));
 }
 

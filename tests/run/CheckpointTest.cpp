@@ -153,7 +153,7 @@ TEST(CheckpointTest, AnOpenedRunGoesOnAsIfItHadNeverStopped) {
   resumed.Inspect();
   resumed.End();
 
-  EXPECT_TRUE(testing::RunFolderFiles(folder) == uninterrupted);
+  EXPECT_TRUE(FolderContents(folder) == uninterrupted);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "run/RunController.h"
+#include "support/FolderContents.h"
 #include "support/TempDirectory.h"
 
 namespace vantu::testing {
@@ -118,17 +119,6 @@ struct RunFixture {
   }
 };
 
-// Every file of a run folder by its path inside it.
-inline std::map<std::string, std::string> RunFolderFiles(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) {
-      files[entry.path().lexically_relative(folder).string()] = ReadAll(entry.path());
-    }
-  }
-  return files;
-}
-
 // Run, pause after two generations, inspect, run one more, inspect, end: every file of the run
 // directory by its path inside it.
 inline std::map<std::string, std::string> RunAndInspect(const TRunParameters& parameters,
@@ -143,7 +133,7 @@ inline std::map<std::string, std::string> RunAndInspect(const TRunParameters& pa
   run.Controller.Run();
   run.Controller.Inspect();
   run.Controller.End();
-  return RunFolderFiles(run.Controller.RunDirectory());
+  return FolderContents(run.Controller.RunDirectory());
 }
 
 // Switches the C and C++ locales to one with a decimal comma and back.
