@@ -339,7 +339,9 @@ void TRunController::Restore(const TCheckpoint& checkpoint,
     bestTrialStart_ = bestRobots_.back().TrialStart;
   }
   runTimeStamp_ = checkpoint.RunTimeStamp;
-  runDirectory_ = runFolder;
+  // "Run_x/" names the same folder as "Run_x", and is printed as that.
+  runDirectory_ = runFolder.lexically_normal();
+  if (!runDirectory_.has_filename()) runDirectory_ = runDirectory_.parent_path();
   results_ = std::make_unique<TRunResults>();
   for (std::string& line : SummaryLines(parameters_, runTimeStamp_)) {
     results_->Summary.AddLine(std::move(line));
