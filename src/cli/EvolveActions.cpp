@@ -31,19 +31,34 @@ TEvolveAction ParseAction(std::string_view action) {
 
 }  // namespace
 
-std::vector<TEvolveAction> ParseEvolveActions(const std::string& list) {
+std::vector<TEvolveAction> ParseEvolveActions(const std::string& list, bool generationsEvaluated) {
   std::vector<TEvolveAction> actions;
   std::string_view rest = list;
   while (true) {
     const std::size_t comma = rest.find(',');
     actions.push_back(ParseAction(rest.substr(0, comma)));
-    if (actions.back().Kind == TEvolveAction::TKind::Inspect && actions.size() == 1) {
+    if (actions.back().Kind == TEvolveAction::TKind::Inspect && actions.size() == 1 &&
+        !generationsEvaluated) {
       throw ECommandError("--actions: inspect needs a run before it, as in run:5,inspect");
     }
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
   }
   return actions;
+}
+
+std::string EvolveActionText(const TEvolveAction& action) {
+  if (action.Kind == TEvolveAction::TKind::Inspect) return "inspect";
+  return "run:" + std::to_string(action.Generations);
+}
+
+std::string EvolveActionsText(const std::vector<TEvolveAction>& actions) {
+  std::string text;
+  for (const TEvolveAction& action : actions) {
+    if (!text.empty()) text += ',';
+    text += EvolveActionText(action);
+  }
+  return text;
 }
 
 }  // namespace vantu

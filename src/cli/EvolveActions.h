@@ -16,7 +16,13 @@ struct TEvolveAction {
 };
 
 // Parses "run:N,inspect,run:M"; throws ECommandError with a clear message for anything else,
-// for N below 1, and for an inspect before the first run.
-std::vector<TEvolveAction> ParseEvolveActions(const std::string& list);
+// for N below 1, and for an inspect before the first run unless the run has evaluated
+// generations already.
+std::vector<TEvolveAction> ParseEvolveActions(const std::string& list,
+                                              bool generationsEvaluated = false);
+
+// "run:N" or "inspect"; the list joined by commas, as ParseEvolveActions reads it.
+std::string EvolveActionText(const TEvolveAction& action);
+std::string EvolveActionsText(const std::vector<TEvolveAction>& actions);
 
 }  // namespace vantu

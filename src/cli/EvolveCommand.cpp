@@ -1,8 +1,13 @@
 #include "cli/EvolveCommand.h"
 
+#include <cstdio>
+#include <sstream>
+
 #include "cli/CommandErrors.h"
 #include "cli/EvolveActions.h"
-#include "cli/EvolveProgress.h"
+#include "cli/ScriptedRun.h"
+#include "cli/SeedList.h"
+#include "foundations/TextFormat.h"
 #include "run/RunController.h"
 #include "run/RunParameterChecks.h"
 
@@ -10,100 +15,64 @@ namespace vantu {
 
 namespace {
 
-// Thrown out of the run by a request to stop at once.
-struct TStopNow {};
-
-// Plays the user: pauses a Run after its number of generations or at a stop request, and
-// abandons the trial or replay in progress at a request to stop at once.
-class TScriptedRunObserver final : public TEvolveProgress {
-public:
-  using TEvolveProgress::TEvolveProgress;
-
-  TRunController* Controller = nullptr;
-  std::function<TStopRequest()> StopRequested;
-  int GenerationsLeft = 0;
-
-  void ServeEvents() override { FollowStopRequest(); }
-  void ReplayStepped(double, const TRobot&, const std::string&) override { FollowStopRequest(); }
-  void IndividualStarted(int generation, int individual, int populationSize) override {
-    TEvolveProgress::IndividualStarted(generation, individual, populationSize);
-    individual_ = individual;
-    populationSize_ = populationSize;
-  }
-  void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override {
-    TEvolveProgress::GenerationEvaluated(generation, maximumFitness, averageFitness);
-    if (--GenerationsLeft == 0) PauseOnce();
-  }
-
-private:
-  void FollowStopRequest() {
-    const TStopRequest request = StopRequested();
-    if (request.Kind == TStopKind::Now) throw TStopNow();
-    if (request.Kind == TStopKind::AfterGeneration && !announced_) {
-      announced_ = true;
-      Say(request.Reason + " received: " + WhatIsFinished() +
-          ", then the run files are written; a second signal stops at once");
-      PauseOnce();
-    }
-  }
-  std::string WhatIsFinished() const {
-    if (Controller->State() == TRunState::Inspecting) return "the replay in progress is finished";
-    return "generation " + std::to_string(Controller->Generation()) + " is finished (" +
-           std::to_string(populationSize_ - individual_ + 1) + " of " +
-           std::to_string(populationSize_) + " individuals remain)";
-  }
-  void PauseOnce() {
-    if (Controller->State() == TRunState::Running) Controller->Pause();
-  }
-
-  bool announced_ = false;
-  int individual_ = 0;
-  int populationSize_ = 0;
+// One line of the table of a many-seed evolution.
+struct TSeedResult {
+  std::uint32_t Seed = 0;
+  double BestFitness = 0.0;
+  int BestGeneration = 0;
+  std::string Folder;
 };
 
-std::string ActionText(const TEvolveAction& action) {
-  if (action.Kind == TEvolveAction::TKind::Inspect) return "inspect";
-  return "run:" + std::to_string(action.Generations);
+// Initializes the run, plays the actions, ends it; the run folder goes to out.
+void EvolveOnce(TScriptedRun& run, const TEvolveOptions& options,
+                const std::vector<TEvolveAction>& actions, std::ostream& out) {
+  try {
+    run.Controller().Initialize(options.Parameters);
+  } catch (const EParameterError& error) {
+    throw ECommandError(std::string(error.what()) + " (option --" +
+                        CommandLineOptionName(*error.Box) + ")");
+  }
+  run.PlayActionsAndEnd(actions, out);
 }
 
-// The actions from first on, the first of which evaluated generationsDone of its generations.
-std::string Undone(const std::vector<TEvolveAction>& actions, std::size_t first,
-                   int generationsDone) {
-  std::string text;
-  for (std::size_t i = first; i < actions.size(); ++i) {
-    if (!text.empty()) text += ", ";
-    text += ActionText(actions[i]);
-    if (i == first && generationsDone > 0) {
-      text += " (stopped after " + std::to_string(generationsDone) + " of its generations)";
-    }
-  }
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
 }
 
-// Plays the actions until they are done or a stop request ends them; returns what was left
-// undone, empty when nothing was.
-std::string PlayActions(const std::vector<TEvolveAction>& actions, TRunController& controller,
-                        TScriptedRunObserver& observer, std::ostream& err) {
-  for (std::size_t i = 0; i < actions.size(); ++i) {
-    const TEvolveAction& action = actions[i];
-    if (observer.StopRequested().Kind != TStopKind::None) return Undone(actions, i, 0);
-    observer.GenerationsLeft = action.Generations;
-    try {
-      if (action.Kind == TEvolveAction::TKind::Run) {
-        controller.Run();
-      } else {
-        const std::filesystem::path folder = controller.Inspect();
-        err << "Replay files: " << folder.string() << '\n';
-      }
-    } catch (const TStopNow&) {
-      observer.Say(observer.StopRequested().Reason + " received again: stopped at once");
-      return Undone(actions, i, action.Generations - observer.GenerationsLeft);
-    }
-    if (observer.GenerationsLeft > 0) {
-      return Undone(actions, i, action.Generations - observer.GenerationsLeft);
-    }
+void PrintSeedTable(const std::vector<TSeedResult>& results, std::ostream& out) {
+  out << "seed        best fitness  generation  run folder\n";
+  for (const TSeedResult& result : results) {
+    out << Padded(std::to_string(result.Seed), 12) << Padded(FormatFixed(result.BestFitness, 3), 14)
+        << Padded(std::to_string(result.BestGeneration), 12) << result.Folder << '\n';
   }
-  return {};
+}
+
+// One run per seed, one after the other, each on the jobs' threads; a stop request ends the run
+// in progress as in a single run and leaves the later seeds unrun.
+void EvolveSeeds(const TEvolveOptions& options, const std::vector<TEvolveAction>& actions,
+                 std::ostream& out, std::ostream& err) {
+  const std::vector<std::uint32_t> seeds = ParseSeedList(options.Seeds);
+  std::vector<TSeedResult> results;
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    TEvolveOptions seeded = options;
+    seeded.Parameters.RandSeed = std::to_string(seeds[i]);
+    err << "Seed " << seeds[i] << " (" << i + 1 << " of " << seeds.size() << ")\n";
+    TScriptedRun run(err, options.ProgressOnTerminal, options.StopRequested,
+                     options.OutputDirectory, options.Jobs);
+    std::ostringstream folder;
+    try {
+      EvolveOnce(run, seeded, actions, folder);
+    } catch (const ECommandIncomplete& stopped) {
+      PrintSeedTable(results, out);
+      throw ECommandIncomplete(std::string(stopped.what()) +
+                               "\nSeeds not run: " + std::to_string(seeds.size() - i - 1));
+    }
+    const TRunController& controller = run.Controller();
+    results.push_back({seeds[i], controller.BestFitness(), controller.BestGeneration(),
+                       controller.RunDirectory().lexically_normal().string()});
+  }
+  PrintSeedTable(results, out);
 }
 
 }  // namespace
@@ -111,35 +80,10 @@ std::string PlayActions(const std::vector<TEvolveAction>& actions, TRunControlle
 int RunEvolveCommand(const TEvolveOptions& options, std::ostream& out, std::ostream& err) {
   return RunReportingErrors(err, [&] {
     const std::vector<TEvolveAction> actions = ParseEvolveActions(options.Actions);
-    TScriptedRunObserver observer(err, options.ProgressOnTerminal);
-    TRunController controller(observer, options.OutputDirectory);
-    controller.SetJobs(options.Jobs);
-    observer.Controller = &controller;
-    observer.StopRequested = options.StopRequested;
-    try {
-      controller.Initialize(options.Parameters);
-    } catch (const EParameterError& error) {
-      throw ECommandError(std::string(error.what()) + " (option --" +
-                          CommandLineOptionName(*error.Box) + ")");
-    }
-    std::string undone;
-    try {
-      undone = PlayActions(actions, controller, observer, err);
-    } catch (...) {
-      // Hours of evaluated generations are never lost to a later failure.
-      if (controller.State() == TRunState::Paused) controller.End();
-      throw;
-    }
-    if (controller.State() == TRunState::Initialized) {
-      throw ECommandIncomplete("Stopped before the first generation; no run files were written");
-    }
-    const int generations = controller.Generation() - 1;
-    controller.End();
-    out << controller.RunDirectory().lexically_normal().string() << '\n';
-    if (!undone.empty()) {
-      throw ECommandIncomplete("Stopped early: the files of the evaluated generations (" +
-                               std::to_string(generations) + ") are written; not done: " + undone);
-    }
+    if (!options.Seeds.empty()) return EvolveSeeds(options, actions, out, err);
+    TScriptedRun run(err, options.ProgressOnTerminal, options.StopRequested,
+                     options.OutputDirectory, options.Jobs);
+    EvolveOnce(run, options, actions, out);
   });
 }
 

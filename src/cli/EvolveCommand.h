@@ -22,6 +22,9 @@ struct TEvolveOptions {
   TRunParameters Parameters;  // the boxes' texts, defaults unless given
   std::string Actions;        // "run:N,inspect,..."
   std::string OutputDirectory = ".";
+  // "1-10", "1,3,7" or both mixed: one independent run per seed instead of --rand-seed's one,
+  // and a table of their results on out.
+  std::string Seeds;
   bool ProgressOnTerminal = false;
   // Threads evaluating a generation's individuals; the files are the same for any number.
   int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

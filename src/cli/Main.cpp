@@ -12,6 +12,8 @@
 #include "cli/EvolveCommand.h"
 #include "cli/Interrupt.h"
 #include "cli/PictureCommands.h"
+#include "cli/ReplayFilesCommand.h"
+#include "cli/ResumeCommand.h"
 #ifdef VANTU_WITH_VIDEO
 #include "cli/video/ReplayCommand.h"
 #endif
@@ -46,6 +48,11 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
       ->capture_default_str();
   evolve->add_option("--output", options.OutputDirectory, "Folder in which Run_<stamp> is made")
       ->capture_default_str();
+  evolve
+      ->add_option("--seeds", options.Seeds,
+                   "One run per seed, as in 1-10 or 1,3,7, instead of --rand-seed; a table of "
+                   "their best fitness on standard output")
+      ->excludes("--rand-seed");
   evolve->add_option("--jobs", options.Jobs, "Threads that evaluate a generation's individuals")
       ->check(CLI::Range(1, 1024))
       ->capture_default_str();
@@ -56,6 +63,23 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
       ->check(CLI::IsMember({"shared", "per-individual"}))
       ->capture_default_str();
   return evolve;
+}
+
+CLI::App* AddResumeCommand(CLI::App& app, vantu::TResumeOptions& options, int& generations) {
+  CLI::App* resume = app.add_subcommand(
+      "resume", "Go on with a run from its checkpoint, exactly as if it had never stopped.");
+  resume->footer("Signals and exit status as for evolve.\n");
+  resume->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
+  auto* actions = resume->add_option(
+      "--actions", options.Actions,
+      "Actions to carry out instead of what remained of the interrupted command's own");
+  resume->add_option("--generations", generations, "Same as --actions run:N")
+      ->excludes(actions)
+      ->check(CLI::PositiveNumber);
+  resume->add_option("--jobs", options.Jobs, "Threads that evaluate a generation's individuals")
+      ->check(CLI::Range(1, 1024))
+      ->capture_default_str();
+  return resume;
 }
 
 CLI::App* AddPlotCommand(CLI::App& app, vantu::TPlotOptions& options) {
@@ -80,21 +104,24 @@ CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
   return map;
 }
 
-#ifdef VANTU_WITH_VIDEO
 CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
   CLI::App* replay = app.add_subcommand(
-      "replay", "Make a video of a run's replay of the best robot, without a display.");
+      "replay",
+      "Replay the best robot of a run's checkpoint into the four replay files, without evolving; "
+      "or, with --video, make a video of a replay an inspection wrote, without a display.");
   replay->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
   replay->add_option("--generation", options.Generation,
-                     "The replay in Robot_Gen_<N> (default: the latest)");
-  replay->add_option("--arena", options.ArenaFile, "Arena file of the run")->required();
-  replay->add_option("--robot", options.RobotFile, "Robot file of the run")->required();
-  replay->add_option("--video", options.VideoFile, "AVI file to write")->required();
+                     "The best robot after generation N; for a video, the replay in "
+                     "Robot_Gen_<N> (default: the latest)");
+  replay->add_option("--output", options.Output,
+                     "Folder in which Robot_Gen_<N> is made (default: RUN_FOLDER/Replays)");
+  replay->add_option("--video", options.VideoFile, "AVI file to write");
+  replay->add_option("--arena", options.ArenaFile, "Arena file (default: the run's)");
+  replay->add_option("--robot", options.RobotFile, "Robot file (default: the run's)");
   replay->add_option("--codec", options.Codec, "mjpeg, mpeg4 or raw")->capture_default_str();
   replay->add_option("--size", options.Size, "Width x height in pixels")->capture_default_str();
   return replay;
 }
-#endif
 
 }  // namespace
 
@@ -117,15 +144,17 @@ int main(int argc, char** argv) {
       app.add_subcommand("arena", "Print the arena written back in its own file format.");
   arena->add_option("FILE", arenaFile, "Arena file")->required();
 
+  vantu::TResumeOptions resumeOptions;
+  int resumeGenerations = 0;
+  CLI::App* resume = AddResumeCommand(app, resumeOptions, resumeGenerations);
+
   vantu::TPlotOptions plotOptions;
   CLI::App* plot = AddPlotCommand(app, plotOptions);
   vantu::TMapOptions mapOptions;
   CLI::App* map = AddMapCommand(app, mapOptions);
 
-#ifdef VANTU_WITH_VIDEO
   vantu::TReplayOptions replayOptions;
   CLI::App* replay = AddReplayCommand(app, replayOptions);
-#endif
 
   try {
     app.parse(argc, argv);
@@ -141,12 +170,27 @@ int main(int argc, char** argv) {
     evolveOptions.StopRequested = vantu::InterruptRequest;
     return vantu::RunEvolveCommand(evolveOptions, std::cout, std::cerr);
   }
+  if (resume->parsed()) {
+    if (resumeGenerations > 0) resumeOptions.Actions = "run:" + std::to_string(resumeGenerations);
+    resumeOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
+    vantu::InstallInterruptHandler();
+    resumeOptions.StopRequested = vantu::InterruptRequest;
+    return vantu::RunResumeCommand(resumeOptions, std::cout, std::cerr);
+  }
   if (check->parsed()) return vantu::RunCheckCommand(checkOptions, std::cout, std::cerr);
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
+  if (replay->parsed() && replayOptions.VideoFile.empty()) {
+    return vantu::RunReplayFilesCommand(replayOptions, std::cout, std::cerr);
+  }
 #ifdef VANTU_WITH_VIDEO
   if (replay->parsed()) return vantu::RunReplayCommand(replayOptions, std::cout, std::cerr);
+#else
+  if (replay->parsed()) {
+    std::cerr << "--video: this vantu-cli was built without the 3-D view that makes videos\n";
+    return 1;
+  }
 #endif
   return 1;
 }

@@ -59,16 +59,23 @@ std::string ReadWholeFile(const fs::path& path) {
   }
 }
 
+// Every file of one read, the first one first, then its includes in the order read.
+struct TFilesRead {
+  std::vector<fs::path> Files;
+  int Includes() const { return static_cast<int>(Files.size()) - 1; }
+};
+
 // Splits the text into blocks and properties. Which tokens form a property is decided by the
 // raw text lines: a line holding an equals sign anywhere (comments included) is a property line.
 class TDefinitionParser {
 public:
   // Top-level blocks of the file get the nesting depth baseDepth + 1.
-  TDefinitionParser(fs::path path, const TIncludeChain* including, int baseDepth, int& includes)
+  TDefinitionParser(fs::path path, const TIncludeChain* including, int baseDepth,
+                    TFilesRead& filesRead)
       : path_(std::move(path)),
         chain_{Identity(path_), including},
         baseDepth_(baseDepth),
-        includes_(includes) {}
+        filesRead_(filesRead) {}
 
   std::vector<std::unique_ptr<TObjectDefinition>> Parse();
 
@@ -90,7 +97,7 @@ private:
   fs::path path_;
   TIncludeChain chain_;
   int baseDepth_;
-  int& includes_;  // files included so far by the whole read
+  TFilesRead& filesRead_;  // by the whole read
   std::vector<bool> equalsLines_;
   TTokenList tokens_;
   std::vector<std::size_t> blockEnds_;  // per object token, its end's position or npos
@@ -98,6 +105,7 @@ private:
 
 void TDefinitionParser::Load() {
   const std::string text = ReadWholeFile(path_);
+  filesRead_.Files.push_back(path_);
   equalsLines_.assign(1, false);
   for (char c : text) {
     if (c == '\n') equalsLines_.push_back(false);
@@ -201,8 +209,8 @@ void TDefinitionParser::Include(const TObjectProperty& property, std::int32_t li
   if (chain_.Holds(Identity(included))) {
     throw EFileError("Definition file " + included.string() + " includes itself");
   }
-  if (++includes_ > maximumIncludes) Fail("Too many included files");
-  TDefinitionParser parser(included, &chain_, depth - 1, includes_);
+  if (filesRead_.Includes() >= maximumIncludes) Fail("Too many included files");
+  TDefinitionParser parser(included, &chain_, depth - 1, filesRead_);
   const auto definitions = parser.Parse();
   if (definitions.empty()) throw EFileError("No object block in file " + included.string());
   definition.Merge(*definitions.front());
@@ -216,8 +224,9 @@ TFileReader::TFileReader(const std::string& fileName) {
   if (error) throw EFileError("Cannot open file " + fileName);
   path = path.lexically_normal();
   FileName = path.filename().string();
-  int includes = 0;
-  definitions_ = TDefinitionParser(path, nullptr, 0, includes).Parse();
+  TFilesRead filesRead;
+  definitions_ = TDefinitionParser(path, nullptr, 0, filesRead).Parse();
+  Files = std::move(filesRead.Files);
 }
 
 const TObjectDefinition* TFileReader::Definition(int index) const {

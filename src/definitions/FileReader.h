@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,8 @@ public:
 
   // The file's name without its folder.
   std::string FileName;
+  // Every file read, the file itself first, then the included ones in the order read.
+  std::vector<std::filesystem::path> Files;
 
   int DefinitionCount() const { return static_cast<int>(definitions_.size()); }
   // 1-based; nullptr outside 1 to DefinitionCount.

@@ -216,12 +216,15 @@ QWidget* TLirraEvolutionForm::createActionsGroup() {
   endButton_ = Button("EndButton", "End");
   inspectButton_ = Button("InspectButton", "Inspect");
   closeButton_ = Button("CloseButton", "Close");
+  openRunButton_ = Button("OpenRunButton", "Open run...");
+  openRunButton_->setToolTip("Take up a run from the checkpoint in its folder, Paused");
   connect(initializeButton_, &QPushButton::clicked, this, [this] { InitializeButtonClick(); });
   connect(runButton_, &QPushButton::clicked, this, [this] { RunButtonClick(); });
   connect(pauseButton_, &QPushButton::clicked, this, [this] { PauseButtonClick(); });
   connect(endButton_, &QPushButton::clicked, this, [this] { EndButtonClick(); });
   connect(inspectButton_, &QPushButton::clicked, this, [this] { InspectButtonClick(); });
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(openRunButton_, &QPushButton::clicked, this, [this] { OpenRunButtonClick(); });
 
   auto* buttons = new QGridLayout;
   buttons->addWidget(initializeButton_, 0, 0);
@@ -230,16 +233,19 @@ QWidget* TLirraEvolutionForm::createActionsGroup() {
   buttons->addWidget(endButton_, 1, 0);
   buttons->addWidget(inspectButton_, 1, 1);
   buttons->addWidget(closeButton_, 1, 2);
+  buttons->addWidget(openRunButton_, 2, 0, 1, 3);
 
   statusBox_ = ReadOnlyBox("StatusBox");
   generationBox_ = ReadOnlyBox("GenerationBox");
   individualBox_ = ReadOnlyBox("IndividualBox");
   maxFitnessBox_ = ReadOnlyBox("MaxFitnessBox");
+  runFolderBox_ = ReadOnlyBox("RunFolderBox");
   auto* progress = new QFormLayout;
   progress->addRow("Status:", statusBox_);
   progress->addRow("Generation:", generationBox_);
   progress->addRow("Individual:", individualBox_);
   progress->addRow("Maximum fitness:", maxFitnessBox_);
+  progress->addRow("Run folder:", runFolderBox_);
 
   auto* rows = new QVBoxLayout(group);
   rows->addLayout(buttons);
@@ -371,6 +377,34 @@ void TLirraEvolutionForm::ShowActions() {
   inspectButton_->setEnabled(enabled.Inspect);
   closeButton_->setEnabled(enabled.Close);
   stopButton_->setEnabled(enabled.StopReplay);
+  openRunButton_->setEnabled(enabled.Initialize);
+  SetSettingsEditable(controller_.State() == TRunState::Idle);
+}
+
+void TLirraEvolutionForm::SetSettingsEditable(bool editable) {
+  for (QLineEdit* box : parameterBoxes_) box->setReadOnly(!editable);
+  for (QLineEdit* box : {arenaFileNameBox_, robotFileNameBox_}) box->setReadOnly(!editable);
+  for (const char* browse : {"BrowseArenaButton", "BrowseRobotButton"}) {
+    findChild<QPushButton*>(browse)->setEnabled(editable);
+  }
+  randomStreamsBox_->setEnabled(editable);
+}
+
+void TLirraEvolutionForm::ShowRunParameters(const TRunParameters& parameters) {
+  arenaFileNameBox_->setText(ToQString(parameters.ArenaFileName));
+  robotFileNameBox_->setText(ToQString(parameters.RobotFileName));
+  for (std::size_t i = 0; i < ParameterBoxes.size(); ++i) {
+    parameterBoxes_[i]->setText(ToQString(parameters.*ParameterBoxes[i].Text));
+  }
+  randomStreamsBox_->setCurrentText(RandomStreamsName(parameters.RandomStreams));
+}
+
+// The whole path: run folders lie wherever the working directory was when they were made.
+void TLirraEvolutionForm::ShowRunFolder() {
+  std::error_code error;
+  const std::filesystem::path folder =
+      std::filesystem::absolute(controller_.RunDirectory(), error).lexically_normal();
+  runFolderBox_->setText(ToQString(folder.string()));
 }
 
 void TLirraEvolutionForm::InitializeButtonClick() {
@@ -382,6 +416,7 @@ void TLirraEvolutionForm::InitializeButtonClick() {
     generationBox_->clear();
     individualBox_->clear();
     maxFitnessBox_->clear();
+    runFolderBox_->clear();
     fitnessChart_->Clear();
   });
 }
@@ -404,6 +439,7 @@ void TLirraEvolutionForm::InspectButtonClick() {
     if (controller_.Arena() != nullptr && controller_.BestRobot() != nullptr) {
       runPictures_->Map().ShowReplay(*controller_.Arena(), *controller_.BestRobot(), replayFolder);
     }
+    ShowRunFolder();
   });
   AllowResizing();
   CloseIfRequested();
@@ -415,7 +451,27 @@ void TLirraEvolutionForm::EndButtonClick() {
     individualBox_->clear();
     maxFitnessBox_->clear();
     controller_.End();
+    ShowRunFolder();
   });
+}
+
+void TLirraEvolutionForm::OpenRunButtonClick() {
+  const QString folder = ChooseRunFolder(ToQString(std::filesystem::current_path().string()));
+  if (folder.isEmpty()) return;
+  Perform([this, folder] {
+    fitnessChart_->Clear();
+    controller_.Open(folder.toStdString());
+    ShowRunParameters(controller_.Parameters());
+    recordAVI_ = false;
+    showHUDText_ = true;
+    generationBox_->setText(QString::number(controller_.Generation()));
+    individualBox_->clear();
+    ShowRunFolder();
+  });
+}
+
+QString TLirraEvolutionForm::ChooseRunFolder(const QString& startDirectory) {
+  return QFileDialog::getExistingDirectory(this, "Open run", startDirectory);
 }
 
 void TLirraEvolutionForm::BrowseFileName(QLineEdit& box) {

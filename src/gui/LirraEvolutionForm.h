@@ -71,6 +71,8 @@ public:
 protected:
   // The file dialog; an empty text when the user cancels.
   virtual QString ChooseFile(const QString& startDirectory);
+  // The folder dialog of "Open run..."; an empty text when the user cancels.
+  virtual QString ChooseRunFolder(const QString& startDirectory);
   virtual void ShowError(const QString& message);
   virtual TUnsavedRunChoice AskUnsavedRun();
 
@@ -92,6 +94,12 @@ private:
   void PauseButtonClick();
   void InspectButtonClick();
   void EndButtonClick();
+  void OpenRunButtonClick();
+  // The run's boxes as they were typed; editable only while no run is open, since a run reads
+  // them once.
+  void ShowRunParameters(const TRunParameters& parameters);
+  void SetSettingsEditable(bool editable);
+  void ShowRunFolder();
   void BrowseFileName(QLineEdit& box);
   void PopupMenu1Popup();
 
@@ -130,12 +138,14 @@ private:
   QPushButton* endButton_ = nullptr;
   QPushButton* inspectButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
+  QPushButton* openRunButton_ = nullptr;
   QPushButton* stopButton_ = nullptr;
   QComboBox* replaySpeedBox_ = nullptr;
   QLineEdit* statusBox_ = nullptr;
   QLineEdit* generationBox_ = nullptr;
   QLineEdit* individualBox_ = nullptr;
   QLineEdit* maxFitnessBox_ = nullptr;
+  QLineEdit* runFolderBox_ = nullptr;
   QGroupBox* groupBox8_ = nullptr;
   QWidget* worldViewPanel_ = nullptr;
   QLabel* viewMessage_ = nullptr;

@@ -1,10 +1,12 @@
 #include "run/Results.h"
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "foundations/AtomicFile.h"
 
 namespace vantu {
 
@@ -15,24 +17,22 @@ void TResultItem::AddLine(std::string line) {
 }
 
 void TResultList::SaveToFile(const std::filesystem::path& fileName) const {
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (!file) throw std::runtime_error("Cannot create file " + fileName.string());
+  std::string text;
   for (const TResultItem& item : items_) {
-    for (const std::string& line : item.Lines()) file << line << "\r\n";
-    file << " \r\n";
+    for (const std::string& line : item.Lines()) text += line + "\r\n";
+    text += " \r\n";
   }
-  file.flush();
-  if (!file) throw std::runtime_error("Cannot write file " + fileName.string());
+  WriteFileAtomically(fileName, text);
 }
 
 std::string FormatRunTimeStamp(const std::tm& localTime) {
-  static constexpr std::array<const char*, 12> months = {
-      "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static constexpr std::array<const char*, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const int month = localTime.tm_mon >= 0 && localTime.tm_mon < 12 ? localTime.tm_mon : 0;
   std::array<char, 64> text{};
-  std::snprintf(text.data(), text.size(), "%04d_%s%02d__%02d_%02d_%02d",
-                localTime.tm_year + 1900, months[static_cast<std::size_t>(month)],
-                localTime.tm_mday, localTime.tm_hour, localTime.tm_min, localTime.tm_sec);
+  std::snprintf(text.data(), text.size(), "%04d_%s%02d__%02d_%02d_%02d", localTime.tm_year + 1900,
+                months[static_cast<std::size_t>(month)], localTime.tm_mday, localTime.tm_hour,
+                localTime.tm_min, localTime.tm_sec);
   return text.data();
 }
 
@@ -51,6 +51,25 @@ void EnsureDirectory(const std::filesystem::path& directory) {
     throw std::runtime_error("Cannot create directory " + directory.string() +
                              (error ? ": " + error.message() : std::string()));
   }
+}
+
+void PrepareOutputDirectory(const std::filesystem::path& directory) {
+  const std::string refused = "Cannot use the output folder " + directory.string() + ": ";
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (error) throw std::runtime_error(refused + error.message());
+  if (!std::filesystem::is_directory(directory, error)) {
+    throw std::runtime_error(refused + "it is not a folder");
+  }
+  // Permissions alone do not tell: a read-only mount or a full disk refuse the write itself.
+  const std::filesystem::path probe =
+      directory / (".vantu-write-test-" + std::to_string(::getpid()));
+  try {
+    WriteFileAtomically(probe, "");
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error(refused + "it cannot be written");
+  }
+  std::filesystem::remove(probe, error);
 }
 
 std::filesystem::path CreateFreshDirectory(const std::filesystem::path& directory) {

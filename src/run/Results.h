@@ -21,8 +21,8 @@ private:
 class TResultList {
 public:
   void AddItem(const TResultItem& item) { items_.push_back(item); }
-  // Writes every line ended by CR LF, replacing the file; throws std::runtime_error naming
-  // the file when it cannot be written.
+  // Writes every line ended by CR LF, replacing the file at once when every byte is written;
+  // throws std::runtime_error naming the file when it cannot be written.
   void SaveToFile(const std::filesystem::path& fileName) const;
 
 private:
@@ -36,6 +36,9 @@ std::string CurrentRunTimeStamp();
 // Creates the directory (one level) if it is missing; throws std::runtime_error naming it when
 // that fails.
 void EnsureDirectory(const std::filesystem::path& directory);
+// Creates the directory with its parents when missing and makes sure a file can be written
+// into it; throws std::runtime_error naming it otherwise.
+void PrepareOutputDirectory(const std::filesystem::path& directory);
 // Creates a directory that did not exist before: directory itself when it is free, otherwise
 // the first free one of directory_2, directory_3, ...; returns the one created. Two programs
 // asking at the same moment get different ones. Throws std::runtime_error naming it on failure.

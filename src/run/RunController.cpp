@@ -1,10 +1,12 @@
 #include "run/RunController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "evolution/EA.h"
+#include "foundations/AtomicFile.h"
 #include "foundations/TextFormat.h"
 #include "run/Replay.h"
 #include "run/RunInitialization.h"
@@ -29,6 +31,30 @@ void SaveItem(const TResultItem& item, const std::filesystem::path& file) {
   TResultList list;
   list.AddItem(item);
   list.SaveToFile(file);
+}
+
+// The file names as a run in another working directory finds them again.
+TRunParameters WithAbsoluteFileNames(TRunParameters parameters) {
+  for (std::string* name : {&parameters.ArenaFileName, &parameters.RobotFileName}) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(*name, error);
+    if (!error) *name = absolute.lexically_normal().string();
+  }
+  return parameters;
+}
+
+TCheckpointIndividual CheckpointIndividual(const TRobot& robot) {
+  return {robot.Fitness, robot.Rank, robot.Genome, SensorStatesOf(robot)};
+}
+
+std::unique_ptr<TRobot> RestoredRobot(const TRobot& prototype,
+                                      const TCheckpointIndividual& individual) {
+  std::unique_ptr<TRobot> robot = TRobot::CreateCopy(prototype);
+  robot->Genome = individual.Genome;
+  robot->Fitness = individual.Fitness;
+  robot->Rank = individual.Rank;
+  ApplySensorStates(individual.Sensors, *robot);
+  return robot;
 }
 
 }  // namespace
@@ -100,7 +126,12 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   arena_.reset();
   prototype_.reset();
 
+  // A folder that cannot take the results is refused before any generation is evaluated.
+  PrepareOutputDirectory(outputDirectory_);
   TInitializedRun run = InitializeRun(parameters);
+  parameters_ = WithAbsoluteFileNames(parameters);
+  inputFiles_ = InputFilesOf(parameters_);
+  plan_.clear();
   arena_ = std::move(run.Arena);
   prototype_ = std::move(run.Prototype);
   simulationParameters_ = run.SimulationParameters;
@@ -109,6 +140,7 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   runSeed_ = run.Random.Seed;
   randomStreams_ = parameters.RandomStreams;
   bestFitness_ = -1e10;
+  bestRobots_.clear();
 
   runTimeStamp_ = timeStamp_();
   runDirectory_.clear();
@@ -118,6 +150,7 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   }
   const std::string warning = NoObjectsWarning(*arena_, parameters.ArenaFileName);
   if (!warning.empty()) observer_.Remark(warning);
+  checkpointCurrent_ = true;
   SetState(TRunState::Initialized, "Initialized");
 }
 
@@ -155,6 +188,7 @@ void TRunController::EvaluateGeneration() {
   TProgress progress(*this, ea_->Generation, population.Count());
   const TGenerationSetup setup{
       {*arena_, simulationParameters_}, randomStreams_, runSeed_, ea_->Generation, jobs_};
+  checkpointCurrent_ = false;
   vantu::EvaluateGeneration(population, random_, setup, progress);
   const double maximum = population.GetMaximumFitness();
   const double average = population.GetAverageFitness();
@@ -162,6 +196,8 @@ void TRunController::EvaluateGeneration() {
   results_->AverageFitness.AddLine(GenerationLine(ea_->Generation, average));
   observer_.GenerationEvaluated(ea_->Generation, maximum, average);
   ea_->MakeNewGeneration(random_);
+  checkpointCurrent_ = true;
+  WriteCheckpoint();
 }
 
 void TRunController::IndividualEvaluated(int individual, const TRobot& robot,
@@ -172,6 +208,7 @@ void TRunController::IndividualEvaluated(int individual, const TRobot& robot,
     bestFitness_ = robot.Fitness;
     bestRobot_ = TRobot::CreateCopy(robot);
     bestTrialStart_ = trialStart;
+    bestRobots_.push_back({ea_->Generation, trialStart, CheckpointIndividual(*bestRobot_)});
     observer_.BestFitnessChanged(bestFitness_);
   }
 }
@@ -186,6 +223,7 @@ std::filesystem::path TRunController::Inspect() {
   // sequence just runs on.
   TRandom ownStream = bestTrialStart_;
   TRandom& random = randomStreams_ == TRandomStreams::Shared ? random_ : ownStream;
+  checkpointCurrent_ = false;
   try {
     folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random, ea_->Generation,
                               TakeRunDirectory(), replayStopRequested_},
@@ -194,8 +232,31 @@ std::filesystem::path TRunController::Inspect() {
     SetState(TRunState::Paused, "Paused.");
     throw;
   }
+  checkpointCurrent_ = true;
+  // The shared sequence has run on through the replay.
+  WriteCheckpoint();
   SetState(TRunState::Paused, "Paused.");
   return folder;
+}
+
+std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& folder,
+                                                  int generation) {
+  Require(TRunState::Paused, "Replay");
+  if (generation < 0) generation = ea_->Generation - 1;
+  const auto after =
+      std::find_if(bestRobots_.begin(), bestRobots_.end(),
+                   [&](const TBestRobot& best) { return best.Generation > generation; });
+  if (after == bestRobots_.begin() || generation >= ea_->Generation) {
+    throw std::runtime_error("No best robot after generation " + std::to_string(generation) +
+                             "; the run has evaluated " + std::to_string(ea_->Generation - 1));
+  }
+  const TBestRobot& best = *std::prev(after);
+  const std::unique_ptr<TRobot> robot = RestoredRobot(*prototype_, best.Robot);
+  TRandom random = randomStreams_ == TRandomStreams::Shared ? random_ : best.TrialStart;
+  replayStopRequested_ = false;
+  return ReplayBestRobot({*robot, *arena_, simulationParameters_, random, generation + 1, folder,
+                          replayStopRequested_},
+                         observer_);
 }
 
 void TRunController::StopReplay() {
@@ -209,9 +270,90 @@ void TRunController::End() {
   SaveItem(results_->Summary, directory / ("RunResultSummary_" + runTimeStamp_ + ".txt"));
   SaveItem(results_->MaximumFitness, directory / ("MaxFitness_" + runTimeStamp_ + ".txt"));
   SaveItem(results_->AverageFitness, directory / ("AvgFitness_" + runTimeStamp_ + ".txt"));
+  WriteCheckpoint();
   results_.reset();
   ea_.reset();
   SetState(TRunState::Idle, "Paused.");
+}
+
+void TRunController::WriteCheckpoint() {
+  if (!checkpointCurrent_) return;
+  TCheckpoint checkpoint;
+  checkpoint.Parameters = parameters_;
+  checkpoint.RunTimeStamp = runTimeStamp_;
+  checkpoint.InputFiles = inputFiles_;
+  checkpoint.Generation = ea_->Generation;
+  checkpoint.Random = random_;
+  checkpoint.BestFitness = bestFitness_;
+  checkpoint.BestRobots = bestRobots_;
+  checkpoint.MaximumFitnessLines = results_->MaximumFitness.Lines();
+  checkpoint.AverageFitnessLines = results_->AverageFitness.Lines();
+  const TPopulation& population = *ea_->Population;
+  for (int i = 1; i <= population.Count(); ++i) {
+    checkpoint.Population.push_back(
+        CheckpointIndividual(dynamic_cast<const TRobot&>(population.GetIndividual(i))));
+  }
+  checkpoint.Plan = plan_;
+  SaveCheckpoint(checkpoint, TakeRunDirectory());
+}
+
+void TRunController::Open(const std::filesystem::path& runFolder) {
+  Require(TRunState::Idle, "Open");
+  const TCheckpoint checkpoint = LoadCheckpoint(runFolder);
+  CheckInputFilesUnchanged(checkpoint.InputFiles);
+  RemovePartialFiles(runFolder);
+  ea_.reset();
+  results_.reset();
+  try {
+    Restore(checkpoint, runFolder);
+  } catch (...) {
+    ea_.reset();
+    results_.reset();
+    throw;
+  }
+  SetState(TRunState::Paused, "Paused.");
+}
+
+void TRunController::Restore(const TCheckpoint& checkpoint,
+                             const std::filesystem::path& runFolder) {
+  TInitializedRun run = LoadRun(checkpoint.Parameters);
+  arena_ = std::move(run.Arena);
+  prototype_ = std::move(run.Prototype);
+  simulationParameters_ = run.SimulationParameters;
+  ea_ = std::move(run.EA);
+  ea_->Generation = checkpoint.Generation;
+  for (const TCheckpointIndividual& individual : checkpoint.Population) {
+    ea_->Population->AddIndividual(RestoredRobot(*prototype_, individual));
+  }
+  runSeed_ = run.Random.Seed;
+  random_ = checkpoint.Random;
+  randomStreams_ = checkpoint.Parameters.RandomStreams;
+  parameters_ = checkpoint.Parameters;
+  inputFiles_ = checkpoint.InputFiles;
+  plan_ = checkpoint.Plan;
+  bestFitness_ = checkpoint.BestFitness;
+  bestRobot_.reset();
+  bestRobots_ = checkpoint.BestRobots;
+  if (!bestRobots_.empty()) {
+    bestRobot_ = RestoredRobot(*prototype_, bestRobots_.back().Robot);
+    bestTrialStart_ = bestRobots_.back().TrialStart;
+  }
+  runTimeStamp_ = checkpoint.RunTimeStamp;
+  // "Run_x/" names the same folder as "Run_x", and is printed as that.
+  runDirectory_ = runFolder.lexically_normal();
+  if (!runDirectory_.has_filename()) runDirectory_ = runDirectory_.parent_path();
+  results_ = std::make_unique<TRunResults>();
+  for (std::string& line : SummaryLines(parameters_, runTimeStamp_)) {
+    results_->Summary.AddLine(std::move(line));
+  }
+  for (const std::string& line : checkpoint.MaximumFitnessLines) {
+    results_->MaximumFitness.AddLine(line);
+  }
+  for (const std::string& line : checkpoint.AverageFitnessLines) {
+    results_->AverageFitness.AddLine(line);
+  }
+  checkpointCurrent_ = true;
+  if (bestRobot_) observer_.BestFitnessChanged(bestFitness_);
 }
 
 }  // namespace vantu

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundations/Random.h"
+#include "run/Checkpoint.h"
 #include "run/Results.h"
 #include "run/RunObserver.h"
 #include "run/RunParameters.h"
@@ -41,16 +42,34 @@ public:
   void SetJobs(int jobs);
   // Replays a copy of the best robot and writes the four replay files; returns their folder.
   std::filesystem::path Inspect();
+  // Replays the best robot after generation (the latest when below 0) as Inspect would have,
+  // into folder's "Robot_Gen_<generation>", and leaves the run as it was: its random source,
+  // files and checkpoint stay untouched. A shared random sequence is taken where it stands now.
+  std::filesystem::path ReplayApart(const std::filesystem::path& folder, int generation = -1);
   // Ends the replay in progress after its current step; its files keep the steps taken.
   void StopReplay();
   // Writes the three run files and releases the run.
   void End();
+  // Takes up the run whose checkpoint runFolder holds, Paused after its last complete
+  // generation, as if the program had never stopped. Throws ECheckpointError when the
+  // checkpoint is missing or damaged or a file of the run has changed, and the errors of
+  // loading the files; the controller then stays Idle.
+  void Open(const std::filesystem::path& runFolder);
+  // What the caller still means to do with the run, in its own words; kept in every
+  // checkpoint from now on and given back by Open.
+  void SetPlan(std::string plan) { plan_ = std::move(plan); }
+  const std::string& Plan() const { return plan_; }
 
   TRunState State() const { return state_; }
   const std::string& StatusText() const { return statusText_; }
   double BestFitness() const { return bestFitness_; }
   const TRobot* BestRobot() const { return bestRobot_.get(); }
+  // The generation in which the best robot of this run was evaluated; 0 before the first.
+  int BestGeneration() const { return bestRobots_.empty() ? 0 : bestRobots_.back().Generation; }
   const TArena* Arena() const { return arena_.get(); }
+  // The boxes of the run as typed, its file names absolute; those of the last run when none
+  // is open.
+  const TRunParameters& Parameters() const { return parameters_; }
   // The number of the generation evaluated next; 0 without a run.
   int Generation() const;
   // "Run_<stamp>" in the output directory, or the free name the run took when that existed
@@ -69,6 +88,10 @@ private:
   // Creates the run directory at the run's first write; a run never writes into another's.
   const std::filesystem::path& TakeRunDirectory();
   void IndividualEvaluated(int individual, const TRobot& robot, const TRandom& trialStart);
+  // The run as it stands between two generations, into the run folder. Written only while
+  // the state is one that a resumed run can go on from.
+  void WriteCheckpoint();
+  void Restore(const TCheckpoint& checkpoint, const std::filesystem::path& runFolder);
 
   TRunObserver& observer_;
   std::filesystem::path outputDirectory_;
@@ -89,9 +112,16 @@ private:
   std::unique_ptr<TRunResults> results_;
   double bestFitness_ = -1e10;
   std::unique_ptr<TRobot> bestRobot_;
-  TRandom bestTrialStart_;  // where the best robot's trial started drawing
+  TRandom bestTrialStart_;              // where the best robot's trial started drawing
+  std::vector<TBestRobot> bestRobots_;  // of this run, the current best last
   std::string runTimeStamp_;
   std::filesystem::path runDirectory_;  // empty until taken
+  TRunParameters parameters_;           // the file names absolute
+  std::vector<TInputFile> inputFiles_;  // as they were at Initialize
+  std::string plan_;
+  // False while a generation or a replay is unfinished: the population or the random source
+  // is then partly on.
+  bool checkpointCurrent_ = false;
 };
 
 }  // namespace vantu

@@ -17,9 +17,11 @@ TInitializedRun::~TInitializedRun() = default;
 namespace {
 
 // The first genome drawn tells what the population would take before the others are drawn.
-void FillPopulation(TInitializedRun& run, const TRunParameters& parameters, int size, int degree,
-                    double range) {
+void FillPopulation(TInitializedRun& run, const TRunParameters& parameters) {
   TRobot& prototype = *run.Prototype;
+  const int size = run.PopulationSize;
+  const int degree = run.PolynomialDegree;
+  const double range = run.EA->Parameters.MutationParameters.CoefficientRange;
   for (int i = 1; i <= size; ++i) {
     prototype.Genome = TGenome();
     prototype.Brain->BuildGenome(prototype.Genome, degree, range, run.Random);
@@ -30,7 +32,7 @@ void FillPopulation(TInitializedRun& run, const TRunParameters& parameters, int 
 
 }  // namespace
 
-TInitializedRun InitializeRun(const TRunParameters& parameters) {
+TInitializedRun LoadRun(const TRunParameters& parameters) {
   TInitializedRun run;
   run.Random.Seed = static_cast<std::uint32_t>(IntegerOfBox(parameters, &TRunParameters::RandSeed));
   run.Arena = TArena::LoadFromFile(parameters.ArenaFileName);
@@ -39,9 +41,9 @@ TInitializedRun InitializeRun(const TRunParameters& parameters) {
 
   run.SimulationParameters = SimulationParametersOf(parameters);
 
-  const int degree = IntegerOfBox(parameters, &TRunParameters::PolynomialDegree);
+  run.PolynomialDegree = IntegerOfBox(parameters, &TRunParameters::PolynomialDegree);
   const double range = CoefficientRangeOf(parameters);
-  const int size = PopulationSizeOf(parameters);
+  run.PopulationSize = PopulationSizeOf(parameters);
 
   run.EA = std::make_unique<TEA>();
   TEAParameters& ea = run.EA->Parameters;
@@ -53,7 +55,12 @@ TInitializedRun InitializeRun(const TRunParameters& parameters) {
       ProbabilityOf(parameters, &TRunParameters::ParametricMutationRate);
   ea.MutationParameters.CoefficientRange = range;
 
-  FillPopulation(run, parameters, size, degree, range);
+  return run;
+}
+
+TInitializedRun InitializeRun(const TRunParameters& parameters) {
+  TInitializedRun run = LoadRun(parameters);
+  FillPopulation(run, parameters);
   return run;
 }
 

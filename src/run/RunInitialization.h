@@ -20,6 +20,8 @@ struct TInitializedRun {
   std::unique_ptr<TEA> EA;
   // The run's own random source: seeded first, then drawn by the genomes and the EA.
   TRandom Random;
+  int PopulationSize = 0;
+  int PolynomialDegree = 0;
 
   TInitializedRun();
   TInitializedRun(TInitializedRun&&) noexcept;
@@ -31,5 +33,7 @@ struct TInitializedRun {
 // seed first, so that every genome drawn afterwards follows from it. Throws the error of the
 // first step that fails; values a run cannot work with are refused with a clear message.
 TInitializedRun InitializeRun(const TRunParameters& parameters);
+// The same without the population: the EA's population stays empty, nothing is drawn.
+TInitializedRun LoadRun(const TRunParameters& parameters);
 
 }  // namespace vantu

@@ -10,6 +10,7 @@
 #include "cli/CommandErrors.h"
 #include "cli/EvolveActions.h"
 #include "cli/Interrupt.h"
+#include "cli/SeedList.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
@@ -234,6 +235,75 @@ TEST(EvolveCommandTest, BadParameterTextIsReportedWithoutRunFiles) {
             "Time step: '0,1' is not a valid floating point value (option --time-step)\n");
   EXPECT_EQ(out.str(), "");
   EXPECT_TRUE(std::filesystem::is_empty(directory.Path()));
+}
+
+}  // namespace
+}  // namespace vantu
+
+namespace vantu {
+namespace {
+
+TEST(EvolveCommandOutputTest, AMissingOutputFolderIsMadeWithItsParents) {
+  TempDirectory directory;
+  const std::filesystem::path output = directory.Path() / "a" / "missing" / "folder";
+  const TEvolveOutcome outcome = Evolve(SmallEvolution(output, "run:1"));
+  EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+  EXPECT_EQ(outcome.Run.parent_path(), output);
+  EXPECT_EQ(outcome.MaximumFitness.substr(0, 2), "1 ");
+}
+
+TEST(EvolveCommandOutputTest, AnOutputFolderThatCannotBeMadeIsRefusedBeforeAnyGeneration) {
+  TempDirectory directory;
+  const std::filesystem::path file = directory.Write("file", "not a folder");
+  for (const std::filesystem::path& output : {file, file / "below"}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunEvolveCommand(SmallEvolution(output, "run:1"), out, err), 1);
+    EXPECT_NE(err.str().find("Cannot use the output folder " + output.string()), std::string::npos)
+        << err.str();
+    EXPECT_EQ(err.str().find("Generation 1"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+}  // namespace
+}  // namespace vantu
+
+namespace vantu {
+namespace {
+
+TEST(SeedListTest, ReadsRangesAndListsAndRefusesTheRest) {
+  EXPECT_EQ(ParseSeedList("3,1-2,7"), (std::vector<std::uint32_t>{3, 1, 2, 7}));
+  EXPECT_EQ(ParseSeedList("4294967295"), std::vector<std::uint32_t>{4294967295u});
+  for (const char* list : {"", "3-1", "1-", "-2", "a", "1,,2", "4294967296", "0-100000"}) {
+    EXPECT_THROW(ParseSeedList(list), ECommandError) << list;
+  }
+}
+
+TEST(EvolveCommandTest, ManySeedsMakeOneRunEachAndATableOfTheirBest) {
+  TempDirectory directory;
+  TEvolveOptions options = SmallEvolution(directory.Path(), "run:2");
+  options.Seeds = "7,1-2";
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunEvolveCommand(options, out, err), 0) << err.str();
+  std::istringstream table(out.str());
+  std::string line;
+  std::getline(table, line);
+  EXPECT_EQ(line, "seed        best fitness  generation  run folder");
+  for (const std::string seed : {"7", "1", "2"}) {
+    ASSERT_TRUE(std::getline(table, line));
+    std::istringstream row(line);
+    std::string rowSeed, best, generation, folder;
+    row >> rowSeed >> best >> generation >> folder;
+    EXPECT_EQ(rowSeed, seed);
+    EXPECT_TRUE(generation == "1" || generation == "2") << line;
+    const std::string stamp = std::filesystem::path(folder).filename().string().substr(4, 20);
+    std::ifstream summary(std::filesystem::path(folder) / ("RunResultSummary_" + stamp + ".txt"));
+    const std::string text{std::istreambuf_iterator<char>(summary), {}};
+    EXPECT_NE(text.find("Rand seed: " + seed + "\r\n"), std::string::npos) << folder;
+  }
+  EXPECT_FALSE(std::getline(table, line));
 }
 
 }  // namespace

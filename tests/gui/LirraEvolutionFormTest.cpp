@@ -35,6 +35,7 @@ public:
   using TLirraEvolutionForm::TLirraEvolutionForm;
 
   QString FileToChoose;
+  QString FolderToChoose;
   std::function<void()> WhileChoosing = [] {};
   QStringList StartDirectories;
   QStringList Errors;
@@ -47,6 +48,7 @@ protected:
     WhileChoosing();
     return FileToChoose;
   }
+  QString ChooseRunFolder(const QString&) override { return FolderToChoose; }
   void ShowError(const QString& message) override { Errors << message; }
   TUnsavedRunChoice AskUnsavedRun() override {
     ++Questions;
@@ -421,11 +423,52 @@ private slots:
       QCOMPARE(Text(form, "GenerationBox"), "2");
       QCOMPARE(form.isVisible(), !answer.Closed);
       QCOMPARE(std::filesystem::exists(program_ / "setup.txt"), answer.Closed);
-      const std::filesystem::path runFiles = work_ / form.Controller().RunDirectory();
+      // The folder holds the checkpoint of the generation either way.
+      const std::filesystem::path folder = work_ / form.Controller().RunDirectory();
+      const std::filesystem::path runFiles =
+          folder / ("MaxFitness_" + folder.filename().string().substr(4) + ".txt");
       QCOMPARE(std::filesystem::exists(runFiles), answer.RunFilesWritten);
       QCOMPARE(form.Controller().State(),
                answer.RunFilesWritten ? TRunState::Idle : TRunState::Paused);
     }
+  }
+
+  // A run taken up from its folder is Paused, its boxes show its settings and, like those of
+  // any open run, cannot be edited; the window names the run folder by its whole path.
+  void openRunTakesUpARunWithItsSettingsAndShowsItsFolder() {
+    std::filesystem::path folder;
+    {
+      TScriptedForm form(nullptr, program_);
+      SetSmallRun(form);
+      Find(form, "CrossoverProbabilityBox").setText("0.3");
+      Click(form, "InitializeButton");
+      QVERIFY(Find(form, "PopulationSizeBox").isReadOnly());
+      QVERIFY(Find(form, "ArenaFileNameBox").isReadOnly());
+      QVERIFY(!Find<QPushButton>(form, "BrowseRobotButton").isEnabled());
+      AtIndividual(form, 1, [&] { Click(form, "PauseButton"); });
+      Click(form, "RunButton");
+      Click(form, "EndButton");
+      QVERIFY(!Find(form, "PopulationSizeBox").isReadOnly());
+      folder = std::filesystem::absolute(form.Controller().RunDirectory()).lexically_normal();
+      QCOMPARE(Text(form, "RunFolderBox"), QString::fromStdString(folder.string()));
+    }
+    TScriptedForm form(nullptr, program_);
+    form.FolderToChoose = QString::fromStdString(folder.string());
+    Click(form, "OpenRunButton");
+    QCOMPARE(form.Errors, QStringList());
+    QCOMPARE(Text(form, "StatusBox"), "Paused.");
+    QCOMPARE(EnabledButtons(form), "Run End Inspect");
+    QCOMPARE(Text(form, "CrossoverProbabilityBox"), "0.3");
+    QCOMPARE(Text(form, "PopulationSizeBox"), "4");
+    QCOMPARE(Text(form, "GenerationBox"), "2");
+    QVERIFY(Find(form, "CrossoverProbabilityBox").isReadOnly());
+    AtIndividual(form, 1, [&] { Click(form, "PauseButton"); });
+    Click(form, "RunButton");
+    Click(form, "EndButton");
+    QCOMPARE(form.Errors, QStringList());
+    const std::string stamp = folder.filename().string().substr(4);
+    QVERIFY(ReadAll(folder / ("MaxFitness_" + stamp + ".txt")).rfind("1 ", 0) == 0);
+    QVERIFY(ReadAll(folder / ("MaxFitness_" + stamp + ".txt")).find("\r\n2 ") != std::string::npos);
   }
 
   void closingAnInitializedRunWithoutGenerationsAsksNothing() {

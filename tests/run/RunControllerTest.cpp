@@ -127,7 +127,7 @@ TEST(RunControllerTest, RunFilesHaveFixedNamesAndTheSummaryKeepsTheBoxTextsAsTyp
     files.push_back(entry.path().filename().string());
   }
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"AvgFitness_" + Stamp + ".txt",
+  EXPECT_EQ(files, (std::vector<std::string>{"AvgFitness_" + Stamp + ".txt", "Checkpoint.txt",
                                              "MaxFitness_" + Stamp + ".txt",
                                              "RunResultSummary_" + Stamp + ".txt"}));
 
@@ -187,9 +187,9 @@ TEST(RunControllerTest, RunsOfTheSameSecondNeverShareAFolder) {
   second.Observer.Controller = &secondInTheFirstFolder;
   first.Controller.Initialize(SmallRun());
   secondInTheFirstFolder.Initialize(SmallRun("run/StillRobot.txt"));
+  secondInTheFirstFolder.Run();  // the second run writes first: its first checkpoint
   first.Controller.Run();
-  secondInTheFirstFolder.Run();
-  secondInTheFirstFolder.Inspect();  // the second run writes first
+  secondInTheFirstFolder.Inspect();
   first.Controller.End();
   secondInTheFirstFolder.End();
 
@@ -355,7 +355,7 @@ TEST(RunControllerTest, EveryStateRefusesTheActionsItDoesNotOffer) {
 
 TEST(RunControllerTest, TheSameSeedAndActionsGiveByteIdenticalFiles) {
   const auto first = RunAndInspect(SmallRun());
-  EXPECT_EQ(first.size(), 3u + 2u * 4u);
+  EXPECT_EQ(first.size(), 3u + 1u + 2u * 4u);  // run files, checkpoint, two replays
   EXPECT_EQ(RunAndInspect(SmallRun()), first);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "run/RunController.h"
+#include "support/FolderContents.h"
 #include "support/TempDirectory.h"
 
 namespace vantu::testing {
@@ -132,14 +133,7 @@ inline std::map<std::string, std::string> RunAndInspect(const TRunParameters& pa
   run.Controller.Run();
   run.Controller.Inspect();
   run.Controller.End();
-  std::map<std::string, std::string> files;
-  const auto directory = run.Controller.RunDirectory();
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
-    if (entry.is_regular_file()) {
-      files[entry.path().lexically_relative(directory).string()] = ReadAll(entry.path());
-    }
-  }
-  return files;
+  return FolderContents(run.Controller.RunDirectory());
 }
 
 // Switches the C and C++ locales to one with a decimal comma and back.

@@ -9,6 +9,7 @@
 #include "cli/CommandErrors.h"
 #include "definitions/TextConversion.h"
 #include "gui/view/ReplayVideo.h"
+#include "run/Checkpoint.h"
 #include "run/ReplayRecord.h"
 #include "run/ResultFileReader.h"
 
@@ -94,9 +95,18 @@ int RunReplayCommand(const TReplayOptions& Options, std::ostream& out, std::ostr
     settings.TimeStep = runTimeStep(Options.RunFolder);
     const TReplayRecord replay =
         ReadReplayFolder(findReplayFolder(Options.RunFolder, Options.Generation));
-    const auto arena = TArena::LoadFromFile(Options.ArenaFile);
+    TRunParameters files;
+    files.ArenaFileName = Options.ArenaFile;
+    files.RobotFileName = Options.RobotFile;
+    // Files not named again are the ones the run was made from.
+    if (files.ArenaFileName.empty() || files.RobotFileName.empty()) {
+      const TRunParameters run = LoadCheckpoint(Options.RunFolder).Parameters;
+      if (files.ArenaFileName.empty()) files.ArenaFileName = run.ArenaFileName;
+      if (files.RobotFileName.empty()) files.RobotFileName = run.RobotFileName;
+    }
+    const auto arena = TArena::LoadFromFile(files.ArenaFileName);
     const auto robot = TRobot::Create();
-    robot->LoadFromFile(Options.RobotFile);
+    robot->LoadFromFile(files.RobotFileName);
     const int frames =
         RecordReplayVideo(*arena, *robot, replay, settings,
                           [&](const std::string& message) { err << message << '\n'; });

@@ -1,0 +1,161 @@
+#include "cli/ScriptedRun.h"
+
+#include "cli/CommandErrors.h"
+#include "cli/EvolveProgress.h"
+#include "run/RunController.h"
+
+namespace vantu {
+
+namespace {
+
+// Thrown out of the run by a request to stop at once.
+struct TStopNow {};
+
+// The actions from first on, the first of which evaluated generationsDone of its generations.
+std::string Undone(const std::vector<TEvolveAction>& actions, std::size_t first,
+                   int generationsDone) {
+  std::string text;
+  for (std::size_t i = first; i < actions.size(); ++i) {
+    if (!text.empty()) text += ", ";
+    text += EvolveActionText(actions[i]);
+    if (i == first && generationsDone > 0) {
+      text += " (stopped after " + std::to_string(generationsDone) + " of its generations)";
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+class TScriptedRun::TObserver final : public TEvolveProgress {
+public:
+  TObserver(std::ostream& err, bool onTerminal, std::function<TStopRequest()> stopRequested)
+      : TEvolveProgress(err, onTerminal), StopRequested(std::move(stopRequested)) {}
+
+  TRunController* Controller = nullptr;
+  std::function<TStopRequest()> StopRequested;
+  const std::vector<TEvolveAction>* Actions = nullptr;
+  std::size_t Current = 0;
+  int GenerationsLeft = 0;
+
+  void ServeEvents() override { FollowStopRequest(); }
+  void ReplayStepped(double, const TRobot&, const std::string&) override { FollowStopRequest(); }
+  void IndividualStarted(int generation, int individual, int populationSize) override {
+    TEvolveProgress::IndividualStarted(generation, individual, populationSize);
+    individual_ = individual;
+    populationSize_ = populationSize;
+  }
+  void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override {
+    TEvolveProgress::GenerationEvaluated(generation, maximumFitness, averageFitness);
+    if (--GenerationsLeft == 0) PauseOnce();
+    Controller->SetPlan(Remaining());
+  }
+  // The actions still to do once the current one has done what it did so far.
+  std::string Remaining() const {
+    std::vector<TEvolveAction> rest(Actions->begin() + static_cast<std::ptrdiff_t>(Current) + 1,
+                                    Actions->end());
+    if (GenerationsLeft > 0)
+      rest.insert(rest.begin(), {TEvolveAction::TKind::Run, GenerationsLeft});
+    return EvolveActionsText(rest);
+  }
+
+private:
+  void FollowStopRequest() {
+    const TStopRequest request = StopRequested();
+    if (request.Kind == TStopKind::Now) throw TStopNow();
+    if (request.Kind == TStopKind::AfterGeneration && !announced_) {
+      announced_ = true;
+      Say(request.Reason + " received: " + WhatIsFinished() +
+          ", then the run files are written; a second signal stops at once");
+      PauseOnce();
+    }
+  }
+  std::string WhatIsFinished() const {
+    if (Controller->State() == TRunState::Inspecting) return "the replay in progress is finished";
+    return "generation " + std::to_string(Controller->Generation()) + " is finished (" +
+           std::to_string(populationSize_ - individual_ + 1) + " of " +
+           std::to_string(populationSize_) + " individuals remain)";
+  }
+  void PauseOnce() {
+    if (Controller->State() == TRunState::Running) Controller->Pause();
+  }
+
+  bool announced_ = false;
+  int individual_ = 0;
+  int populationSize_ = 0;
+};
+
+TScriptedRun::TScriptedRun(std::ostream& err, bool progressOnTerminal,
+                           std::function<TStopRequest()> stopRequested,
+                           std::filesystem::path outputDirectory, int jobs)
+    : observer_(std::make_unique<TObserver>(err, progressOnTerminal, std::move(stopRequested))),
+      controller_(std::make_unique<TRunController>(*observer_, std::move(outputDirectory))),
+      err_(err) {
+  controller_->SetJobs(jobs);
+  observer_->Controller = controller_.get();
+}
+
+TScriptedRun::~TScriptedRun() = default;
+
+TRunController& TScriptedRun::Controller() { return *controller_; }
+
+namespace {
+
+// Plays the actions until they are done or a stop request ends them; returns what was left
+// undone, empty when nothing was.
+template <class TObserver>
+std::string PlayActions(const std::vector<TEvolveAction>& actions, TRunController& controller,
+                        TObserver& observer, std::ostream& err) {
+  observer.Actions = &actions;
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const TEvolveAction& action = actions[i];
+    if (observer.StopRequested().Kind != TStopKind::None) return Undone(actions, i, 0);
+    observer.Current = i;
+    observer.GenerationsLeft = action.Generations;
+    // An inspection's own checkpoint is written once it is done.
+    if (action.Kind == TEvolveAction::TKind::Inspect) controller.SetPlan(observer.Remaining());
+    try {
+      if (action.Kind == TEvolveAction::TKind::Run) {
+        controller.Run();
+      } else {
+        const std::filesystem::path folder = controller.Inspect();
+        err << "Replay files: " << folder.string() << '\n';
+      }
+    } catch (const TStopNow&) {
+      observer.Say(observer.StopRequested().Reason + " received again: stopped at once");
+      return Undone(actions, i, action.Generations - observer.GenerationsLeft);
+    }
+    if (observer.GenerationsLeft > 0) {
+      return Undone(actions, i, action.Generations - observer.GenerationsLeft);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+void TScriptedRun::PlayActionsAndEnd(const std::vector<TEvolveAction>& actions, std::ostream& out) {
+  TRunController& controller = *controller_;
+  std::string undone;
+  try {
+    undone = PlayActions(actions, controller, *observer_, err_);
+  } catch (...) {
+    // Hours of evaluated generations are never lost to a later failure.
+    if (controller.State() == TRunState::Paused) controller.End();
+    throw;
+  }
+  if (controller.State() == TRunState::Initialized) {
+    throw ECommandIncomplete("Stopped before the first generation; no run files were written");
+  }
+  const int generations = controller.Generation() - 1;
+  const std::filesystem::path folder = controller.RunDirectory().lexically_normal();
+  controller.End();
+  out << folder.string() << '\n';
+  if (!undone.empty()) {
+    throw ECommandIncomplete("Stopped early: the files of the evaluated generations (" +
+                             std::to_string(generations) + ") are written; not done: " + undone +
+                             "\nTo carry it out: vantu-cli resume " + folder.string());
+  }
+}
+
+}  // namespace vantu

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "brain/Genome.h"
+#include "foundations/Random.h"
+#include "run/RunParameters.h"
+#include "run/SensorState.h"
+
+namespace vantu {
+
+// A checkpoint that cannot be read back: damaged, cut short, or of another format version.
+class ECheckpointError : public std::runtime_error {
+public:
+  explicit ECheckpointError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The checkpoint's name in the run folder.
+inline constexpr const char* CheckpointFileName = "Checkpoint.txt";
+inline constexpr int CheckpointVersion = 1;
+
+// An input file of the run as it was when the run was initialized.
+struct TInputFile {
+  std::string Path;  // absolute
+  std::string Sha256;
+
+  bool operator==(const TInputFile&) const = default;
+};
+
+// An individual as the next generation's trial will find it.
+struct TCheckpointIndividual {
+  double Fitness = 0.0;
+  double Rank = 0.0;
+  TGenome Genome;
+  std::vector<TSensorState> Sensors;
+};
+
+// A robot that became the best so far: in which generation, where its trial started drawing.
+struct TBestRobot {
+  int Generation = 0;
+  TRandom TrialStart;
+  TCheckpointIndividual Robot;
+};
+
+// Everything a run needs to go on exactly as if it had never stopped, between two generations.
+struct TCheckpoint {
+  TRunParameters Parameters;  // the boxes as typed; the file names absolute
+  std::string RunTimeStamp;
+  std::vector<TInputFile> InputFiles;  // the arena file, then the robot file and its includes
+  int Generation = 1;                  // evaluated next
+  TRandom Random;
+  double BestFitness = -1e10;
+  // Every robot that became the best so far, the current best last.
+  std::vector<TBestRobot> BestRobots;
+  std::vector<std::string> MaximumFitnessLines;
+  std::vector<std::string> AverageFitnessLines;
+  std::vector<TCheckpointIndividual> Population;
+  // What the program that wrote it still meant to do with the run, in its own words.
+  std::string Plan;
+};
+
+// Writes the checkpoint into the run folder at once or not at all.
+void SaveCheckpoint(const TCheckpoint& checkpoint, const std::filesystem::path& runFolder);
+// Throws ECheckpointError when the folder holds no readable checkpoint.
+TCheckpoint LoadCheckpoint(const std::filesystem::path& runFolder);
+
+// The arena file and the robot file with every file it includes, with their digests now.
+std::vector<TInputFile> InputFilesOf(const TRunParameters& parameters);
+// Throws ECheckpointError naming the first file that is missing or changed.
+void CheckInputFilesUnchanged(const std::vector<TInputFile>& files);
+
+}  // namespace vantu

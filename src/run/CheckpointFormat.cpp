@@ -1,0 +1,178 @@
+#include "run/CheckpointFormat.h"
+
+#include <limits>
+
+#include "foundations/Sha256.h"
+#include "run/CheckpointLines.h"
+#include "run/GenomeText.h"
+
+namespace vantu {
+
+namespace {
+
+const std::string versionLine = "Vantu checkpoint version ";
+const std::string digestKey = "Digest ";
+constexpr std::int64_t maximumCount = std::numeric_limits<std::int32_t>::max();
+
+// The boxes by their control names, the file names first.
+struct TNamedText {
+  const char* Name;
+  std::string TRunParameters::*Text;
+};
+
+std::vector<TNamedText> ParameterTexts() {
+  std::vector<TNamedText> texts{{"ArenaFileNameBox", &TRunParameters::ArenaFileName},
+                                {"RobotFileNameBox", &TRunParameters::RobotFileName}};
+  for (const TParameterBox& box : ParameterBoxes) texts.push_back({box.BoxName, box.Text});
+  return texts;
+}
+
+void AppendLines(const char* key, const std::vector<std::string>& lines, std::string& text) {
+  text += std::string(key) + ' ' + std::to_string(lines.size()) + '\n';
+  for (const std::string& line : lines) text += "| " + EscapedText(line) + '\n';
+}
+
+std::vector<std::string> ReadLines(const char* key, TCheckpointLines& lines) {
+  const auto count = lines.Integer(lines.Value(key), 0, maximumCount);
+  std::vector<std::string> read;
+  for (std::int64_t i = 0; i < count; ++i) read.push_back(UnescapedText(lines.Value("|")));
+  return read;
+}
+
+void AppendIndividual(const TCheckpointIndividual& individual, std::string& text) {
+  text += "Individual " + ExactText(individual.Fitness) + ' ' + ExactText(individual.Rank) + '\n';
+  AppendGenomeText(individual.Genome, text);
+  AppendSensorStatesText(individual.Sensors, text);
+}
+
+TCheckpointIndividual ReadIndividual(TCheckpointLines& lines) {
+  const std::vector<std::string_view> words = lines.Words();
+  if (words.size() != 3 || words[0] != "Individual") {
+    lines.Fail("\"Individual <fitness> <rank>\" expected");
+  }
+  TCheckpointIndividual individual{lines.Real(words[1]), lines.Real(words[2]), {}, {}};
+  individual.Genome = ReadGenomeText(lines);
+  individual.Sensors = ReadSensorStatesText(lines);
+  return individual;
+}
+
+TBestRobot ReadBest(TCheckpointLines& lines) {
+  const std::vector<std::string_view> words = lines.Words();
+  if (words.size() != 3 || words[0] != "Found") {
+    lines.Fail("\"Found <generation> <trial start>\" expected");
+  }
+  TBestRobot best;
+  best.Generation = static_cast<int>(lines.Integer(words[1], 1, maximumCount));
+  best.TrialStart.Seed = static_cast<std::uint32_t>(lines.Integer(words[2], 0, UINT32_MAX));
+  best.Robot = ReadIndividual(lines);
+  return best;
+}
+
+// Splits the text into lines and checks its last line, the digest of all before it.
+std::vector<std::string> CheckedLines(const std::string& text, const std::string& source) {
+  const std::size_t digestAt = text.rfind('\n' + digestKey);
+  if (digestAt == std::string::npos) {
+    throw ECheckpointError(source + ": cut short (its closing digest line is missing)");
+  }
+  const std::string body = text.substr(0, digestAt + 1);
+  const std::string digest = text.substr(digestAt + 1 + digestKey.size());
+  if (digest != Sha256Hex(body) + '\n') {
+    throw ECheckpointError(source + ": damaged (its content does not match its digest)");
+  }
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < body.size()) {
+    const std::size_t end = body.find('\n', start);
+    lines.push_back(body.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+void CheckVersion(TCheckpointLines& lines, const std::string& first, const std::string& source) {
+  if (first.rfind(versionLine, 0) != 0) {
+    throw ECheckpointError(source + ": not a checkpoint (it does not start with \"" + versionLine +
+                           "\")");
+  }
+  const std::string version = first.substr(versionLine.size());
+  if (version != std::to_string(CheckpointVersion)) {
+    throw ECheckpointError(source + ": a checkpoint of format version " + version +
+                           "; this program reads version " + std::to_string(CheckpointVersion));
+  }
+  lines.Words();  // past the version line
+}
+
+}  // namespace
+
+std::string CheckpointText(const TCheckpoint& checkpoint) {
+  std::string text = versionLine + std::to_string(CheckpointVersion) + '\n';
+  text += "RunTimeStamp " + EscapedText(checkpoint.RunTimeStamp) + '\n';
+  for (const TNamedText& parameter : ParameterTexts()) {
+    text += std::string(parameter.Name) + ' ' + EscapedText(checkpoint.Parameters.*parameter.Text) +
+            '\n';
+  }
+  text +=
+      std::string("RandomStreams ") + RandomStreamsName(checkpoint.Parameters.RandomStreams) + '\n';
+  text += "InputFiles " + std::to_string(checkpoint.InputFiles.size()) + '\n';
+  for (const TInputFile& file : checkpoint.InputFiles) {
+    text += "File " + file.Sha256 + ' ' + EscapedText(file.Path) + '\n';
+  }
+  text += "Plan " + EscapedText(checkpoint.Plan) + '\n';
+  text += "Generation " + std::to_string(checkpoint.Generation) + '\n';
+  text += "Random " + std::to_string(checkpoint.Random.Seed) + '\n';
+  text += "BestFitness " + ExactText(checkpoint.BestFitness) + '\n';
+  text += "BestRobots " + std::to_string(checkpoint.BestRobots.size()) + '\n';
+  for (const TBestRobot& best : checkpoint.BestRobots) {
+    text += "Found " + std::to_string(best.Generation) + ' ' +
+            std::to_string(best.TrialStart.Seed) + '\n';
+    AppendIndividual(best.Robot, text);
+  }
+  AppendLines("MaximumFitness", checkpoint.MaximumFitnessLines, text);
+  AppendLines("AverageFitness", checkpoint.AverageFitnessLines, text);
+  text += "Population " + std::to_string(checkpoint.Population.size()) + '\n';
+  for (const TCheckpointIndividual& individual : checkpoint.Population) {
+    AppendIndividual(individual, text);
+  }
+  return text + digestKey + Sha256Hex(text) + '\n';
+}
+
+TCheckpoint ParseCheckpoint(const std::string& text, const std::string& source) {
+  std::vector<std::string> all = CheckedLines(text, source);
+  const std::string first = all.empty() ? std::string() : all.front();
+  TCheckpointLines lines(std::move(all), source);
+  CheckVersion(lines, first, source);
+  TCheckpoint checkpoint;
+  checkpoint.RunTimeStamp = UnescapedText(lines.Value("RunTimeStamp"));
+  for (const TNamedText& parameter : ParameterTexts()) {
+    checkpoint.Parameters.*parameter.Text = UnescapedText(lines.Value(parameter.Name));
+  }
+  const std::string streams = lines.Value("RandomStreams");
+  try {
+    checkpoint.Parameters.RandomStreams = RandomStreamsFromName(streams);
+  } catch (const std::runtime_error& error) {
+    lines.Fail(error.what());
+  }
+  const auto files = lines.Integer(lines.Value("InputFiles"), 0, maximumCount);
+  for (std::int64_t i = 0; i < files; ++i) {
+    const std::string file = lines.Value("File");
+    const std::size_t space = file.find(' ');
+    if (space == std::string::npos) lines.Fail("\"File <digest> <path>\" expected");
+    checkpoint.InputFiles.push_back({UnescapedText(file.substr(space + 1)), file.substr(0, space)});
+  }
+  checkpoint.Plan = UnescapedText(lines.Value("Plan"));
+  checkpoint.Generation =
+      static_cast<int>(lines.Integer(lines.Value("Generation"), 1, maximumCount));
+  checkpoint.Random.Seed =
+      static_cast<std::uint32_t>(lines.Integer(lines.Value("Random"), 0, UINT32_MAX));
+  checkpoint.BestFitness = lines.Real(lines.Value("BestFitness"));
+  const auto bestRobots = lines.Integer(lines.Value("BestRobots"), 0, maximumCount);
+  for (std::int64_t i = 0; i < bestRobots; ++i) checkpoint.BestRobots.push_back(ReadBest(lines));
+  checkpoint.MaximumFitnessLines = ReadLines("MaximumFitness", lines);
+  checkpoint.AverageFitnessLines = ReadLines("AverageFitness", lines);
+  const auto count = lines.Integer(lines.Value("Population"), 0, maximumCount);
+  for (std::int64_t i = 0; i < count; ++i) checkpoint.Population.push_back(ReadIndividual(lines));
+  if (!lines.AtEnd()) lines.Fail("more lines than a checkpoint holds");
+  return checkpoint;
+}
+
+}  // namespace vantu

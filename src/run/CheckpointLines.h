@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantu {
+
+// The lines of a checkpoint, read in order as "Key value" lines and bare lines of numbers;
+// every failure names the source and the line.
+class TCheckpointLines {
+public:
+  TCheckpointLines(std::vector<std::string> lines, std::string source)
+      : lines_(std::move(lines)), source_(std::move(source)) {}
+
+  // The value of the next line, which must start with key and a space.
+  std::string Value(std::string_view key);
+  // The next line's words, split at spaces.
+  std::vector<std::string_view> Words();
+  bool AtEnd() const { return next_ >= lines_.size(); }
+
+  double Real(std::string_view text);
+  std::int64_t Integer(std::string_view text, std::int64_t low, std::int64_t high);
+  [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+  const std::string& NextLine();
+
+  std::vector<std::string> lines_;
+  std::string source_;
+  std::size_t next_ = 0;
+};
+
+// The shortest text that reads back as the very same double.
+std::string ExactText(double value);
+// Values on one line: backslashes, carriage returns and line feeds escaped.
+std::string EscapedText(const std::string& text);
+std::string UnescapedText(const std::string& text);
+
+}  // namespace vantu

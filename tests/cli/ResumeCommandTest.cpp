@@ -1,0 +1,148 @@
+#include "cli/ResumeCommand.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "cli/CommandErrors.h"
+#include "foundations/AtomicFile.h"
+#include "support/FolderContents.h"
+#include "support/TempDirectory.h"
+
+namespace vantu {
+namespace {
+
+constexpr int killedStatus = 137;
+
+// Every file of a run folder by its path inside it, with the run's time stamp taken out of
+// names and contents, and without the checkpoint's digest, which covers the stamp.
+std::map<std::string, std::string> RunFiles(const std::filesystem::path& folder) {
+  const std::string stamp = folder.filename().string().substr(4);
+  const auto unstamped = [&](const std::string& text) {
+    return std::regex_replace(text, std::regex(stamp), "STAMP");
+  };
+  std::map<std::string, std::string> files;
+  for (const auto& [name, content] : FolderContents(folder)) {
+    files[unstamped(name)] =
+        std::regex_replace(unstamped(content), std::regex("\nDigest [0-9a-f]{64}\n$"), "\n");
+  }
+  return files;
+}
+
+std::filesystem::path OnlyRunFolder(const std::filesystem::path& output) {
+  std::vector<std::filesystem::path> runs;
+  for (const auto& entry : std::filesystem::directory_iterator(output))
+    runs.push_back(entry.path());
+  EXPECT_EQ(runs.size(), 1u);
+  return runs.empty() ? output : runs.front();
+}
+
+TEvolveOptions ExampleEvolution(const std::string& arena, const std::string& robot,
+                                const std::filesystem::path& output) {
+  const std::string examples = std::string(VANTU_TEST_DATA) + "/../../examples/";
+  TEvolveOptions options;
+  options.Parameters.ArenaFileName = examples + "arenas/" + arena;
+  options.Parameters.RobotFileName = examples + "robots/" + robot;
+  options.Parameters.PopulationSize = "4";
+  options.Parameters.MaximumSimulationTime = "5.0";
+  options.Actions = "run:2,inspect,run:1,inspect";
+  options.OutputDirectory = output.string();
+  options.Jobs = 1;  // the child process forks from a test that runs no other thread
+  return options;
+}
+
+// Where a run is ended from outside: at a write of the named file (counting its writes from 1),
+// or at some question after the armed write, as a kill -9 or two signals would end it.
+struct TKill {
+  const char* Why;
+  std::string File;  // a prefix of the file's name
+  int Write = 1;
+  int QuestionsAfter = 0;  // 0: in the middle of that write
+  bool TwoSignals = false;
+};
+
+// Evolves in a child process that ends as kill says; returns the child's exit status.
+int EvolveUntilKilled(TEvolveOptions options, const TKill& kill) {
+  const pid_t child = fork();
+  if (child == 0) {
+    int writes = 0;
+    int questions = -1;  // not yet armed
+    SetPartialWriteHook([&](const std::filesystem::path& file) {
+      if (file.filename().string().rfind(kill.File, 0) != 0 || ++writes != kill.Write) return;
+      if (kill.QuestionsAfter == 0) _exit(killedStatus);
+      questions = 0;
+    });
+    options.StopRequested = [&] {
+      if (questions < 0 || ++questions < kill.QuestionsAfter) return TStopRequest();
+      if (!kill.TwoSignals) _exit(killedStatus);
+      return TStopRequest{TStopKind::Now, "SIGTERM"};
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    _exit(RunEvolveCommand(options, out, err));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class ResumeCommandTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(ResumeCommandTest, RunsKilledAnywhereAndResumedWriteTheFilesOfUninterruptedOnes) {
+  const auto [arena, robot] = GetParam();
+  TempDirectory uninterruptedOutput;
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunEvolveCommand(ExampleEvolution(arena, robot, uninterruptedOutput.Path()), out, err),
+            0)
+      << err.str();
+  const auto uninterrupted = RunFiles(OnlyRunFolder(uninterruptedOutput.Path()));
+
+  // Checkpoints: generation 1, generation 2, the replay, generation 3, the replay, End.
+  const TKill kills[] = {
+      {"in the middle of generation 2", "Checkpoint", 1, 40},
+      {"while the checkpoint of generation 2 is written", "Checkpoint", 2},
+      {"while a replay file is written", "UtilityValues", 1},
+      {"two signals in generation 3", "Checkpoint", 3, 40, true},
+      {"while the run files are written at End", "MaxFitness", 1},
+  };
+  for (const TKill& kill : kills) {
+    SCOPED_TRACE(kill.Why);
+    TempDirectory output;
+    const int status = EvolveUntilKilled(ExampleEvolution(arena, robot, output.Path()), kill);
+    EXPECT_EQ(status, kill.TwoSignals ? IncompleteExitStatus : killedStatus);
+    TResumeOptions resume;
+    resume.RunFolder = OnlyRunFolder(output.Path()).string();
+    resume.Jobs = 1;
+    std::ostringstream resumeOut;
+    std::ostringstream resumeErr;
+    ASSERT_EQ(RunResumeCommand(resume, resumeOut, resumeErr), 0) << resumeErr.str();
+    EXPECT_EQ(resumeOut.str(), resume.RunFolder + "\n");
+    EXPECT_TRUE(RunFiles(resume.RunFolder) == uninterrupted);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ResumeCommandTest,
+                         ::testing::Values(std::pair("TwoRooms.txt", "Explorer.txt"),
+                                           std::pair("Hall.txt", "Forager.txt")));
+
+TEST(ResumeCommandOptionsTest, AFolderWithoutACheckpointIsAClearError) {
+  TempDirectory directory;
+  TResumeOptions resume;
+  resume.RunFolder = directory.Path().string();
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunResumeCommand(resume, out, err), 1);
+  EXPECT_NE(err.str().find(directory.Path().string() + " holds no Checkpoint.txt"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
+}  // namespace vantu

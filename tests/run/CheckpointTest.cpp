@@ -1,0 +1,160 @@
+#include "run/Checkpoint.h"
+
+#include <gtest/gtest.h>
+
+#include "foundations/Sha256.h"
+#include "run/CheckpointFormat.h"
+#include "run/RunTestSupport.h"
+
+namespace vantu {
+namespace {
+
+using testing::ReadAll;
+using testing::RunFixture;
+using testing::SmallRun;
+
+// A run with its robot file (and the file it includes) copied where a test may change them.
+struct CopiedFilesRun : RunFixture {
+  std::filesystem::path Robot;
+  std::filesystem::path Part;
+
+  CopiedFilesRun() {
+    const std::filesystem::path data = VANTU_TEST_DATA "/brain";
+    std::filesystem::copy(data, Directory.Path() / "robot",
+                          std::filesystem::copy_options::recursive);
+    Robot = Directory.Path() / "robot" / "Robot.txt";
+    Part = Directory.Path() / "robot" / "parts" / "Brain.txt";
+  }
+  TRunParameters Parameters() const {
+    TRunParameters parameters = SmallRun();
+    parameters.RobotFileName = Robot.string();
+    return parameters;
+  }
+  std::string CheckpointText() const {
+    return ReadAll(Controller.RunDirectory() / CheckpointFileName);
+  }
+};
+
+TEST(CheckpointTest, ReadsBackWhatItWroteAndNamesEveryInputFile) {
+  CopiedFilesRun run;
+  run.Observer.PauseAfter = 2;
+  run.Controller.Initialize(run.Parameters());
+  run.Controller.SetPlan("run:3,inspect");
+  run.Controller.Run();
+  const std::string text = run.CheckpointText();
+  const TCheckpoint checkpoint = ParseCheckpoint(text, "test");
+  EXPECT_EQ(CheckpointText(checkpoint), text);
+  EXPECT_EQ(text.rfind("Vantu checkpoint version 1\n", 0), 0u);
+  EXPECT_EQ(checkpoint.Generation, 3);
+  EXPECT_EQ(checkpoint.Plan, "run:3,inspect");
+  EXPECT_EQ(checkpoint.MaximumFitnessLines.size(), 2u);
+  EXPECT_EQ(checkpoint.Population.size(), 5u);
+  EXPECT_EQ(checkpoint.BestFitness, run.Controller.BestFitness());
+  // The arena, the robot file and the files it includes.
+  ASSERT_GE(checkpoint.InputFiles.size(), 3u);
+  EXPECT_EQ(checkpoint.InputFiles[1].Path, run.Robot.string());
+  const auto part = std::find_if(checkpoint.InputFiles.begin(), checkpoint.InputFiles.end(),
+                                 [&](const TInputFile& file) { return file.Path == run.Part; });
+  EXPECT_NE(part, checkpoint.InputFiles.end());
+}
+
+TEST(CheckpointTest, RefusesWhatIsNotAWholeCheckpointOfThisVersion) {
+  RunFixture run;
+  run.Controller.Initialize(SmallRun());
+  run.Controller.Run();
+  const std::string text = ReadAll(run.Controller.RunDirectory() / CheckpointFileName);
+  std::string flipped = text;
+  flipped[text.find("Generation 2") + 11] = '7';
+  std::string otherVersion = text;
+  otherVersion.replace(0, text.find('\n'), "Vantu checkpoint version 2");
+  const struct {
+    std::string Text;
+    std::string Says;
+  } cases[] = {
+      {"", "cut short"},
+      {text.substr(0, text.size() / 2), "cut short"},
+      {text.substr(0, text.size() - 3), "damaged"},
+      {flipped, "damaged"},
+      {"Digest " + std::string(64, '0') + "\n", "cut short"},
+      {otherVersion, "damaged"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseCheckpoint(c.Text, "Run/Checkpoint.txt");
+      ADD_FAILURE() << "accepted: " << c.Text.substr(0, 60);
+    } catch (const ECheckpointError& error) {
+      EXPECT_NE(std::string(error.what()).find("Run/Checkpoint.txt: " + c.Says), std::string::npos)
+          << error.what();
+    }
+  }
+}
+
+TEST(CheckpointTest, ACheckpointOfAnotherVersionSaysWhichItIs) {
+  TCheckpoint checkpoint;
+  std::string text = CheckpointText(checkpoint);
+  text.replace(0, text.find('\n'), "Vantu checkpoint version 2");
+  // Sealed anew, as a later program would write it.
+  const std::string body = text.substr(0, text.rfind("Digest "));
+  TempDirectory directory;
+  directory.Write(CheckpointFileName, body + "Digest " + Sha256Hex(body) + "\n");
+  EXPECT_THROW(
+      {
+        try {
+          LoadCheckpoint(directory.Path());
+        } catch (const ECheckpointError& error) {
+          EXPECT_NE(
+              std::string(error.what()).find("format version 2; this program reads version 1"),
+              std::string::npos)
+              << error.what();
+          throw;
+        }
+      },
+      ECheckpointError);
+}
+
+TEST(CheckpointTest, OpenRefusesARunWhoseFilesChangedNamingTheFile) {
+  CopiedFilesRun run;
+  run.Controller.Initialize(run.Parameters());
+  run.Controller.Run();
+  run.Controller.End();
+  const std::filesystem::path folder = run.Controller.RunDirectory();
+  std::ofstream(run.Part, std::ios::app) << "\n";
+
+  testing::ScriptedObserver observer;
+  TRunController reopened(observer, run.Directory.Path());
+  try {
+    reopened.Open(folder);
+    ADD_FAILURE() << "a changed included file was accepted";
+  } catch (const ECheckpointError& error) {
+    EXPECT_NE(std::string(error.what()).find(run.Part.string() + " has changed"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(reopened.State(), TRunState::Idle);
+  EXPECT_THROW(reopened.Open(run.Directory.Path()), ECheckpointError);  // no checkpoint there
+}
+
+TEST(CheckpointTest, AnOpenedRunGoesOnAsIfItHadNeverStopped) {
+  const auto uninterrupted = testing::RunAndInspect(SmallRun());
+
+  RunFixture first;
+  first.Observer.PauseAfter = 2;
+  first.Controller.Initialize(SmallRun());
+  first.Controller.Run();
+  first.Controller.Inspect();
+  const std::filesystem::path folder = first.Controller.RunDirectory();
+
+  testing::ScriptedObserver observer;
+  TRunController resumed(observer, first.Directory.Path());
+  observer.Controller = &resumed;
+  resumed.Open(folder);
+  EXPECT_EQ(resumed.State(), TRunState::Paused);
+  EXPECT_EQ(resumed.Generation(), 3);
+  resumed.Run();
+  resumed.Inspect();
+  resumed.End();
+
+  EXPECT_TRUE(FolderContents(folder) == uninterrupted);
+}
+
+}  // namespace
+}  // namespace vantu
