@@ -22,6 +22,7 @@ public:
   TRunController* Controller = nullptr;
   std::function<TStopRequest()> StopRequested;
   int GenerationsLeft = 0;
+  bool WriteFilesEveryGeneration = false;
 
   void ServeEvents() override { FollowStopRequest(); }
   void ReplayStepped(double, const TRobot&, const std::string&) override { FollowStopRequest(); }
@@ -32,6 +33,7 @@ public:
   }
   void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override {
     TEvolveProgress::GenerationEvaluated(generation, maximumFitness, averageFitness);
+    if (WriteFilesEveryGeneration) Controller->WriteRunFiles();
     if (--GenerationsLeft == 0) PauseOnce();
   }
 
@@ -114,6 +116,8 @@ int RunEvolveCommand(const TEvolveOptions& options, std::ostream& out, std::ostr
     TScriptedRunObserver observer(err, options.ProgressOnTerminal);
     TRunController controller(observer, options.OutputDirectory);
     controller.SetJobs(options.Jobs);
+    controller.SetRemoteTrials(options.Remote);
+    observer.WriteFilesEveryGeneration = options.Remote != nullptr;
     observer.Controller = &controller;
     observer.StopRequested = options.StopRequested;
     try {

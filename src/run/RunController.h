@@ -39,12 +39,17 @@ public:
   // included; the result files are the same for every number. Takes effect at the next
   // generation.
   void SetJobs(int jobs);
+  // Other processes that evaluate besides the threads, or nullptr; outlives the run.
+  void SetRemoteTrials(TRemoteTrials* remote) { remote_ = remote; }
   // Replays a copy of the best robot and writes the four replay files; returns their folder.
   std::filesystem::path Inspect();
   // Ends the replay in progress after its current step; its files keep the steps taken.
   void StopReplay();
   // Writes the three run files and releases the run.
   void End();
+  // Writes the three run files as they stand, e.g. after every generation, so that nothing
+  // evaluated is lost when the process is ended from outside.
+  void WriteRunFiles();
 
   TRunState State() const { return state_; }
   const std::string& StatusText() const { return statusText_; }
@@ -79,6 +84,7 @@ private:
   bool pauseRequested_ = false;
   bool replayStopRequested_ = false;
   int jobs_ = 1;
+  TRemoteTrials* remote_ = nullptr;
   TRandomStreams randomStreams_ = TRandomStreams::Shared;
   std::uint32_t runSeed_ = 0;
   TRandom random_;
