@@ -15,14 +15,30 @@ void TResultItem::AddLine(std::string line) {
 }
 
 void TResultList::SaveToFile(const std::filesystem::path& fileName) const {
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (!file) throw std::runtime_error("Cannot create file " + fileName.string());
-  for (const TResultItem& item : items_) {
-    for (const std::string& line : item.Lines()) file << line << "\r\n";
-    file << " \r\n";
+  // Written aside and then renamed, so that a process ended while writing leaves the file
+  // it had before rather than a part of the new one.
+  std::filesystem::path part = fileName;
+  part += ".part";
+  {
+    std::ofstream file(part, std::ios::binary | std::ios::trunc);
+    if (!file) throw std::runtime_error("Cannot create file " + fileName.string());
+    for (const TResultItem& item : items_) {
+      for (const std::string& line : item.Lines()) file << line << "\r\n";
+      file << " \r\n";
+    }
+    file.flush();
+    if (!file) {
+      std::error_code ignored;
+      std::filesystem::remove(part, ignored);
+      throw std::runtime_error("Cannot write file " + fileName.string());
+    }
   }
-  file.flush();
-  if (!file) throw std::runtime_error("Cannot write file " + fileName.string());
+  std::error_code error;
+  std::filesystem::rename(part, fileName, error);
+  if (error) {
+    std::filesystem::remove(part, error);
+    throw std::runtime_error("Cannot write file " + fileName.string());
+  }
 }
 
 std::string FormatRunTimeStamp(const std::tm& localTime) {
