@@ -20,16 +20,21 @@ public:
   explicit TTrialWorker(const TInitializedRun& run) : run_(run) {}
 
   // A trial request in, its reply out.
-  std::vector<char> Evaluate(const std::vector<char>& message) const;
+  std::vector<char> Evaluate(const std::vector<char>& message);
 
 private:
-  bool CancelArrived(std::uint64_t number) const;
+  bool CancelArrived(std::uint64_t number);
 
   const TInitializedRun& run_;
   TMpiLink runLink_{0};
+  unsigned steps_ = 0;
 };
 
-bool TTrialWorker::CancelArrived(std::uint64_t number) const {
+bool TTrialWorker::CancelArrived(std::uint64_t number) {
+  // A look costs about as much as a step of a small robot: every step would slow trials
+  // noticeably, every 64th keeps a cancelled one short.
+  constexpr unsigned stepsBetweenLooks = 64;
+  if (++steps_ % stepsBetweenLooks != 0) return false;
   // Cancellations of trials that ended already are dropped on the way.
   while (const auto cancel = runLink_.TryReceive(TMessageTag::Cancel)) {
     if (ReadNumber(*cancel) == number) return true;
@@ -37,7 +42,7 @@ bool TTrialWorker::CancelArrived(std::uint64_t number) const {
   return false;
 }
 
-std::vector<char> TTrialWorker::Evaluate(const std::vector<char>& message) const {
+std::vector<char> TTrialWorker::Evaluate(const std::vector<char>& message) {
   TTrialRequest request = ReadRequest(message, *run_.Prototype);
   TRobot& robot = *request.Robot;
   TRandom random = request.Start;
@@ -54,7 +59,7 @@ std::vector<char> TTrialWorker::Evaluate(const std::vector<char>& message) const
   return WriteReply(request.Number, end, random, error, robot);
 }
 
-void Serve(const TTrialWorker& worker) {
+void Serve(TTrialWorker& worker) {
   const TMpiLink run(0);
   while (true) {
     if (run.TryReceive(TMessageTag::End)) return;
@@ -85,7 +90,8 @@ void ServeTrials(const TRunParameters& parameters) {
     run.Receive(TMessageTag::End, [] { return false; });
     return;
   }
-  Serve(TTrialWorker(*initialized));
+  TTrialWorker worker(*initialized);
+  Serve(worker);
 }
 
 }  // namespace vantu
