@@ -81,20 +81,25 @@ void BM_ForagerGenerationPerIndividualOnThreads(benchmark::State& state) {
   EvaluateGenerations(state, "arenas/Hall.txt", "robots/Forager.txt",
                       TRandomStreams::PerIndividual);
 }
+// The CPU column is the processor time of all threads: equal on one and two threads when the
+// second thread does no work the first would not have done.
 BENCHMARK(BM_ExplorerGenerationOnThreads)
     ->Arg(1)
     ->Arg(2)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ForagerGenerationSharedOnThreads)
     ->Arg(1)
     ->Arg(2)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ForagerGenerationPerIndividualOnThreads)
     ->Arg(1)
     ->Arg(2)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 // The step to the next generation from the evaluated population of each example.
