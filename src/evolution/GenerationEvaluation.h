@@ -56,7 +56,7 @@ struct TGenerationSetup {
   TRandomStreams Streams = TRandomStreams::Shared;
   std::uint32_t RunSeed = 0;  // the seed the per-individual streams derive from
   int Generation = 1;
-  int Jobs = 1;  // threads evaluating at once, the calling thread included
+  int Jobs = 1;                     // threads evaluating at once, the calling thread included
   TRemoteTrials* Remote = nullptr;  // lanes evaluating besides the threads, if any
 };
 

@@ -26,7 +26,8 @@ public:
   // A message with tag from the process, if one has arrived.
   std::optional<std::vector<char>> TryReceive(TMessageTag tag) const;
   // Waits for a message with tag; asks giveUp between looks and returns nothing once it agrees.
-  std::optional<std::vector<char>> Receive(TMessageTag tag, const std::function<bool()>& giveUp) const;
+  std::optional<std::vector<char>> Receive(TMessageTag tag,
+                                           const std::function<bool()>& giveUp) const;
 
 private:
   int rank_;

@@ -10,7 +10,9 @@ namespace vantu {
 
 namespace {
 
-std::string ProcessName(const TMpiLink& link) { return "MPI process " + std::to_string(link.Rank()); }
+std::string ProcessName(const TMpiLink& link) {
+  return "MPI process " + std::to_string(link.Rank());
+}
 
 }  // namespace
 

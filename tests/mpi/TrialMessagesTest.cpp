@@ -49,8 +49,8 @@ TEST_F(TrialMessagesTest, AnEvaluatedReplyIsTheIndividualWithTheTrialsFitnessAnd
   evaluated->ApplyGenome();  // as its trial began
   evaluated->Fitness = 3.5;
   evaluated->Body->Sensors.GetSensor(1)->Readings.Elements(1, 1) = 0.875;
-  const TTrialReply reply = ReadReply(
-      WriteReply(4, TTrialEnd::Evaluated, TRandom(55), "", *evaluated), *individual_);
+  const TTrialReply reply =
+      ReadReply(WriteReply(4, TTrialEnd::Evaluated, TRandom(55), "", *evaluated), *individual_);
   EXPECT_EQ(reply.Number, 4u);
   EXPECT_EQ(reply.RandomEnd, TRandom(55));
   ASSERT_NE(reply.Robot, nullptr);
@@ -66,7 +66,8 @@ TEST_F(TrialMessagesTest, AnEvaluatedReplyIsTheIndividualWithTheTrialsFitnessAnd
 
 TEST_F(TrialMessagesTest, CutOrForeignMessagesAreRefused) {
   const std::vector<char> request = WriteRequest(1, TRandom(2), *individual_);
-  const std::vector<char> reply = WriteReply(1, TTrialEnd::Evaluated, TRandom(2), "x", *individual_);
+  const std::vector<char> reply =
+      WriteReply(1, TTrialEnd::Evaluated, TRandom(2), "x", *individual_);
   for (std::size_t length = 0; length < request.size(); ++length) {
     const std::vector<char> cut(request.begin(), request.begin() + static_cast<long>(length));
     EXPECT_THROW(ReadRequest(cut, *prototype_), EMessageError) << length << " bytes";
