@@ -42,13 +42,13 @@ void TResultList::SaveToFile(const std::filesystem::path& fileName) const {
 }
 
 std::string FormatRunTimeStamp(const std::tm& localTime) {
-  static constexpr std::array<const char*, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static constexpr std::array<const char*, 12> months = {
+      "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const int month = localTime.tm_mon >= 0 && localTime.tm_mon < 12 ? localTime.tm_mon : 0;
   std::array<char, 64> text{};
-  std::snprintf(text.data(), text.size(), "%04d_%s%02d__%02d_%02d_%02d", localTime.tm_year + 1900,
-                months[static_cast<std::size_t>(month)], localTime.tm_mday, localTime.tm_hour,
-                localTime.tm_min, localTime.tm_sec);
+  std::snprintf(text.data(), text.size(), "%04d_%s%02d__%02d_%02d_%02d",
+                localTime.tm_year + 1900, months[static_cast<std::size_t>(month)],
+                localTime.tm_mday, localTime.tm_hour, localTime.tm_min, localTime.tm_sec);
   return text.data();
 }
 

@@ -187,8 +187,8 @@ std::filesystem::path TRunController::Inspect() {
   TRandom ownStream = bestTrialStart_;
   TRandom& random = randomStreams_ == TRandomStreams::Shared ? random_ : ownStream;
   try {
-    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random, ea_->Generation,
-                              TakeRunDirectory(), replayStopRequested_},
+    folder = ReplayBestRobot({*bestRobot_, *arena_, simulationParameters_, random,
+                              ea_->Generation, TakeRunDirectory(), replayStopRequested_},
                              observer_);
   } catch (...) {
     SetState(TRunState::Paused, "Paused.");
