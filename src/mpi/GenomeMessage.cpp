@@ -5,8 +5,8 @@
 #include <span>
 
 #include "brain/Polynomial.h"
-#include "evolution/Genome.h"
-#include "evolution/LirraBrainGenes.h"
+#include "brain/Genome.h"
+#include "brain/LirraBrainGenes.h"
 
 namespace vantu {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "mpi/TrialMessages.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 

@@ -7,7 +7,7 @@
 
 #include "mpi/MpiLink.h"
 #include "mpi/TrialMessages.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "run/RunInitialization.h"
 #include "simulation/Trial.h"
 

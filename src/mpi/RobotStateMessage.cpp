@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 

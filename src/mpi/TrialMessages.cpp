@@ -3,7 +3,7 @@
 #include "mpi/GenomeMessage.h"
 #include "mpi/MessageBytes.h"
 #include "mpi/RobotStateMessage.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 

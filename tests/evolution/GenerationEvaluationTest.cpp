@@ -12,7 +12,7 @@
 
 #include "arena/Arena.h"
 #include "evolution/Population.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "simulation/Trial.h"
 
 namespace vantu {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "mpi/MessageBytes.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 namespace {
