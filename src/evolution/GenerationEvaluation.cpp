@@ -219,7 +219,11 @@ TOutcome TGenerationEvaluation::RemoteAttempt(TAttempt& attempt, int lane) {
   const TRobot& individual = Individual(attempt.Individual);
   std::optional<TRemoteTrialResult> result =
       setup_.Remote->Run(lane, individual, attempt.Start, attempt.Cancelled);
-  if (!result) return outcome;
+  // Only a cancelled trial comes back empty, and what it left is never looked at.
+  if (!result) {
+    outcome.Error = std::make_exception_ptr(std::logic_error("A trial came back unevaluated"));
+    return outcome;
+  }
   outcome.End = result->End;
   if (result->Error.empty()) {
     outcome.Robot = std::move(result->Robot);
