@@ -10,13 +10,16 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "ExampleTrials.h"
 #include "evolution/EA.h"
 #include "evolution/GenerationEvaluation.h"
 #include "run/RunInitialization.h"
 #include "run/RunParameters.h"
+#include "simulation/Trial.h"
 
 namespace vantu {
 namespace {
@@ -81,20 +84,68 @@ void BM_ForagerGenerationPerIndividualOnThreads(benchmark::State& state) {
   EvaluateGenerations(state, "arenas/Hall.txt", "robots/Forager.txt",
                       TRandomStreams::PerIndividual);
 }
+// The CPU column is the processor time of all threads: equal on one and two threads when the
+// second thread does no work the first would not have done.
 BENCHMARK(BM_ExplorerGenerationOnThreads)
     ->Arg(1)
     ->Arg(2)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ForagerGenerationSharedOnThreads)
     ->Arg(1)
     ->Arg(2)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ForagerGenerationPerIndividualOnThreads)
     ->Arg(1)
     ->Arg(2)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The peer of the benchmarks above: every thread evaluates the whole generation on its own,
+// with no thread waiting for another, so its generations/s on two threads against one is
+// what this machine gives two threads at best at that moment. The evaluation's ratio is
+// compared with it, measured in the same run.
+void EvaluateIndependently(benchmark::State& state, const char* arenaFile, const char* robotFile) {
+  TEvolvedRun& evolved = EvolvedRun(arenaFile, robotFile);
+  const TPopulation& population = *evolved.Run.EA->Population;
+  const TTrialSetup setup{*evolved.Run.Arena, evolved.Run.SimulationParameters};
+  const auto evaluateAll = [&] {
+    for (int i = 1; i <= population.Count(); ++i) {
+      auto robot = TRobot::CreateCopy(dynamic_cast<const TRobot&>(population.GetIndividual(i)));
+      TRandom random = TrialStream(511541, evolved.Run.EA->Generation, i);
+      RunTrial(*robot, setup, random, [] { return true; });
+    }
+  };
+  const auto threads = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::vector<std::jthread> workers;
+    for (int t = 0; t < threads; ++t) workers.emplace_back(evaluateAll);
+  }
+  state.counters["generations/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * threads, benchmark::Counter::kIsRate);
+}
+
+void BM_ExplorerIndependentlyOnThreads(benchmark::State& state) {
+  EvaluateIndependently(state, "arenas/TwoRooms.txt", "robots/Explorer.txt");
+}
+void BM_ForagerIndependentlyOnThreads(benchmark::State& state) {
+  EvaluateIndependently(state, "arenas/Hall.txt", "robots/Forager.txt");
+}
+BENCHMARK(BM_ExplorerIndependentlyOnThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForagerIndependentlyOnThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 // The step to the next generation from the evaluated population of each example.

@@ -59,7 +59,7 @@ void EvolveSeeds(const TEvolveOptions& options, const std::vector<TEvolveAction>
     seeded.Parameters.RandSeed = std::to_string(seeds[i]);
     err << "Seed " << seeds[i] << " (" << i + 1 << " of " << seeds.size() << ")\n";
     TScriptedRun run(err, options.ProgressOnTerminal, options.StopRequested,
-                     options.OutputDirectory, options.Jobs);
+                     options.OutputDirectory, options.Jobs, options.Remote);
     std::ostringstream folder;
     try {
       EvolveOnce(run, seeded, actions, folder);
@@ -82,7 +82,7 @@ int RunEvolveCommand(const TEvolveOptions& options, std::ostream& out, std::ostr
     const std::vector<TEvolveAction> actions = ParseEvolveActions(options.Actions);
     if (!options.Seeds.empty()) return EvolveSeeds(options, actions, out, err);
     TScriptedRun run(err, options.ProgressOnTerminal, options.StopRequested,
-                     options.OutputDirectory, options.Jobs);
+                     options.OutputDirectory, options.Jobs, options.Remote);
     EvolveOnce(run, options, actions, out);
   });
 }

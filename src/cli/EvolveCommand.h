@@ -28,6 +28,9 @@ struct TEvolveOptions {
   bool ProgressOnTerminal = false;
   // Threads evaluating a generation's individuals; the files are the same for any number.
   int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  // Other processes that evaluate besides the threads, or nullptr. With them the run files
+  // are written after every generation: a process that fails ends all of them at once.
+  TRemoteTrials* Remote = nullptr;
   // Asked after every simulation step and between actions. After a stop request the remaining
   // actions are skipped and End writes the files of every completed generation.
   std::function<TStopRequest()> StopRequested = [] { return TStopRequest(); };

@@ -17,6 +17,10 @@
 #ifdef VANTU_WITH_VIDEO
 #include "cli/video/ReplayCommand.h"
 #endif
+#ifdef VANTU_WITH_MPI
+#include "mpi/MpiEvolve.h"
+#include "mpi/MpiSession.h"
+#endif
 
 namespace {
 
@@ -168,6 +172,9 @@ int main(int argc, char** argv) {
     evolveOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
     vantu::InstallInterruptHandler();
     evolveOptions.StopRequested = vantu::InterruptRequest;
+#ifdef VANTU_WITH_MPI
+    if (vantu::LaunchedByMpi()) return vantu::RunEvolveOverMpi(evolveOptions, std::cout, std::cerr);
+#endif
     return vantu::RunEvolveCommand(evolveOptions, std::cout, std::cerr);
   }
   if (resume->parsed()) {

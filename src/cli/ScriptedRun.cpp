@@ -37,6 +37,7 @@ public:
   const std::vector<TEvolveAction>* Actions = nullptr;
   std::size_t Current = 0;
   int GenerationsLeft = 0;
+  bool WriteFilesEveryGeneration = false;
 
   void ServeEvents() override { FollowStopRequest(); }
   void ReplayStepped(double, const TRobot&, const std::string&) override { FollowStopRequest(); }
@@ -47,6 +48,7 @@ public:
   }
   void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override {
     TEvolveProgress::GenerationEvaluated(generation, maximumFitness, averageFitness);
+    if (WriteFilesEveryGeneration) Controller->WriteRunFiles();
     if (--GenerationsLeft == 0) PauseOnce();
     Controller->SetPlan(Remaining());
   }
@@ -87,11 +89,15 @@ private:
 
 TScriptedRun::TScriptedRun(std::ostream& err, bool progressOnTerminal,
                            std::function<TStopRequest()> stopRequested,
-                           std::filesystem::path outputDirectory, int jobs)
+                           std::filesystem::path outputDirectory, int jobs,
+                           TRemoteTrials* remote)
     : observer_(std::make_unique<TObserver>(err, progressOnTerminal, std::move(stopRequested))),
       controller_(std::make_unique<TRunController>(*observer_, std::move(outputDirectory))),
       err_(err) {
   controller_->SetJobs(jobs);
+  controller_->SetRemoteTrials(remote);
+  // A process that fails ends all of them at once, so the run files cannot wait for End.
+  observer_->WriteFilesEveryGeneration = remote != nullptr;
   observer_->Controller = controller_.get();
 }
 

@@ -20,7 +20,7 @@ class TScriptedRun {
 public:
   TScriptedRun(std::ostream& err, bool progressOnTerminal,
                std::function<TStopRequest()> stopRequested, std::filesystem::path outputDirectory,
-               int jobs);
+               int jobs, TRemoteTrials* remote = nullptr);
   ~TScriptedRun();
 
   TRunController& Controller();

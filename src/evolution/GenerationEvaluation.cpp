@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -73,10 +74,13 @@ private:
   void SettleInOrder();
   void Stop();
 
-  void Work();
+  // A local thread for lane 0, else the remote lane.
+  void Work(int lane);
   void Coordinate();
   void ReportSettled();
   TOutcome Attempt(TAttempt& attempt, bool onCallingThread);
+  TOutcome RemoteAttempt(TAttempt& attempt, int lane);
+  const TRobot& Individual(int individual) const;
   void KeepEvaluated();
 
   TPopulation& population_;
@@ -90,6 +94,7 @@ private:
   int settled_ = 0;
   TRandom next_;  // with shared streams, the state individual settled_ + 1 starts from
   bool stopped_ = false;
+  std::exception_ptr laneFailure_;  // a remote lane that was lost ends the whole evaluation
 
   // Only the calling thread touches these.
   int reported_ = 0;
@@ -191,9 +196,7 @@ TOutcome TGenerationEvaluation::Attempt(TAttempt& attempt, bool onCallingThread)
     return !attempt.Cancelled;
   };
   try {
-    const auto& individual =
-        dynamic_cast<const TRobot&>(population_.GetIndividual(attempt.Individual));
-    auto robot = TRobot::CreateCopy(individual);
+    auto robot = TRobot::CreateCopy(Individual(attempt.Individual));
     RunTrial(*robot, setup_.Trial, random, afterStep);
     outcome.Robot = std::move(robot);
   } catch (...) {
@@ -205,7 +208,32 @@ TOutcome TGenerationEvaluation::Attempt(TAttempt& attempt, bool onCallingThread)
   return outcome;
 }
 
-void TGenerationEvaluation::Work() {
+const TRobot& TGenerationEvaluation::Individual(int individual) const {
+  return dynamic_cast<const TRobot&>(population_.GetIndividual(individual));
+}
+
+TOutcome TGenerationEvaluation::RemoteAttempt(TAttempt& attempt, int lane) {
+  TOutcome outcome;
+  outcome.Start = attempt.Start;
+  outcome.End = attempt.Start;
+  const TRobot& individual = Individual(attempt.Individual);
+  std::optional<TRemoteTrialResult> result =
+      setup_.Remote->Run(lane, individual, attempt.Start, attempt.Cancelled);
+  // Only a cancelled trial comes back empty, and what it left is never looked at.
+  if (!result) {
+    outcome.Error = std::make_exception_ptr(std::logic_error("A trial came back unevaluated"));
+    return outcome;
+  }
+  outcome.End = result->End;
+  if (result->Error.empty()) {
+    outcome.Robot = std::move(result->Robot);
+  } else {
+    outcome.Error = std::make_exception_ptr(std::runtime_error(result->Error));
+  }
+  return outcome;
+}
+
+void TGenerationEvaluation::Work(int lane) {
   std::unique_lock lock(mutex_);
   while (!stopped_ && settled_ < Count()) {
     const std::shared_ptr<TAttempt> attempt = TakeAttempt();
@@ -214,7 +242,15 @@ void TGenerationEvaluation::Work() {
       continue;
     }
     lock.unlock();
-    TOutcome outcome = Attempt(*attempt, false);
+    TOutcome outcome;
+    try {
+      outcome = lane == 0 ? Attempt(*attempt, false) : RemoteAttempt(*attempt, lane);
+    } catch (...) {
+      lock.lock();
+      if (!laneFailure_) laneFailure_ = std::current_exception();
+      Stop();
+      return;
+    }
     lock.lock();
     Record(*attempt, std::move(outcome));
   }
@@ -227,6 +263,7 @@ void TGenerationEvaluation::Coordinate() {
     std::shared_ptr<TAttempt> attempt;
     {
       std::unique_lock lock(mutex_);
+      if (laneFailure_) std::rethrow_exception(laneFailure_);
       attempt = TakeAttempt();
       if (!attempt) changed_.wait_for(lock, waitBetweenEvents);
     }
@@ -269,7 +306,9 @@ void TGenerationEvaluation::Run() {
   {
     // The population is only read while other threads copy its individuals.
     std::vector<std::jthread> workers;
-    for (int job = 2; job <= setup_.Jobs; ++job) workers.emplace_back([this] { Work(); });
+    for (int job = 2; job <= setup_.Jobs; ++job) workers.emplace_back([this] { Work(0); });
+    const int lanes = setup_.Remote ? setup_.Remote->Lanes() : 0;
+    for (int lane = 1; lane <= lanes; ++lane) workers.emplace_back([this, lane] { Work(lane); });
     try {
       Coordinate();
     } catch (...) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "foundations/Random.h"
 #include "simulation/Trial.h"
@@ -29,12 +33,31 @@ public:
                                    const TRandom& /*trialStart*/) {}
 };
 
+// A trial that ran in another process.
+struct TRemoteTrialResult {
+  std::unique_ptr<TRobot> Robot;  // as a copy of the robot evaluated here would be
+  TRandom End;                    // where the trial's random source ended
+  std::string Error;              // the trial's failure; without it there is a robot
+};
+
+// Processes that run trials for this one, each on a lane of its own, one trial at a time.
+class TRemoteTrials {
+public:
+  virtual ~TRemoteTrials() = default;
+  virtual int Lanes() const = 0;
+  // Runs robot's trial from start on lane and waits for it; nothing once cancelled turns true.
+  // Throws when the lane's process failed or cannot be reached.
+  virtual std::optional<TRemoteTrialResult> Run(int lane, const TRobot& robot, TRandom start,
+                                                const std::atomic<bool>& cancelled) = 0;
+};
+
 struct TGenerationSetup {
   TTrialSetup Trial;
   TRandomStreams Streams = TRandomStreams::Shared;
   std::uint32_t RunSeed = 0;  // the seed the per-individual streams derive from
   int Generation = 1;
-  int Jobs = 1;  // threads evaluating at once, the calling thread included
+  int Jobs = 1;                     // threads evaluating at once, the calling thread included
+  TRemoteTrials* Remote = nullptr;  // lanes evaluating besides the threads, if any
 };
 
 // Evaluates every robot of population, on setup.Jobs threads, with exactly the results of
@@ -42,7 +65,8 @@ struct TGenerationSetup {
 // before the one before it has ended, from a guess of the random source's state; a trial
 // that drew from a wrong guess is run again from the right state. random is the run's
 // source and ends where the serial evaluation would leave it. Throws the first error of a
-// trial in individual order, after the individuals before it were reported.
+// trial in individual order, after the individuals before it were reported, or the failure
+// of a remote lane.
 void EvaluateGeneration(TPopulation& population, TRandom& random, const TGenerationSetup& setup,
                         TEvaluationProgress& progress);
 

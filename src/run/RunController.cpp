@@ -187,7 +187,7 @@ void TRunController::EvaluateGeneration() {
   TPopulation& population = *ea_->Population;
   TProgress progress(*this, ea_->Generation, population.Count());
   const TGenerationSetup setup{
-      {*arena_, simulationParameters_}, randomStreams_, runSeed_, ea_->Generation, jobs_};
+      {*arena_, simulationParameters_}, randomStreams_, runSeed_, ea_->Generation, jobs_, remote_};
   checkpointCurrent_ = false;
   vantu::EvaluateGeneration(population, random_, setup, progress);
   const double maximum = population.GetMaximumFitness();
@@ -264,12 +264,17 @@ void TRunController::StopReplay() {
   replayStopRequested_ = true;
 }
 
-void TRunController::End() {
-  Require(TRunState::Paused, "End");
+void TRunController::WriteRunFiles() {
+  if (!results_) throw std::logic_error("WriteRunFiles is not offered without a run");
   const std::filesystem::path directory = TakeRunDirectory();
   SaveItem(results_->Summary, directory / ("RunResultSummary_" + runTimeStamp_ + ".txt"));
   SaveItem(results_->MaximumFitness, directory / ("MaxFitness_" + runTimeStamp_ + ".txt"));
   SaveItem(results_->AverageFitness, directory / ("AvgFitness_" + runTimeStamp_ + ".txt"));
+}
+
+void TRunController::End() {
+  Require(TRunState::Paused, "End");
+  WriteRunFiles();
   WriteCheckpoint();
   results_.reset();
   ea_.reset();

@@ -40,6 +40,8 @@ public:
   // included; the result files are the same for every number. Takes effect at the next
   // generation.
   void SetJobs(int jobs);
+  // Other processes that evaluate besides the threads, or nullptr; outlives the run.
+  void SetRemoteTrials(TRemoteTrials* remote) { remote_ = remote; }
   // Replays a copy of the best robot and writes the four replay files; returns their folder.
   std::filesystem::path Inspect();
   // Replays the best robot after generation (the latest when below 0) as Inspect would have,
@@ -59,6 +61,9 @@ public:
   // checkpoint from now on and given back by Open.
   void SetPlan(std::string plan) { plan_ = std::move(plan); }
   const std::string& Plan() const { return plan_; }
+  // Writes the three run files as they stand, e.g. after every generation, so that nothing
+  // evaluated is lost when the process is ended from outside.
+  void WriteRunFiles();
 
   TRunState State() const { return state_; }
   const std::string& StatusText() const { return statusText_; }
@@ -102,6 +107,7 @@ private:
   bool pauseRequested_ = false;
   bool replayStopRequested_ = false;
   int jobs_ = 1;
+  TRemoteTrials* remote_ = nullptr;
   TRandomStreams randomStreams_ = TRandomStreams::Shared;
   std::uint32_t runSeed_ = 0;
   TRandom random_;

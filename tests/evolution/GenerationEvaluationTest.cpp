@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "evolution/Population.h"
+#include "simulation/Trial.h"
 
 namespace vantu {
 namespace {
@@ -33,6 +37,28 @@ struct TRecordedProgress : TEvaluationProgress {
   }
 };
 
+// Lanes that run their trials in this process, as another process would; from its trial
+// LostAt on, every lane is lost.
+struct TLocalLanes final : TRemoteTrials {
+  TLocalLanes(int lanes, const TTrialSetup& setup) : Count(lanes), Setup(setup) {}
+
+  int Count;
+  TTrialSetup Setup;
+  int LostAt = 0;
+  std::atomic<int> Trials = 0;
+
+  int Lanes() const override { return Count; }
+  std::optional<TRemoteTrialResult> Run(int, const TRobot& robot, TRandom start,
+                                        const std::atomic<bool>& cancelled) override {
+    if (++Trials == LostAt) throw std::runtime_error("lane lost");
+    TRemoteTrialResult result;
+    result.Robot = TRobot::CreateCopy(robot);
+    result.End = start;
+    if (!RunTrial(*result.Robot, Setup, result.End, [&] { return !cancelled; })) return {};
+    return result;
+  }
+};
+
 // The wanderer's trials depend on the draws of the trials before them.
 class GenerationEvaluationTest : public ::testing::Test {
 protected:
@@ -53,7 +79,7 @@ protected:
     std::vector<double> PopulationFitness;
   };
 
-  TResult Evaluate(TRandomStreams streams, int jobs) {
+  TResult Evaluate(TRandomStreams streams, int jobs, TRemoteTrials* remote = nullptr) {
     TRandom genomes(4711);
     TPopulation population;
     for (int i = 1; i <= size; ++i) {
@@ -62,7 +88,7 @@ protected:
       population.AddIndividual(*prototype_);
     }
     TResult result;
-    const TGenerationSetup setup{{*arena_, parameters_}, streams, 511541, 3, jobs};
+    const TGenerationSetup setup{{*arena_, parameters_}, streams, 511541, 3, jobs, remote};
     EvaluateGeneration(population, result.Random, setup, result.Progress);
     for (int i = 1; i <= size; ++i)
       result.PopulationFitness.push_back(population.GetIndividual(i).Fitness);
@@ -100,6 +126,48 @@ TEST_F(GenerationEvaluationTest, SharedStreamsGiveTheSerialResultsOnAnyNumberOfT
     EXPECT_EQ(parallel.PopulationFitness, serial.PopulationFitness);
     EXPECT_EQ(parallel.Random, serial.Random)
         << "the run's sequence goes on where one thread leaves it";
+  }
+}
+
+TEST_F(GenerationEvaluationTest, RemoteLanesGiveTheResultsOfOneThread) {
+  for (const TRandomStreams streams : {TRandomStreams::Shared, TRandomStreams::PerIndividual}) {
+    const TResult serial = Evaluate(streams, 1);
+    for (const auto& [jobs, lanes] : {std::pair{1, 1}, {1, 3}, {2, 2}}) {
+      SCOPED_TRACE(std::to_string(jobs) + " jobs, " + std::to_string(lanes) + " lanes");
+      TLocalLanes remote(lanes, {*arena_, parameters_});
+      const TResult spread = Evaluate(streams, jobs, &remote);
+      EXPECT_EQ(spread.Progress.Fitness, serial.Progress.Fitness);
+      EXPECT_EQ(spread.Progress.EndPoses, serial.Progress.EndPoses);
+      EXPECT_EQ(spread.Progress.TrialStarts, serial.Progress.TrialStarts);
+      EXPECT_EQ(spread.PopulationFitness, serial.PopulationFitness);
+      EXPECT_EQ(spread.Random, serial.Random);
+    }
+  }
+}
+
+TEST_F(GenerationEvaluationTest, ALostLaneEndsTheEvaluationWithItsError) {
+  TLocalLanes remote(2, {*arena_, parameters_});
+  remote.LostAt = 1;
+  // The calling thread's trial waits for the lanes, so that one of them is asked for a trial.
+  struct TWaitingForLanes : TEvaluationProgress {
+    const TLocalLanes* Lanes = nullptr;
+    void ServeEvents() override {
+      for (int wait = 0; Lanes->Trials == 0 && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+  } progress;
+  progress.Lanes = &remote;
+  TRandom random(1);
+  prototype_->Brain->BuildGenome(prototype_->Genome, 2, 3.0, random);
+  TPopulation population;
+  for (int i = 1; i <= size; ++i) population.AddIndividual(*prototype_);
+  const TGenerationSetup setup{{*arena_, parameters_}, TRandomStreams::Shared, 1, 1, 1, &remote};
+  try {
+    EvaluateGeneration(population, random, setup, progress);
+    FAIL() << "expected the lane's error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "lane lost");
   }
 }
 

@@ -1,0 +1,34 @@
+#include "mpi/MessageBytes.h"
+
+#include <cstdint>
+
+namespace vantu {
+
+void TMessageWriter::PutText(const std::string& text) {
+  Put<std::uint64_t>(text.size());
+  bytes_.insert(bytes_.end(), text.begin(), text.end());
+}
+
+std::string TMessageReader::GetText() {
+  const std::size_t size = GetCount(1);
+  const char* text = Take(size);
+  return {text, size};
+}
+
+std::size_t TMessageReader::GetCount(std::size_t minimumBytes) {
+  const auto count = Get<std::uint64_t>();
+  // A count the rest of the message cannot hold is a damaged message, not a huge allocation.
+  if (count > (bytes_.size() - position_) / minimumBytes) {
+    throw EMessageError("A message counts more items than it holds");
+  }
+  return static_cast<std::size_t>(count);
+}
+
+const char* TMessageReader::Take(std::size_t count) {
+  if (count > bytes_.size() - position_) throw EMessageError("A message ended early");
+  const char* start = bytes_.data() + position_;
+  position_ += count;
+  return start;
+}
+
+}  // namespace vantu

@@ -1,0 +1,89 @@
+#include "mpi/TrialMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mpi/MessageBytes.h"
+#include "agent/Robot.h"
+
+namespace vantu {
+namespace {
+
+// A robot with a genome and the sensor state a trial leaves, as a worker is sent it.
+class TrialMessagesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RegisterComponentClasses();
+    prototype_ = TRobot::Create();
+    prototype_->LoadFromFile(std::string(VANTU_TEST_DATA) + "/evolution/Wanderer.txt");
+    individual_ = TRobot::CreateCopy(*prototype_);
+    TRandom random(99);
+    individual_->Brain->BuildGenome(individual_->Genome, 3, 2.0, random);
+    individual_->Fitness = 12.75;
+    const TSensors& sensors = individual_->Body->Sensors;
+    ASSERT_GE(sensors.Count(), 1);
+    TSensor& sensor = *sensors.GetSensor(1);
+    for (int i = 1; i <= sensor.Readings.Rows(); ++i) sensor.Readings.Elements(i, 1) = 0.1 * i;
+    sensor.AbsoluteDirection.Elements(3) = -2.5;
+  }
+
+  std::unique_ptr<TRobot> prototype_;
+  std::unique_ptr<TRobot> individual_;
+};
+
+TEST_F(TrialMessagesTest, TheWorkersRobotIsTheIndividual) {
+  const std::vector<char> bytes = WriteRequest(7, TRandom(123), *individual_);
+  const TTrialRequest request = ReadRequest(bytes, *prototype_);
+  EXPECT_EQ(request.Number, 7u);
+  EXPECT_EQ(request.Start, TRandom(123));
+  // Written again, the robot gives the same bytes: genome and sensor state arrived whole.
+  EXPECT_EQ(WriteRequest(7, TRandom(123), *request.Robot), bytes);
+  EXPECT_EQ(request.Robot->Body->Sensors.GetSensor(1)->AbsoluteDirection.Elements(3), -2.5);
+}
+
+TEST_F(TrialMessagesTest, AnEvaluatedReplyIsTheIndividualWithTheTrialsFitnessAndState) {
+  auto evaluated = TRobot::CreateCopy(*individual_);
+  evaluated->ApplyGenome();  // as its trial began
+  evaluated->Fitness = 3.5;
+  evaluated->Body->Sensors.GetSensor(1)->Readings.Elements(1, 1) = 0.875;
+  const TTrialReply reply =
+      ReadReply(WriteReply(4, TTrialEnd::Evaluated, TRandom(55), "", *evaluated), *individual_);
+  EXPECT_EQ(reply.Number, 4u);
+  EXPECT_EQ(reply.RandomEnd, TRandom(55));
+  ASSERT_NE(reply.Robot, nullptr);
+  EXPECT_EQ(reply.Robot->Fitness, 3.5);
+  EXPECT_EQ(reply.Robot->Body->Sensors.GetSensor(1)->Readings.Elements(1, 1), 0.875);
+  EXPECT_EQ(reply.Robot->DescribeBrain(), evaluated->DescribeBrain()) << "genome applied";
+
+  const TTrialReply failed = ReadReply(
+      WriteReply(5, TTrialEnd::Failed, TRandom(56), "it broke", *evaluated), *individual_);
+  EXPECT_EQ(failed.Error, "it broke");
+  EXPECT_EQ(failed.Robot, nullptr);
+}
+
+TEST_F(TrialMessagesTest, CutOrForeignMessagesAreRefused) {
+  const std::vector<char> request = WriteRequest(1, TRandom(2), *individual_);
+  const std::vector<char> reply =
+      WriteReply(1, TTrialEnd::Evaluated, TRandom(2), "x", *individual_);
+  for (std::size_t length = 0; length < request.size(); ++length) {
+    const std::vector<char> cut(request.begin(), request.begin() + static_cast<long>(length));
+    EXPECT_THROW(ReadRequest(cut, *prototype_), EMessageError) << length << " bytes";
+  }
+  for (std::size_t length = 0; length < reply.size(); ++length) {
+    const std::vector<char> cut(reply.begin(), reply.begin() + static_cast<long>(length));
+    EXPECT_THROW(ReadReply(cut, *individual_), EMessageError) << length << " bytes";
+  }
+  std::vector<char> longer = request;
+  longer.push_back(0);
+  EXPECT_THROW(ReadRequest(longer, *prototype_), EMessageError);
+
+  auto sensorless = TRobot::CreateCopy(*prototype_);
+  sensorless->Body->Sensors = TSensors();
+  EXPECT_THROW(ReadRequest(request, *sensorless), EMessageError);
+}
+
+}  // namespace
+}  // namespace vantu
