@@ -1,39 +1,86 @@
 #include "arena/RayCaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
+#include "arena/RoughAngle.h"
 #include "foundations/Assertion.h"
 
 namespace vantu {
 
 TRayCaster::TRayCaster(const TSliceList& slices) : segments_(slices) {}
 
+namespace {
+
+// A ray this far from a rough bound lies on the same side of the exact bound, and a rough
+// interval this far from spanning pi is turned around as the exact one is: rough directions
+// lie within RoughAngleError of atan2's, and a turned bound adds a rounding of 2 pi.
+constexpr double BoundMargin = 20 * RoughAngleError;
+
+}  // namespace
+
 void TRayCaster::SetOrigin(double x0, double y0) {
+  x0_ = x0;
+  y0_ = y0;
   const auto& vertices = segments_.Vertices();
-  vertexAngles_.resize(vertices.size());
+  roughAngles_.resize(vertices.size());
+  exactAngles_.resize(vertices.size());
+  exactKnown_.assign(vertices.size(), 0);
   for (std::size_t v = 0; v < vertices.size(); ++v) {
-    vertexAngles_[v] = std::atan2(vertices[v].Y - y0, vertices[v].X - x0);
+    roughAngles_[v] = RoughAngle(vertices[v].Y - y0, vertices[v].X - x0);
   }
   const auto& segments = segments_.Segments();
-  sights_.resize(segments.size());
   offsetCrosses_.resize(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const TSegmentSet::TSegment& s = segments[i];
-    sights_[i] = SegmentSight(vertexAngles_[static_cast<std::size_t>(s.First)],
-                              vertexAngles_[static_cast<std::size_t>(s.Second)]);
     offsetCrosses_[i] = OffsetCross(x0, y0, s.X1, s.Y1, s.Fx, s.Fy);
   }
 }
 
-double TRayCaster::NearestHit(double angle) const {
-  Assert(sights_.size() == segments_.Segments().size());
+double TRayCaster::ExactAngle(int vertex) {
+  const auto v = static_cast<std::size_t>(vertex);
+  if (!exactKnown_[v]) {
+    const TSegmentSet::TVertex& corner = segments_.Vertices()[v];
+    exactAngles_[v] = std::atan2(corner.Y - y0_, corner.X - x0_);
+    exactKnown_[v] = 1;
+  }
+  return exactAngles_[v];
+}
+
+TSegmentSight TRayCaster::ExactSight(std::size_t segment) {
+  const TSegmentSet::TSegment& s = segments_.Segments()[segment];
+  return SegmentSight(ExactAngle(s.First), ExactAngle(s.Second));
+}
+
+std::optional<TSegmentSight> TRayCaster::RoughSight(std::size_t segment) const {
+  const TSegmentSet::TSegment& s = segments_.Segments()[segment];
+  const double a1 = roughAngles_[static_cast<std::size_t>(s.First)];
+  const double a2 = roughAngles_[static_cast<std::size_t>(s.Second)];
+  if (!(std::fabs(std::fabs(a1 - a2) - Pi) > BoundMargin)) return std::nullopt;
+  return SegmentSight(a1, a2);
+}
+
+bool TRayCaster::Sees(std::size_t segment, double angle) {
+  if (const std::optional<TSegmentSight> rough = RoughSight(segment)) {
+    const TSightInterval& interval = angle >= 0 ? rough->NonNegative : rough->Negative;
+    if (std::fabs(angle - interval.Lo) > BoundMargin &&
+        std::fabs(angle - interval.Hi) > BoundMargin) {
+      return vantu::Sees(*rough, angle);
+    }
+  }
+  return vantu::Sees(ExactSight(segment), angle);
+}
+
+double TRayCaster::NearestHit(double angle) {
+  Assert(offsetCrosses_.size() == segments_.Segments().size());
   const double sinAngle = std::sin(angle);
   const double cosAngle = std::cos(angle);
   double nearest = NoHitDistance;
   const auto& segments = segments_.Segments();
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    if (!Sees(sights_[i], angle)) continue;
+    if (!Sees(i, angle)) continue;
     nearest = std::min(nearest, DistanceAlongRay(offsetCrosses_[i], segments[i].Fx, segments[i].Fy,
                                                  sinAngle, cosAngle));
   }
@@ -96,21 +143,28 @@ void TRayCaster::OrderRays(std::span<const double> angles) {
             [angles](std::size_t a, std::size_t b) { return angles[a] < angles[b]; });
 }
 
+// A robot that has not turned since its last reading casts the very same fan again: its
+// order, sines and cosines are kept.
 void TRayCaster::PrepareFan(std::span<const double> angles) {
-  OrderRays(angles);
-  const std::size_t n = order_.size();
-  for (auto* column : {&fan_.Angle, &fan_.Sin, &fan_.Cos, &fan_.Nearest}) column->resize(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    const double angle = angles[order_[k]];
-    fan_.Angle[k] = angle;
-    fan_.Sin[k] = std::sin(angle);
-    fan_.Cos[k] = std::cos(angle);
-    fan_.Nearest[k] = NoHitDistance;
+  const bool sameFan = angles.size() == fanAngles_.size() &&
+                       std::memcmp(angles.data(), fanAngles_.data(), angles.size_bytes()) == 0;
+  if (!sameFan) {
+    fanAngles_.assign(angles.begin(), angles.end());
+    OrderRays(angles);
+    const std::size_t n = order_.size();
+    for (auto* column : {&fan_.Angle, &fan_.Sin, &fan_.Cos}) column->resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+      const double angle = angles[order_[k]];
+      fan_.Angle[k] = angle;
+      fan_.Sin[k] = std::sin(angle);
+      fan_.Cos[k] = std::cos(angle);
+    }
   }
+  fan_.Nearest.assign(order_.size(), NoHitDistance);
 }
 
-void TRayCaster::VisitRaysInside(const TSightInterval& interval, std::size_t segment,
-                                 std::size_t first, std::size_t last) {
+TRayCaster::TRaysInside TRayCaster::RaysInside(const TSightInterval& interval, std::size_t first,
+                                               std::size_t last) const {
   const double* angles = fan_.Angle.data();
   const double lo = interval.Lo;
   const double hi = interval.Hi;
@@ -118,9 +172,17 @@ void TRayCaster::VisitRaysInside(const TSightInterval& interval, std::size_t seg
       PartitionPointNear(angles, first, last, lo, [lo](double angle) { return !(lo < angle); });
   const std::size_t beyond =
       PartitionPointNear(angles, inside, last, hi, [hi](double angle) { return angle < hi; });
+  const auto clear = [&](std::size_t at, double bound) {
+    return (at == first || angles[at - 1] < bound - BoundMargin) &&
+           (at == last || angles[at] > bound + BoundMargin);
+  };
+  return {inside, beyond, clear(inside, lo) && clear(beyond, hi)};
+}
+
+void TRayCaster::VisitRays(std::size_t segment, const TRaysInside& rays) {
   const TSegmentSet::TSegment& s = segments_.Segments()[segment];
   const double offsetCross = offsetCrosses_[segment];
-  for (std::size_t k = inside; k < beyond; ++k) {
+  for (std::size_t k = rays.Inside; k < rays.Beyond; ++k) {
     fan_.Nearest[k] = std::min(fan_.Nearest[k],
                                DistanceAlongRay(offsetCross, s.Fx, s.Fy, fan_.Sin[k], fan_.Cos[k]));
   }
@@ -130,14 +192,22 @@ void TRayCaster::VisitRaysInside(const TSightInterval& interval, std::size_t seg
 // never replaces it: visiting the candidates segment by segment gives the same double as the
 // plain loop's order.
 void TRayCaster::NearestHits(std::span<const double> angles, std::span<double> distances) {
-  Assert(angles.size() == distances.size() && sights_.size() == segments_.Segments().size());
+  Assert(angles.size() == distances.size() &&
+         offsetCrosses_.size() == segments_.Segments().size());
   PrepareFan(angles);
-  const auto firstNonNegative = static_cast<std::size_t>(
+  const std::size_t n = fan_.Angle.size();
+  const auto split = static_cast<std::size_t>(
       std::partition_point(fan_.Angle.begin(), fan_.Angle.end(), [](double a) { return a < 0; }) -
       fan_.Angle.begin());
-  for (std::size_t i = 0; i < sights_.size(); ++i) {
-    VisitRaysInside(sights_[i].Negative, i, 0, firstNonNegative);
-    VisitRaysInside(sights_[i].NonNegative, i, firstNonNegative, fan_.Angle.size());
+  const auto raysSeeing = [&](const TSegmentSight& sight) {
+    return std::array{RaysInside(sight.Negative, 0, split), RaysInside(sight.NonNegative, split, n)};
+  };
+  for (std::size_t i = 0; i < offsetCrosses_.size(); ++i) {
+    const std::optional<TSegmentSight> rough = RoughSight(i);
+    std::array<TRaysInside, 2> rays;
+    if (rough) rays = raysSeeing(*rough);
+    if (!rough || !rays[0].Certain || !rays[1].Certain) rays = raysSeeing(ExactSight(i));
+    for (const TRaysInside& part : rays) VisitRays(i, part);
   }
   std::fill(distances.begin(), distances.end(), NoHitDistance);
   for (std::size_t k = 0; k < order_.size(); ++k) distances[order_[k]] = fan_.Nearest[k];

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cmath>
+
+#include "foundations/Geometry.h"
+
+namespace vantu {
+
+// RoughAngle(y, x) never lies farther than this from std::atan2(y, x). The polynomial's own
+// error is below 4.3e-7 over [0, 1]; the rounding of the few operations around it adds a few
+// ulps of pi.
+inline constexpr double RoughAngleError = 5e-7;
+
+// The direction of (x, y) as atan2 gives it, to within RoughAngleError, for a fraction of the
+// cost of atan2. Where x or y is zero or not finite, atan2's own value is returned: there the
+// signs of zeros and infinities decide the result, and they are rare.
+inline double RoughAngle(double y, double x) {
+  if (x == 0 || y == 0 || !std::isfinite(x) || !std::isfinite(y)) return std::atan2(y, x);
+  const double ax = std::fabs(x);
+  const double ay = std::fabs(y);
+  const bool steep = ay > ax;
+  const double t = steep ? ax / ay : ay / ax;
+  const double s = t * t;
+  // atan(t) / t as a polynomial in t^2, fitted over [0, 1] on Chebyshev nodes.
+  double p = 0.007648353926803392;
+  for (const double c : {-0.03636043085746011, 0.08312645300638827, -0.13447864058102987,
+                         0.19872040268218474, -0.333256780397244, 0.9999992255890978}) {
+    p = p * s + c;
+  }
+  double angle = t * p;
+  if (steep) angle = HalfPi - angle;
+  if (x < 0) angle = Pi - angle;
+  return y < 0 ? -angle : angle;
+}
+
+}  // namespace vantu
