@@ -108,20 +108,20 @@ void FindTurnedOrder(std::span<const double> angles, std::vector<std::size_t>& o
   }
 }
 
-// The partition point of the sorted angles from First to Last (not included) for a predicate
-// that holds for a front part of them, as std::partition_point finds it. A laser's rays are
-// evenly spaced: the place of X is guessed from their spread and walked to in a step or two.
+// The partition point of the sorted angles of a part of the fan for a predicate that holds for
+// a front part of them, as std::partition_point finds it. A laser's rays are evenly spaced:
+// the place of X is guessed from their spread and walked to in a step or two.
 template <typename TInFront>
-std::size_t PartitionPointNear(const double* angles, std::size_t first, std::size_t last, double x,
-                               TInFront inFront) {
+std::size_t PartitionPointNear(const double* angles, const TFanPart& part, std::size_t first,
+                               double x, TInFront inFront) {
+  const std::size_t last = part.Last;
   if (first == last) return first;
   // Against NaN the predicate holds for every angle or for none.
   if (std::isnan(x)) return inFront(angles[first]) ? last : first;
   std::size_t k = first;
-  const double spread = angles[last - 1] - angles[first];
-  const double guess = (x - angles[first]) / spread * static_cast<double>(last - 1 - first);
-  if (guess >= 0)
-    k = guess < static_cast<double>(last - first) ? first + static_cast<std::size_t>(guess) : last;
+  const double guess = static_cast<double>(part.First) + (x - angles[part.First]) * part.Scale;
+  if (guess >= static_cast<double>(first))
+    k = guess < static_cast<double>(last) ? static_cast<std::size_t>(guess) : last;
   while (k > first && !inFront(angles[k - 1])) --k;
   while (k < last && inFront(angles[k])) ++k;
   return k;
@@ -163,15 +163,26 @@ void TRayCaster::PrepareFan(std::span<const double> angles) {
   fan_.Nearest.assign(order_.size(), NoHitDistance);
 }
 
-TRayCaster::TRaysInside TRayCaster::RaysInside(const TSightInterval& interval, std::size_t first,
-                                               std::size_t last) const {
+TFanPart TRayCaster::FanPart(std::size_t first, std::size_t last) const {
+  const double spread = first == last ? 0.0 : fan_.Angle[last - 1] - fan_.Angle[first];
+  return {first, last, static_cast<double>(last - first) / spread};
+}
+
+// An interval that ends before the part's first ray or starts after its last, by more than
+// the margin, holds none of its rays for certain; most segments are seen outside a fan.
+TRayCaster::TRaysInside TRayCaster::RaysInside(const TSightInterval& interval,
+                                               const TFanPart& part) const {
   const double* angles = fan_.Angle.data();
+  const std::size_t first = part.First;
+  const std::size_t last = part.Last;
   const double lo = interval.Lo;
   const double hi = interval.Hi;
+  if (first == last || hi + BoundMargin < angles[first]) return {first, first, true};
+  if (lo - BoundMargin > angles[last - 1]) return {last, last, true};
   const std::size_t inside =
-      PartitionPointNear(angles, first, last, lo, [lo](double angle) { return !(lo < angle); });
+      PartitionPointNear(angles, part, first, lo, [lo](double angle) { return !(lo < angle); });
   const std::size_t beyond =
-      PartitionPointNear(angles, inside, last, hi, [hi](double angle) { return angle < hi; });
+      PartitionPointNear(angles, part, inside, hi, [hi](double angle) { return angle < hi; });
   const auto clear = [&](std::size_t at, double bound) {
     return (at == first || angles[at - 1] < bound - BoundMargin) &&
            (at == last || angles[at] > bound + BoundMargin);
@@ -199,8 +210,11 @@ void TRayCaster::NearestHits(std::span<const double> angles, std::span<double> d
   const auto split = static_cast<std::size_t>(
       std::partition_point(fan_.Angle.begin(), fan_.Angle.end(), [](double a) { return a < 0; }) -
       fan_.Angle.begin());
+  const TFanPart negative = FanPart(0, split);
+  const TFanPart nonNegative = FanPart(split, n);
   const auto raysSeeing = [&](const TSegmentSight& sight) {
-    return std::array{RaysInside(sight.Negative, 0, split), RaysInside(sight.NonNegative, split, n)};
+    return std::array{RaysInside(sight.Negative, negative),
+                      RaysInside(sight.NonNegative, nonNegative)};
   };
   for (std::size_t i = 0; i < offsetCrosses_.size(); ++i) {
     const std::optional<TSegmentSight> rough = RoughSight(i);

@@ -9,6 +9,14 @@
 
 namespace vantu {
 
+// A stretch of a fan's rays sorted by angle, from First to Last (not included), and how many
+// rays a radian of it holds.
+struct TFanPart {
+  std::size_t First;
+  std::size_t Last;
+  double Scale;
+};
+
 // Casts rays from one origin against a slice list and returns, for every ray, exactly the
 // double NearestHit returns. What depends only on the origin is computed once when it is
 // set: a rough direction of every vertex (however many segments share it) and the origin's
@@ -54,8 +62,8 @@ private:
   std::optional<TSegmentSight> RoughSight(std::size_t segment) const;
   // Whether the segment is a candidate for a ray of the angle, as the exact sight decides.
   bool Sees(std::size_t segment, double angle);
-  TRaysInside RaysInside(const TSightInterval& interval, std::size_t first,
-                         std::size_t last) const;
+  TFanPart FanPart(std::size_t first, std::size_t last) const;
+  TRaysInside RaysInside(const TSightInterval& interval, const TFanPart& part) const;
   // Takes the segment's distance into every ray of the sorted fan from Inside to Beyond.
   void VisitRays(std::size_t segment, const TRaysInside& rays);
 
