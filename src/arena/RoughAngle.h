@@ -22,11 +22,13 @@ inline double RoughAngle(double y, double x) {
   const double t = steep ? ax / ay : ay / ax;
   const double s = t * t;
   // atan(t) / t as a polynomial in t^2, fitted over [0, 1] on Chebyshev nodes.
-  double p = 0.007648353926803392;
-  for (const double c : {-0.03636043085746011, 0.08312645300638827, -0.13447864058102987,
-                         0.19872040268218474, -0.333256780397244, 0.9999992255890978}) {
-    p = p * s + c;
-  }
+  const double p =
+      0.9999992255890978 +
+      s * (-0.333256780397244 +
+           s * (0.19872040268218474 +
+                s * (-0.13447864058102987 +
+                     s * (0.08312645300638827 +
+                          s * (-0.03636043085746011 + s * 0.007648353926803392)))));
   double angle = t * p;
   if (steep) angle = HalfPi - angle;
   if (x < 0) angle = Pi - angle;

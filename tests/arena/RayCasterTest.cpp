@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "arena/RayCaster.h"
+#include "arena/RoughAngle.h"
 #include "arena/SegmentSet.h"
 #include "arena/Slices.h"
 #include "foundations/Geometry.h"
@@ -36,6 +37,9 @@ public:
   }
 
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+  std::size_t Index(std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+  }
 
   TGenerated Arena() {
     TGenerated arena;
@@ -59,8 +63,9 @@ public:
     return arena;
   }
 
-  // Directions worth a ray from (x0, y0): exactly through every end point, the special
-  // angles, and random ones.
+  // Directions worth a ray from (x0, y0): exactly through every end point, just beside it and
+  // about where the caster stops trusting rough directions, the special angles, and random
+  // ones.
   std::vector<double> Angles(const TGenerated& arena, double x0, double y0) {
     std::vector<double> angles = {
         0.0, -0.0, Pi, -Pi, HalfPi, -HalfPi, std::nextafter(Pi, 0.0), std::nextafter(-Pi, 0.0)};
@@ -69,6 +74,10 @@ public:
       angles.push_back(through);
       angles.push_back(std::nextafter(through, 4.0));
       angles.push_back(std::nextafter(through, -4.0));
+      for (const double aside : {1.0, 19.0, 20.0, 21.0}) {
+        const double off = aside * RoughAngleError * (Chance(0.5) ? 1 : -1);
+        angles.push_back(WrapAngle(through + off));
+      }
     }
     for (int i = 0; i < 16; ++i) {
       angles.push_back(std::uniform_real_distribution<double>(-Pi, Pi)(random_));
@@ -90,11 +99,17 @@ TEST(RayCasterTest, GivesThePlainLoopsDoublesOverGeneratedArenas) {
   for (int a = 0; a < 300; ++a) {
     const TGenerated arena = generate.Arena();
     TRayCaster caster(arena.Slices);
-    for (int o = 0; o < 8; ++o) {
-      const bool onCorner = o < 2;
+    for (int o = 0; o < 10; ++o) {
       const auto& corner = arena.Corners[static_cast<std::size_t>(o) % arena.Corners.size()];
-      const double x0 = onCorner ? corner.X : generate.Coordinate();
-      const double y0 = onCorner ? corner.Y : generate.Coordinate();
+      double x0 = o < 2 ? corner.X : generate.Coordinate();
+      double y0 = o < 2 ? corner.Y : generate.Coordinate();
+      if (o >= 8) {
+        // Beside the middle of a segment, where it is seen across almost exactly pi.
+        const auto& other = arena.Corners[static_cast<std::size_t>(o) % arena.Corners.size() ^ 1];
+        const double aside[] = {0.0, 1e-12, 1e-6, 1e-5, 3e-5};
+        x0 = (corner.X + other.X) / 2;
+        y0 = (corner.Y + other.Y) / 2 + aside[generate.Index(std::size(aside))];
+      }
       caster.SetOrigin(x0, y0);
       const std::vector<double> angles = generate.Angles(arena, x0, y0);
       std::vector<double> fan(angles.size());
