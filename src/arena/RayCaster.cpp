@@ -58,8 +58,10 @@ std::optional<TSegmentSight> TRayCaster::RoughSight(std::size_t segment) const {
   const TSegmentSet::TSegment& s = segments_.Segments()[segment];
   const double a1 = roughAngles_[static_cast<std::size_t>(s.First)];
   const double a2 = roughAngles_[static_cast<std::size_t>(s.Second)];
-  if (!(std::fabs(std::fabs(a1 - a2) - Pi) > BoundMargin)) return std::nullopt;
-  return SegmentSight(a1, a2);
+  const double lo = std::min(a1, a2);
+  const double hi = std::max(a1, a2);
+  if (!(std::fabs(hi - lo - Pi) > BoundMargin)) return std::nullopt;
+  return SightBetween(lo, hi, hi - lo > Pi);
 }
 
 bool TRayCaster::Sees(std::size_t segment, double angle) {

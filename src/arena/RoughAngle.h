@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundations/Geometry.h"
@@ -18,8 +19,7 @@ inline double RoughAngle(double y, double x) {
   if (x == 0 || y == 0 || !std::isfinite(x) || !std::isfinite(y)) return std::atan2(y, x);
   const double ax = std::fabs(x);
   const double ay = std::fabs(y);
-  const bool steep = ay > ax;
-  const double t = steep ? ax / ay : ay / ax;
+  const double t = std::min(ax, ay) / std::max(ax, ay);
   const double s = t * t;
   // atan(t) / t as a polynomial in t^2, fitted over [0, 1] on Chebyshev nodes.
   const double p =
@@ -29,10 +29,12 @@ inline double RoughAngle(double y, double x) {
                 s * (-0.13447864058102987 +
                      s * (0.08312645300638827 +
                           s * (-0.03636043085746011 + s * 0.007648353926803392)))));
-  double angle = t * p;
-  if (steep) angle = HalfPi - angle;
-  if (x < 0) angle = Pi - angle;
-  return y < 0 ? -angle : angle;
+  // The octant by table rather than by branches, which directions all round would mislead:
+  // steep and left of the y axis, in the four combinations.
+  static constexpr double offsets[] = {0.0, HalfPi, Pi, HalfPi};
+  static constexpr double factors[] = {1.0, -1.0, -1.0, 1.0};
+  const int octant = static_cast<int>(ay > ax) + 2 * static_cast<int>(x < 0);
+  return std::copysign(offsets[octant] + factors[octant] * (t * p), y);
 }
 
 }  // namespace vantu
