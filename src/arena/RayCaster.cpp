@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "arena/RoughAngle.h"
 #include "foundations/Assertion.h"
@@ -19,18 +20,22 @@ namespace {
 // lie within RoughAngleError of atan2's, and a turned bound adds a rounding of 2 pi.
 constexpr double BoundMargin = 20 * RoughAngleError;
 
+// An end point this much (as a cosine) farther behind the fan's mean direction than any ray is
+// apart from every ray by far more than atan2 and the rays' sines and cosines are rounded.
+constexpr double BehindMargin = 1e-4;
+
+// What no rough direction is: a vertex's is computed when a segment first needs it.
+constexpr double Unknown = std::numeric_limits<double>::quiet_NaN();
+
 }  // namespace
 
 void TRayCaster::SetOrigin(double x0, double y0) {
   x0_ = x0;
   y0_ = y0;
   const auto& vertices = segments_.Vertices();
-  roughAngles_.resize(vertices.size());
+  roughAngles_.assign(vertices.size(), Unknown);
   exactAngles_.resize(vertices.size());
   exactKnown_.assign(vertices.size(), 0);
-  for (std::size_t v = 0; v < vertices.size(); ++v) {
-    roughAngles_[v] = RoughAngle(vertices[v].Y - y0, vertices[v].X - x0);
-  }
   const auto& segments = segments_.Segments();
   offsetCrosses_.resize(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i) {
@@ -54,10 +59,20 @@ TSegmentSight TRayCaster::ExactSight(std::size_t segment) {
   return SegmentSight(ExactAngle(s.First), ExactAngle(s.Second));
 }
 
-std::optional<TSegmentSight> TRayCaster::RoughSight(std::size_t segment) const {
+// A vertex whose rough direction is NaN has it computed again at every look, to the same NaN.
+double TRayCaster::RoughAngleOf(int vertex) {
+  double& angle = roughAngles_[static_cast<std::size_t>(vertex)];
+  if (std::isnan(angle)) {
+    const TSegmentSet::TVertex& corner = segments_.Vertices()[static_cast<std::size_t>(vertex)];
+    angle = RoughAngle(corner.Y - y0_, corner.X - x0_);
+  }
+  return angle;
+}
+
+std::optional<TSegmentSight> TRayCaster::RoughSight(std::size_t segment) {
   const TSegmentSet::TSegment& s = segments_.Segments()[segment];
-  const double a1 = roughAngles_[static_cast<std::size_t>(s.First)];
-  const double a2 = roughAngles_[static_cast<std::size_t>(s.Second)];
+  const double a1 = RoughAngleOf(s.First);
+  const double a2 = RoughAngleOf(s.Second);
   const double lo = std::min(a1, a2);
   const double hi = std::max(a1, a2);
   if (!(std::fabs(hi - lo - Pi) > BoundMargin)) return std::nullopt;
@@ -161,8 +176,44 @@ void TRayCaster::PrepareFan(std::span<const double> angles) {
       fan_.Sin[k] = std::sin(angle);
       fan_.Cos[k] = std::cos(angle);
     }
+    FindFanFront();
   }
   fan_.Nearest.assign(order_.size(), NoHitDistance);
+}
+
+// The mean direction of the fan's rays and how far behind the line across it the widest ray
+// reaches (as a cosine, none when all lie in front). A fan that turns all the way round leaves
+// no vertex behind it.
+void TRayCaster::FindFanFront() {
+  front_ = {};
+  double sumX = 0.0;
+  double sumY = 0.0;
+  for (std::size_t k = 0; k < fan_.Angle.size(); ++k) {
+    sumX += fan_.Cos[k];
+    sumY += fan_.Sin[k];
+  }
+  const double length = std::hypot(sumX, sumY);
+  if (!(length > 0) || !std::isfinite(length)) return;
+  const double ux = sumX / length;
+  const double uy = sumY / length;
+  double reach = 0.0;
+  for (std::size_t k = 0; k < fan_.Angle.size(); ++k) {
+    reach = std::max(reach, -(fan_.Cos[k] * ux + fan_.Sin[k] * uy));
+  }
+  front_ = {ux, uy, reach + BehindMargin, true};
+}
+
+// Two end points behind the fan lie in a wedge (a half-plane when the fan turns less than
+// half way round) that holds no ray, and so does the segment between them; its interval spans
+// clearly less than pi, so no rounding turns it round either. The test takes |x| + |y| for
+// the vertex's distance, which is never less; distances too small for their products to keep
+// their precision are never behind.
+bool TRayCaster::BehindFan(int vertex) const {
+  const TSegmentSet::TVertex& corner = segments_.Vertices()[static_cast<std::size_t>(vertex)];
+  const double dx = corner.X - x0_;
+  const double dy = corner.Y - y0_;
+  const double size = std::fabs(dx) + std::fabs(dy);
+  return size > 1e-280 && dx * front_.Ux + dy * front_.Uy < -front_.Reach * size;
 }
 
 TFanPart TRayCaster::FanPart(std::size_t first, std::size_t last) const {
@@ -218,7 +269,9 @@ void TRayCaster::NearestHits(std::span<const double> angles, std::span<double> d
     return std::array{RaysInside(sight.Negative, negative),
                       RaysInside(sight.NonNegative, nonNegative)};
   };
+  const auto& segments = segments_.Segments();
   for (std::size_t i = 0; i < offsetCrosses_.size(); ++i) {
+    if (front_.Known && BehindFan(segments[i].First) && BehindFan(segments[i].Second)) continue;
     const std::optional<TSegmentSight> rough = RoughSight(i);
     std::array<TRaysInside, 2> rays;
     if (rough) rays = raysSeeing(*rough);

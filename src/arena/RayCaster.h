@@ -54,12 +54,25 @@ private:
     bool Certain;
   };
 
+  // The line across the fan's mean direction U: every ray lies in front of it or reaches
+  // behind it by less than Reach (a cosine), where Known.
+  struct TFanFront {
+    double Ux = 0.0;
+    double Uy = 0.0;
+    double Reach = 0.0;
+    bool Known = false;
+  };
+
   void OrderRays(std::span<const double> angles);
+  void FindFanFront();
+  // Whether the vertex lies so far behind the fan that no ray of it comes near.
+  bool BehindFan(int vertex) const;
+  double RoughAngleOf(int vertex);
   void PrepareFan(std::span<const double> angles);
   double ExactAngle(int vertex);
   TSegmentSight ExactSight(std::size_t segment);
   // The sight from the rough directions, or nothing when it might turn around the other way.
-  std::optional<TSegmentSight> RoughSight(std::size_t segment) const;
+  std::optional<TSegmentSight> RoughSight(std::size_t segment);
   // Whether the segment is a candidate for a ray of the angle, as the exact sight decides.
   bool Sees(std::size_t segment, double angle);
   TFanPart FanPart(std::size_t first, std::size_t last) const;
@@ -77,6 +90,7 @@ private:
   std::vector<double> fanAngles_;   // of the last fan, as given
   std::vector<std::size_t> order_;  // of the fan's rays by angle, those of angle NaN left out
   TSortedFan fan_;
+  TFanFront front_;
 };
 
 }  // namespace vantu
