@@ -206,14 +206,18 @@ void TRayCaster::FindFanFront() {
 // Two end points behind the fan lie in a wedge (a half-plane when the fan turns less than
 // half way round) that holds no ray, and so does the segment between them; its interval spans
 // clearly less than pi, so no rounding turns it round either. The test takes |x| + |y| for
-// the vertex's distance, which is never less; distances too small for their products to keep
+// a vertex's distance, which is never less; distances too small for their products to keep
 // their precision are never behind.
-bool TRayCaster::BehindFan(int vertex) const {
-  const TSegmentSet::TVertex& corner = segments_.Vertices()[static_cast<std::size_t>(vertex)];
-  const double dx = corner.X - x0_;
-  const double dy = corner.Y - y0_;
-  const double size = std::fabs(dx) + std::fabs(dy);
-  return size > 1e-280 && dx * front_.Ux + dy * front_.Uy < -front_.Reach * size;
+void TRayCaster::FindVerticesBehind() {
+  const auto& vertices = segments_.Vertices();
+  behind_.resize(vertices.size());
+  for (std::size_t v = 0; v < vertices.size(); ++v) {
+    const double dx = vertices[v].X - x0_;
+    const double dy = vertices[v].Y - y0_;
+    const double size = std::fabs(dx) + std::fabs(dy);
+    behind_[v] = front_.Known & (size > 1e-280) &
+                 (dx * front_.Ux + dy * front_.Uy < -front_.Reach * size);
+  }
 }
 
 TFanPart TRayCaster::FanPart(std::size_t first, std::size_t last) const {
@@ -259,6 +263,7 @@ void TRayCaster::NearestHits(std::span<const double> angles, std::span<double> d
   Assert(angles.size() == distances.size() &&
          offsetCrosses_.size() == segments_.Segments().size());
   PrepareFan(angles);
+  FindVerticesBehind();
   const std::size_t n = fan_.Angle.size();
   const auto split = static_cast<std::size_t>(
       std::partition_point(fan_.Angle.begin(), fan_.Angle.end(), [](double a) { return a < 0; }) -
@@ -271,7 +276,10 @@ void TRayCaster::NearestHits(std::span<const double> angles, std::span<double> d
   };
   const auto& segments = segments_.Segments();
   for (std::size_t i = 0; i < offsetCrosses_.size(); ++i) {
-    if (front_.Known && BehindFan(segments[i].First) && BehindFan(segments[i].Second)) continue;
+    if (behind_[static_cast<std::size_t>(segments[i].First)] &&
+        behind_[static_cast<std::size_t>(segments[i].Second)]) {
+      continue;
+    }
     const std::optional<TSegmentSight> rough = RoughSight(i);
     std::array<TRaysInside, 2> rays;
     if (rough) rays = raysSeeing(*rough);

@@ -65,8 +65,8 @@ private:
 
   void OrderRays(std::span<const double> angles);
   void FindFanFront();
-  // Whether the vertex lies so far behind the fan that no ray of it comes near.
-  bool BehindFan(int vertex) const;
+  // Marks the vertices that lie so far behind the fan that no ray of it comes near.
+  void FindVerticesBehind();
   double RoughAngleOf(int vertex);
   void PrepareFan(std::span<const double> angles);
   double ExactAngle(int vertex);
@@ -91,6 +91,7 @@ private:
   std::vector<std::size_t> order_;  // of the fan's rays by angle, those of angle NaN left out
   TSortedFan fan_;
   TFanFront front_;
+  std::vector<char> behind_;  // of every vertex, for the fan cast last
 };
 
 }  // namespace vantu
