@@ -176,31 +176,25 @@ void TRayCaster::PrepareFan(std::span<const double> angles) {
       fan_.Sin[k] = std::sin(angle);
       fan_.Cos[k] = std::cos(angle);
     }
-    FindFanFront();
+    FindFanFront(angles);
   }
   fan_.Nearest.assign(order_.size(), NoHitDistance);
 }
 
-// The mean direction of the fan's rays and how far behind the line across it the widest ray
-// reaches (as a cosine, none when all lie in front). A fan that turns all the way round leaves
-// no vertex behind it.
-void TRayCaster::FindFanFront() {
+// The direction of the fan's middle ray (a laser's heading) and how far behind the line across
+// it the widest ray reaches (as a cosine, none when all lie in front). A fan that turns all
+// the way round leaves no vertex behind it, nor does one whose middle ray has no direction.
+void TRayCaster::FindFanFront(std::span<const double> angles) {
   front_ = {};
-  double sumX = 0.0;
-  double sumY = 0.0;
-  for (std::size_t k = 0; k < fan_.Angle.size(); ++k) {
-    sumX += fan_.Cos[k];
-    sumY += fan_.Sin[k];
-  }
-  const double length = std::hypot(sumX, sumY);
-  if (!(length > 0) || !std::isfinite(length)) return;
-  const double ux = sumX / length;
-  const double uy = sumY / length;
+  if (angles.empty()) return;
+  const double middle = angles[angles.size() / 2];
+  const double ux = std::cos(middle);
+  const double uy = std::sin(middle);
   double reach = 0.0;
   for (std::size_t k = 0; k < fan_.Angle.size(); ++k) {
     reach = std::max(reach, -(fan_.Cos[k] * ux + fan_.Sin[k] * uy));
   }
-  front_ = {ux, uy, reach + BehindMargin, true};
+  if (std::isfinite(ux)) front_ = {ux, uy, reach + BehindMargin, true};
 }
 
 // Two end points behind the fan lie in a wedge (a half-plane when the fan turns less than
@@ -215,8 +209,8 @@ void TRayCaster::FindVerticesBehind() {
     const double dx = vertices[v].X - x0_;
     const double dy = vertices[v].Y - y0_;
     const double size = std::fabs(dx) + std::fabs(dy);
-    behind_[v] = front_.Known & (size > 1e-280) &
-                 (dx * front_.Ux + dy * front_.Uy < -front_.Reach * size);
+    behind_[v] =
+        front_.Known & (size > 1e-280) & (dx * front_.Ux + dy * front_.Uy < -front_.Reach * size);
   }
 }
 
@@ -260,8 +254,7 @@ void TRayCaster::VisitRays(std::size_t segment, const TRaysInside& rays) {
 // never replaces it: visiting the candidates segment by segment gives the same double as the
 // plain loop's order.
 void TRayCaster::NearestHits(std::span<const double> angles, std::span<double> distances) {
-  Assert(angles.size() == distances.size() &&
-         offsetCrosses_.size() == segments_.Segments().size());
+  Assert(angles.size() == distances.size() && offsetCrosses_.size() == segments_.Segments().size());
   PrepareFan(angles);
   FindVerticesBehind();
   const std::size_t n = fan_.Angle.size();

@@ -54,8 +54,8 @@ private:
     bool Certain;
   };
 
-  // The line across the fan's mean direction U: every ray lies in front of it or reaches
-  // behind it by less than Reach (a cosine), where Known.
+  // The line across the direction U of the fan's middle ray: every ray lies in front of it or
+  // reaches behind it by less than Reach (a cosine), where Known.
   struct TFanFront {
     double Ux = 0.0;
     double Uy = 0.0;
@@ -64,7 +64,7 @@ private:
   };
 
   void OrderRays(std::span<const double> angles);
-  void FindFanFront();
+  void FindFanFront(std::span<const double> angles);
   // Marks the vertices that lie so far behind the fan that no ray of it comes near.
   void FindVerticesBehind();
   double RoughAngleOf(int vertex);

@@ -156,8 +156,8 @@ double ScanMinimum(double result, const double* x, std::size_t n) {
   std::size_t i = 0;
   for (; i + 4 <= n; i += 4) {
     const double least = std::min(std::min(x[i], x[i + 1]), std::min(x[i + 2], x[i + 3]));
-    const bool numbers = (x[i] == x[i]) & (x[i + 1] == x[i + 1]) & (x[i + 2] == x[i + 2]) &
-                         (x[i + 3] == x[i + 3]);
+    const bool numbers =
+        (x[i] == x[i]) & (x[i + 1] == x[i + 1]) & (x[i + 2] == x[i + 2]) & (x[i + 3] == x[i + 3]);
     if (numbers) {
       if (!(least >= result)) result = least;
     } else {

@@ -162,7 +162,8 @@ TEST(RayCasterTest, SeesSegmentsAcrossTheEdgesOfAFan) {
   for (const double heading : {0.3, 2.9, -HalfPi}) {
     for (const double halfWidth : {1.0, HalfPi, 2.0}) {
       std::vector<double> angles;
-      for (int i = 0; i < 31; ++i) angles.push_back(WrapAngle(heading + halfWidth * (i / 15.0 - 1)));
+      for (int i = 0; i < 31; ++i)
+        angles.push_back(WrapAngle(heading + halfWidth * (i / 15.0 - 1)));
       for (const double aside : {1e-6, 1e-4, 1e-3, 1e-2}) {
         for (const double edge : {heading - halfWidth, heading + halfWidth}) {
           const double outward = edge < heading ? -1.0 : 1.0;

@@ -97,8 +97,8 @@ TEST(MatrixTest, MinIsTheOneByOneRuleBitForBit) {
     double expected = 0.0;
     for (int i = 1; i <= rows; ++i) {
       for (int j = 1; j <= columns; ++j) {
-        const double x = plain ? std::uniform_real_distribution<double>(-1, 1)(random)
-                               : pool[pick(random)];
+        const double x =
+            plain ? std::uniform_real_distribution<double>(-1, 1)(random) : pool[pick(random)];
         m.Elements(i, j) = x;
         if (i == 1 && j == 1) expected = x;
         if (!(x >= expected)) expected = x;
