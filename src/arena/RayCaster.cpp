@@ -24,16 +24,16 @@ constexpr double BoundMargin = 20 * RoughAngleError;
 // apart from every ray by far more than atan2 and the rays' sines and cosines are rounded.
 constexpr double BehindMargin = 1e-4;
 
-// What no rough direction is: a vertex's is computed when a segment first needs it.
-constexpr double Unknown = std::numeric_limits<double>::quiet_NaN();
-
 }  // namespace
 
 void TRayCaster::SetOrigin(double x0, double y0) {
   x0_ = x0;
   y0_ = y0;
   const auto& vertices = segments_.Vertices();
-  roughAngles_.assign(vertices.size(), Unknown);
+  roughAngles_.resize(vertices.size());
+  for (std::size_t v = 0; v < vertices.size(); ++v) {
+    roughAngles_[v] = RoughAngle(vertices[v].Y - y0, vertices[v].X - x0);
+  }
   exactAngles_.resize(vertices.size());
   exactKnown_.assign(vertices.size(), 0);
   const auto& segments = segments_.Segments();
@@ -59,20 +59,10 @@ TSegmentSight TRayCaster::ExactSight(std::size_t segment) {
   return SegmentSight(ExactAngle(s.First), ExactAngle(s.Second));
 }
 
-// A vertex whose rough direction is NaN has it computed again at every look, to the same NaN.
-double TRayCaster::RoughAngleOf(int vertex) {
-  double& angle = roughAngles_[static_cast<std::size_t>(vertex)];
-  if (std::isnan(angle)) {
-    const TSegmentSet::TVertex& corner = segments_.Vertices()[static_cast<std::size_t>(vertex)];
-    angle = RoughAngle(corner.Y - y0_, corner.X - x0_);
-  }
-  return angle;
-}
-
-std::optional<TSegmentSight> TRayCaster::RoughSight(std::size_t segment) {
+std::optional<TSegmentSight> TRayCaster::RoughSight(std::size_t segment) const {
   const TSegmentSet::TSegment& s = segments_.Segments()[segment];
-  const double a1 = RoughAngleOf(s.First);
-  const double a2 = RoughAngleOf(s.Second);
+  const double a1 = roughAngles_[static_cast<std::size_t>(s.First)];
+  const double a2 = roughAngles_[static_cast<std::size_t>(s.Second)];
   const double lo = std::min(a1, a2);
   const double hi = std::max(a1, a2);
   if (!(std::fabs(hi - lo - Pi) > BoundMargin)) return std::nullopt;

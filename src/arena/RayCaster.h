@@ -67,12 +67,11 @@ private:
   void FindFanFront(std::span<const double> angles);
   // Marks the vertices that lie so far behind the fan that no ray of it comes near.
   void FindVerticesBehind();
-  double RoughAngleOf(int vertex);
   void PrepareFan(std::span<const double> angles);
   double ExactAngle(int vertex);
   TSegmentSight ExactSight(std::size_t segment);
   // The sight from the rough directions, or nothing when it might turn around the other way.
-  std::optional<TSegmentSight> RoughSight(std::size_t segment);
+  std::optional<TSegmentSight> RoughSight(std::size_t segment) const;
   // Whether the segment is a candidate for a ray of the angle, as the exact sight decides.
   bool Sees(std::size_t segment, double angle);
   TFanPart FanPart(std::size_t first, std::size_t last) const;

@@ -21,13 +21,13 @@ inline double RoughAngle(double y, double x) {
   const double ay = std::fabs(y);
   const double t = std::min(ax, ay) / std::max(ax, ay);
   const double s = t * t;
-  // atan(t) / t as a polynomial in t^2, fitted over [0, 1] on Chebyshev nodes.
-  const double p = 0.9999992255890978 +
-                   s * (-0.333256780397244 +
-                        s * (0.19872040268218474 +
-                             s * (-0.13447864058102987 +
-                                  s * (0.08312645300638827 +
-                                       s * (-0.03636043085746011 + s * 0.007648353926803392)))));
+  // atan(t) / t as a polynomial in t^2, fitted over [0, 1] on Chebyshev nodes; its terms
+  // paired so that their products need not wait for each other.
+  const double s2 = s * s;
+  const double p =
+      (0.9999992255890978 + s * -0.333256780397244) +
+      s2 * ((0.19872040268218474 + s * -0.13447864058102987) +
+            s2 * ((0.08312645300638827 + s * -0.03636043085746011) + s2 * 0.007648353926803392));
   // The octant by table rather than by branches, which directions all round would mislead:
   // steep and left of the y axis, in the four combinations.
   static constexpr double offsets[] = {0.0, HalfPi, Pi, HalfPi};
