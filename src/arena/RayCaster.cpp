@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
-#include <limits>
+#include <cstdint>
 
 #include "arena/RoughAngle.h"
 #include "foundations/Assertion.h"
@@ -153,8 +153,10 @@ void TRayCaster::OrderRays(std::span<const double> angles) {
 // A robot that has not turned since its last reading casts the very same fan again: its
 // order, sines and cosines are kept.
 void TRayCaster::PrepareFan(std::span<const double> angles) {
-  const bool sameFan = angles.size() == fanAngles_.size() &&
-                       std::memcmp(angles.data(), fanAngles_.data(), angles.size_bytes()) == 0;
+  const bool sameFan = std::equal(
+      angles.begin(), angles.end(), fanAngles_.begin(), fanAngles_.end(), [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+      });
   if (!sameFan) {
     fanAngles_.assign(angles.begin(), angles.end());
     OrderRays(angles);
