@@ -16,6 +16,7 @@ class TBehaviorList;
 class TGenome;
 class THormones;
 class TMotors;
+class TMotorBehavior;
 class TObjectDefinition;
 class TRandom;
 class TSensor;
@@ -52,6 +53,8 @@ public:
   // The leaf's step of a trial; random is the trial's source for any decision it draws.
   virtual void Step(double timeStep, TRandom& random);
   virtual void Deactivate();
+  // The behavior as a motor behavior, if it is one; the brain asks its leaf at every step.
+  virtual const TMotorBehavior* AsMotorBehavior() const { return nullptr; }
 
   bool HasSubBehaviors() const;
   void SetLevel(int level) { Level = level; }
@@ -103,6 +106,7 @@ public:
   // The copy's outputs have the source's length and are 0.0.
   static std::unique_ptr<TMotorBehavior> CreateCopy(const TMotorBehavior& source);
   std::unique_ptr<TBehavior> Copy() const override;
+  const TMotorBehavior* AsMotorBehavior() const override { return this; }
 
   // Motor i gets MotorOutputs(i) as its control signal; outputs beyond the motors are unused.
   virtual void ApplyMotorOutputs(const TMotors& motors) const;
