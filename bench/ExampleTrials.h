@@ -5,7 +5,7 @@
 #include <string>
 
 #include "arena/Arena.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "simulation/Simulation.h"
 
 namespace vantu {

@@ -6,8 +6,8 @@
 #include "AllocationCounter.h"
 #include "brain/Polynomial.h"
 #include "evolution/EA.h"
-#include "evolution/LirraBrainGenes.h"
-#include "robot/Robot.h"
+#include "brain/LirraBrainGenes.h"
+#include "agent/Robot.h"
 #include "run/RunInitialization.h"
 #include "run/RunParameters.h"
 

@@ -10,6 +10,8 @@
 
 namespace vantu {
 
+class TMemberBinder;
+
 // Base of the nine arena object types. Members not read from a file keep their defaults.
 class TArenaObject {
 public:
@@ -40,6 +42,9 @@ public:
 
   // Appends the object's block in arena-file form.
   void WriteToStrings(std::vector<std::string>& Lines) const;
+
+  // Hands each of the type's own members to the binder, in the order of its table.
+  virtual void BindOwnMembers(TMemberBinder& Binder) = 0;
 
 protected:
   TArenaObject();

@@ -8,8 +8,29 @@
 
 namespace vantu {
 
-// The member lists of the arena object types are written once, as a walk over
-// (key, member) pairs; these two visitors give that walk its reading and its writing.
+// Each arena object type lists its own members once, in a table of (key, editor control,
+// member) rows; reading, writing and the object editor all walk that table.
+
+// One row of a type's member table, without the member itself.
+struct TMemberInfo {
+  const char* Key;      // as in arena files; nullptr for a member files do not hold
+  const char* Label;    // the editor's caption; nullptr for a check box beside its line's box
+  const char* Control;  // the editor control's name
+  int Line;             // the line of the type's editor tab, from 1; rows may share a line
+};
+
+// Receives each member of an object with its row, typed by the member's type.
+class TMemberBinder {
+public:
+  virtual ~TMemberBinder() = default;
+  virtual void Member(const TMemberInfo& Info, double& Value) = 0;
+  virtual void Member(const TMemberInfo& Info, std::int32_t& Value) = 0;
+  virtual void Member(const TMemberInfo& Info, bool& Value) = 0;
+  // Texture and wallpaper file names.
+  virtual void Member(const TMemberInfo& Info, std::string& Value) = 0;
+};
+
+// Reading and writing of single keys, for the members tables walk and for the common ones.
 
 // Reads the value of the one member whose key the line carries.
 class TMemberReader {

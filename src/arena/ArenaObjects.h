@@ -16,6 +16,7 @@ class TFloor : public TArenaObject {
 public:
   const char* TypeName() const override;
   void GenerateShapes() override;
+  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Length = 1.0;  // extent in x
   double Width = 1.0;   // extent in y
@@ -31,6 +32,7 @@ class TSlab : public TArenaObject {
 public:
   const char* TypeName() const override;
   void GenerateShapes() override;
+  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Length = 1.0;  // extent in x
   double Width = 1.0;   // extent in y
@@ -52,6 +54,7 @@ class TWall : public TArenaObject {
 public:
   const char* TypeName() const override;
   void GenerateShapes() override;
+  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Length = 1.0;
   double Thickness = 0.2;
@@ -73,6 +76,7 @@ class TCornerWall : public TArenaObject {
 public:
   const char* TypeName() const override;
   void GenerateShapes() override;
+  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double LengthPart1 = 2.0;
   double LengthPart2 = 1.0;
@@ -97,6 +101,7 @@ class TTeeWall : public TArenaObject {
 public:
   const char* TypeName() const override;
   void GenerateShapes() override;
+  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double LengthPart1 = 2.0;
   double LengthPart2 = 1.5;
@@ -122,6 +127,7 @@ class TDoorWay : public TArenaObject {
 public:
   const char* TypeName() const override;
   void GenerateShapes() override;
+  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Width = 0.9;
   double Thickness = 0.1;       // of the wall piece above the frame
@@ -146,6 +152,7 @@ class TBookShelf : public TArenaObject {
 public:
   const char* TypeName() const override;
   void GenerateShapes() override;
+  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Width = 1.2;  // along x
   double Depth = 0.3;  // along y
@@ -166,6 +173,7 @@ class TGridShelf : public TArenaObject {
 public:
   const char* TypeName() const override;
   void GenerateShapes() override;
+  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Length = 2.0;  // along x
   double Depth = 0.4;   // along y
@@ -183,6 +191,7 @@ class TIRBeacon : public TArenaObject {
 public:
   const char* TypeName() const override;
   void GenerateShapes() override;
+  void BindOwnMembers(TMemberBinder& Binder) override;
 
   std::int32_t BeaconID = 0;
   bool Active = true;  // not in the file; the beacon detector ignores inactive beacons

@@ -5,11 +5,11 @@
 #include "brain/BrainError.h"
 #include "brain/Hormones.h"
 #include "definitions/ObjectDefinition.h"
-#include "evolution/Genome.h"
-#include "evolution/LirraBrainGenes.h"
+#include "brain/Genome.h"
+#include "brain/LirraBrainGenes.h"
 #include "foundations/Assertion.h"
-#include "robot/Motors.h"
-#include "robot/Sensors.h"
+#include "hardware/Motors.h"
+#include "hardware/Sensors.h"
 
 namespace vantu {
 
@@ -60,6 +60,7 @@ void TBehavior::Link(const TSensors& sensors, const THormones& hormones) {
 void TBehavior::Activate() {
   ActivationTime = 0.0;
   Active = true;
+  setHormone(1.0);
 }
 
 void TBehavior::Step(double timeStep, TRandom&) { ActivationTime = ActivationTime + timeStep; }
@@ -67,6 +68,7 @@ void TBehavior::Step(double timeStep, TRandom&) { ActivationTime = ActivationTim
 void TBehavior::Deactivate() {
   Active = false;
   TotalActiveTime = TotalActiveTime + ActivationTime;
+  setHormone(0.0);
 }
 
 bool TBehavior::HasSubBehaviors() const { return SubBehaviors->Count() > 0; }
@@ -123,8 +125,9 @@ TSensor* TBehavior::InputSensor() const {
   return InputVariables->Count() >= 1 ? InputVariables->Item(1).LinkedSensor() : nullptr;
 }
 
-void TBehavior::SetHormoneOfStateVariable(int position, double level) const {
-  if (position > StateVariables->Count()) return;
+void TBehavior::setHormone(double level) const {
+  const int position = static_cast<int>(HormoneSlot());
+  if (position < 1 || position > StateVariables->Count()) return;
   if (THormone* hormone = StateVariables->Item(position).LinkedHormone()) hormone->Level = level;
 }
 

@@ -22,6 +22,10 @@ class TRandom;
 class TSensor;
 class TSensors;
 
+// The state variable at which a behavior that signals its activity finds its hormone: raised to
+// 1.0 when the behavior is activated and back to 0.0 when it is deactivated.
+enum class THormoneSlot { None = 0, Charging = 1, AvoidanceAndEnergy = 2 };
+
 // A node of the brain's behavior tree. Its utility is its polynomial at its state variables;
 // only the selected leaf is stepped.
 class TBehavior : public TDododozarObject {
@@ -49,9 +53,11 @@ public:
   virtual void LoadFromDefinition(const TObjectDefinition& definition);
   // State variables, input variables, then every sub-behavior.
   virtual void Link(const TSensors& sensors, const THormones& hormones);
+  // Also raises the behavior's hormone, when it has one.
   virtual void Activate();
   // The leaf's step of a trial; random is the trial's source for any decision it draws.
   virtual void Step(double timeStep, TRandom& random);
+  // Also lowers the behavior's hormone, when it has one.
   virtual void Deactivate();
   // The behavior as a motor behavior, if it is one; the brain asks its leaf at every step.
   virtual const TMotorBehavior* AsMotorBehavior() const { return nullptr; }
@@ -78,10 +84,12 @@ public:
 protected:
   // The sensor of input variable 1, or nullptr when there is none.
   TSensor* InputSensor() const;
-  // Sets the hormone read by state variable position; nothing when there is none.
-  void SetHormoneOfStateVariable(int position, double level) const;
+  virtual THormoneSlot HormoneSlot() const { return THormoneSlot::None; }
 
 private:
+  // Sets the hormone read at the behavior's slot; nothing when no linked hormone is there.
+  void setHormone(double level) const;
+
   TVector stateValues_;  // ComputeUtility's x1, x2, ..., kept to spare an allocation a step
 };
 

@@ -6,8 +6,8 @@
 
 #include "brain/BrainError.h"
 #include "definitions/ObjectDefinition.h"
-#include "robot/Motors.h"
-#include "robot/Sensors.h"
+#include "hardware/Motors.h"
+#include "hardware/Sensors.h"
 
 namespace vantu {
 

@@ -2,10 +2,6 @@
 
 namespace vantu {
 
-namespace {
-constexpr int hormonePosition = 2;
-}  // namespace
-
 TEnergyMaintenance::TEnergyMaintenance() { MotorOutputs = TVector(2); }
 
 std::unique_ptr<TEnergyMaintenance> TEnergyMaintenance::Create() {
@@ -18,15 +14,5 @@ std::unique_ptr<TEnergyMaintenance> TEnergyMaintenance::CreateCopy(
 }
 
 std::unique_ptr<TBehavior> TEnergyMaintenance::Copy() const { return CreateCopy(*this); }
-
-void TEnergyMaintenance::Activate() {
-  TMotorBehavior::Activate();
-  SetHormoneOfStateVariable(hormonePosition, 1.0);
-}
-
-void TEnergyMaintenance::Deactivate() {
-  TMotorBehavior::Deactivate();
-  SetHormoneOfStateVariable(hormonePosition, 0.0);
-}
 
 }  // namespace vantu

@@ -16,8 +16,9 @@ public:
   static std::unique_ptr<TEnergyMaintenance> CreateCopy(const TEnergyMaintenance& source);
   std::unique_ptr<TBehavior> Copy() const override;
 
-  void Activate() override;
-  void Deactivate() override;
+
+protected:
+  THormoneSlot HormoneSlot() const override { return THormoneSlot::AvoidanceAndEnergy; }
 };
 
 }  // namespace vantu

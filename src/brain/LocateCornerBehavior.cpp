@@ -1,7 +1,7 @@
 #include "brain/LocateCornerBehavior.h"
 
 #include "definitions/ObjectDefinition.h"
-#include "robot/IRDetector.h"
+#include "hardware/IRDetector.h"
 
 namespace vantu {
 

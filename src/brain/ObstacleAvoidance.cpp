@@ -1,13 +1,12 @@
 #include "brain/ObstacleAvoidance.h"
 
 #include "definitions/ObjectDefinition.h"
-#include "robot/Sensors.h"
+#include "hardware/Sensors.h"
 
 namespace vantu {
 
 namespace {
 constexpr double noObstacle = 10000000.0;
-constexpr int hormonePosition = 2;
 }  // namespace
 
 TObstacleAvoidance::TObstacleAvoidance() { MotorOutputs = TVector(2); }
@@ -32,11 +31,6 @@ void TObstacleAvoidance::LoadFromDefinition(const TObjectDefinition& definition)
   TurnMotorOutput = definition.GetReal("TurnMotorOutput");
 }
 
-void TObstacleAvoidance::Activate() {
-  TMotorBehavior::Activate();
-  SetHormoneOfStateVariable(hormonePosition, 1.0);
-}
-
 void TObstacleAvoidance::Step(double timeStep, TRandom&) {
   ActivationTime = ActivationTime + timeStep;
   const TSensor* sensor = InputSensor();
@@ -51,11 +45,6 @@ void TObstacleAvoidance::Step(double timeStep, TRandom&) {
   } else {
     SetOutputs(0.0, 0.0);
   }
-}
-
-void TObstacleAvoidance::Deactivate() {
-  TMotorBehavior::Deactivate();
-  SetHormoneOfStateVariable(hormonePosition, 0.0);
 }
 
 }  // namespace vantu

@@ -20,10 +20,11 @@ public:
   std::unique_ptr<TBehavior> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
-  void Activate() override;
   // Reads one row of readings; without it the outputs stay as they are.
   void Step(double timeStep, TRandom& random) override;
-  void Deactivate() override;
+
+protected:
+  THormoneSlot HormoneSlot() const override { return THormoneSlot::AvoidanceAndEnergy; }
 };
 
 }  // namespace vantu

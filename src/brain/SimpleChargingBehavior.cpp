@@ -1,14 +1,10 @@
 #include "brain/SimpleChargingBehavior.h"
 
 #include "definitions/ObjectDefinition.h"
-#include "robot/BatterySensor.h"
-#include "robot/EnergySource.h"
+#include "hardware/BatterySensor.h"
+#include "hardware/EnergySource.h"
 
 namespace vantu {
-
-namespace {
-constexpr int hormonePosition = 1;
-}  // namespace
 
 TSimpleChargingBehavior::TSimpleChargingBehavior() { MotorOutputs = TVector(2); }
 
@@ -44,20 +40,10 @@ void TSimpleChargingBehavior::Link(const TSensors& sensors, const THormones& hor
   }
 }
 
-void TSimpleChargingBehavior::Activate() {
-  TMotorBehavior::Activate();
-  SetHormoneOfStateVariable(hormonePosition, 1.0);
-}
-
 void TSimpleChargingBehavior::Step(double timeStep, TRandom&) {
   ActivationTime = ActivationTime + timeStep;
   SetOutputs(0.0, 0.0);
   if (Battery != nullptr) Battery->Charge(timeStep);
-}
-
-void TSimpleChargingBehavior::Deactivate() {
-  TMotorBehavior::Deactivate();
-  SetHormoneOfStateVariable(hormonePosition, 0.0);
 }
 
 }  // namespace vantu

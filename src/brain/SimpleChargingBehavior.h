@@ -24,9 +24,10 @@ public:
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Link(const TSensors& sensors, const THormones& hormones) override;
-  void Activate() override;
   void Step(double timeStep, TRandom& random) override;
-  void Deactivate() override;
+
+protected:
+  THormoneSlot HormoneSlot() const override { return THormoneSlot::Charging; }
 };
 
 }  // namespace vantu

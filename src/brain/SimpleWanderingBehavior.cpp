@@ -2,7 +2,7 @@
 
 #include "definitions/ObjectDefinition.h"
 #include "foundations/Random.h"
-#include "robot/Sensors.h"
+#include "hardware/Sensors.h"
 
 namespace vantu {
 

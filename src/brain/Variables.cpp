@@ -6,7 +6,7 @@
 #include "brain/Hormones.h"
 #include "definitions/ObjectDefinition.h"
 #include "definitions/TextConversion.h"
-#include "robot/Sensors.h"
+#include "hardware/Sensors.h"
 
 namespace vantu {
 

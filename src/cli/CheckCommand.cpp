@@ -8,7 +8,7 @@
 #include "cli/ArenaCommand.h"
 #include "cli/CommandErrors.h"
 #include "foundations/TextFormat.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 

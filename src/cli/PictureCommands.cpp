@@ -11,7 +11,7 @@
 #include "pictures/PictureFile.h"
 #include "pictures/RobotOutline.h"
 #include "pictures/TrajectoryMap.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "run/FitnessSummary.h"
 #include "run/ReplayRecord.h"
 

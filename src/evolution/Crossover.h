@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundations/Random.h"
-#include "robot/Agent.h"
+#include "agent/Agent.h"
 
 namespace vantu {
 

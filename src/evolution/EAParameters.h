@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "evolution/MutationParameters.h"
+#include "brain/MutationParameters.h"
 
 namespace vantu {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "evolution/Population.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 

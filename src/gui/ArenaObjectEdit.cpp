@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
+#include "arena/ArenaObjectMembers.h"
 #include "arena/ArenaObjects.h"
 #include "definitions/TextConversion.h"
 #include "foundations/TextFormat.h"
@@ -92,165 +92,55 @@ void BindCommon(TArenaObject& object, TControlBinder& binder) {
   binder.Boolean("chkVisible", object.Visible);
 }
 
-void BindFloor(TFloor& floor, TControlBinder& binder) {
-  binder.Real("edtFloorLength", floor.Length);
-  binder.Real("edtFloorWidth", floor.Width);
-  binder.Real("edtFloorTextureTileLength", floor.TileLength);
-  binder.Real("edtFloorTextureTileWidth", floor.TileWidth);
-}
-
-void BindSlab(TSlab& slab, TControlBinder& binder) {
-  binder.Real("edtSlabLength", slab.Length);
-  binder.Real("edtSlabWidth", slab.Width);
-  binder.Real("edtSlabTextureTileLength", slab.TileLength);
-  binder.Real("edtSlabTextureTileWidth", slab.TileWidth);
-  binder.FileName("edtSlabTopTexture", slab.TopTexture);
-  binder.FileName("edtSlabBottomTexture", slab.BottomTexture);
-  binder.FileName("edtSlabPosXTexture", slab.PosXTexture);
-  binder.FileName("edtSlabNegXTexture", slab.NegXTexture);
-  binder.FileName("edtSlabPosYTexture", slab.PosYTexture);
-  binder.FileName("edtSlabNegYTexture", slab.NegYTexture);
-}
-
-void BindWall(TWall& wall, TControlBinder& binder) {
-  binder.Real("edtWallLength", wall.Length);
-  binder.Real("edtWallThickness", wall.Thickness);
-  binder.Boolean("chkWallTransparent", wall.Transparent);
-  binder.FileName("edtWallWallpaperFront", wall.WallPaperFront);
-  binder.Boolean("chkWallHasWallpaperFront", wall.HasWallPaperFront);
-  binder.FileName("edtWallWallpaperBack", wall.WallPaperBack);
-  binder.Boolean("chkWallHasWallpaperBack", wall.HasWallPaperBack);
-  binder.Real("edtWallTextureTileLength", wall.TextureTileLength);
-  binder.Real("edtWallTextureTileHeight", wall.TextureTileHeight);
-}
-
-void BindCornerWall(TCornerWall& wall, TControlBinder& binder) {
-  binder.Real("edtCWLengthPart1", wall.LengthPart1);
-  binder.Real("edtCWLengthPart2", wall.LengthPart2);
-  binder.Real("edtCWThickness", wall.Thickness);
-  binder.Boolean("chkCWTransparent", wall.Transparent);
-  binder.FileName("edtCWWallpaperFront", wall.WallPaperFront);
-  binder.Boolean("chkCWHasWallpaperFront", wall.HasWallPaperFront);
-  binder.FileName("edtCWWallpaperBack", wall.WallPaperBack);
-  binder.Boolean("chkCWHasWallpaperBack", wall.HasWallPaperBack);
-  binder.Real("edtCWTextureTileLength", wall.TextureTileLength);
-  binder.Real("edtCWTextureTileHeight", wall.TextureTileHeight);
-}
-
-void BindTeeWall(TTeeWall& wall, TControlBinder& binder) {
-  binder.Real("edtTWLengthPart1", wall.LengthPart1);
-  binder.Real("edtTWLengthPart2", wall.LengthPart2);
-  binder.Real("edtTWLengthPart3", wall.LengthPart3);
-  binder.Real("edtTWThickness", wall.Thickness);
-  binder.Boolean("chkTWTransparent", wall.Transparent);
-  binder.FileName("edtTWWallpaperRoom1", wall.WallPaperRoom1);
-  binder.Boolean("chkTWHasWallpaperRoom1", wall.HasWallPaperRoom1);
-  binder.FileName("edtTWWallpaperRoom2", wall.WallPaperRoom2);
-  binder.Boolean("chkTWHasWallpaperRoom2", wall.HasWallPaperRoom2);
-  binder.FileName("edtTWWallpaperRoom3", wall.WallPaperRoom3);
-  binder.Boolean("chkTWHasWallpaperRoom3", wall.HasWallPaperRoom3);
-  binder.Real("edtTWTextureTileLength", wall.TextureTileLength);
-  binder.Real("edtTWTextureTileHeight", wall.TextureTileHeight);
-}
-
-void BindDoorWay(TDoorWay& door, TControlBinder& binder) {
-  binder.Real("edtDWWidth", door.Width);
-  binder.Real("edtDWThickness", door.Thickness);
-  binder.Real("edtDWOpeningHeight", door.OpeningHeight);
-  binder.Real("edtDWOuterEdgeWidth", door.OuterEdgeWidth);
-  binder.Real("edtDWOuterEdgeThickness", door.OuterEdgeThickness);
-  binder.FileName("edtDWWallpaperFront", door.WallPaperFront);
-  binder.Boolean("chkDWHasWallpaperFront", door.HasWallPaperFront);
-  binder.FileName("edtDWWallpaperBack", door.WallPaperBack);
-  binder.Boolean("chkDWHasWallpaperBack", door.HasWallPaperBack);
-  binder.Real("edtDWTextureTileLength", door.TextureTileLength);
-  binder.Real("edtDWTextureTileHeight", door.TextureTileHeight);
-  binder.Boolean("chkDWHasDoor", door.HasDoor);
-  binder.Real("edtDWDoorThickness", door.DoorThickness);
-}
-
-void BindBookShelf(TBookShelf& shelf, TControlBinder& binder) {
-  binder.Real("edtBSWidth", shelf.Width);
-  binder.Real("edtBSDepth", shelf.Depth);
-  binder.Integer("edtBSNumberOfShelves", shelf.NumberOfShelves);
-  binder.Boolean("chkBSHasSurfaces", shelf.HasSurfaces);
-  binder.Real("edtBSBarThickness", shelf.BarThickness);
-  binder.Boolean("chkBSHasBottomVerticalPlate", shelf.HasBottomVerticalPlate);
-  binder.Real("edtBSBottomVerticalPlateIndentation", shelf.BottomVerticalPlateIndentation);
-  binder.Real("edtBSBottomVerticalPlateHeight", shelf.BottomVerticalPlateHeight);
-  binder.Real("edtBSMaterialThickness", shelf.MaterialThickness);
-}
-
-void BindGridShelf(TGridShelf& shelf, TControlBinder& binder) {
-  binder.Real("edtGSLength", shelf.Length);
-  binder.Real("edtGSDepth", shelf.Depth);
-  binder.Real("edtGSMaterialThickness", shelf.MaterialThickness);
-  binder.Real("edtGSShelfThickness", shelf.ShelfThickness);
-  binder.Integer("edtGSNumberOfHorizontalCells", shelf.NumberOfHorizontalCells);
-  binder.Integer("edtGSNumberOfVerticalCells", shelf.NumberOfVerticalCells);
-}
-
-void BindIRBeacon(TIRBeacon& beacon, TControlBinder& binder) {
-  binder.Integer("edtIRBeaconID", beacon.BeaconID);
-  binder.Boolean("chkIRBeaconActive", beacon.Active);
-  binder.Real("edtIRBeaconRange", beacon.Range);
-  binder.Real("edtIRBeaconMinimumSignal", beacon.MinimumSignal);
-  binder.Real("edtIRBeaconMaximumSignal", beacon.MaximumSignal);
-}
-
-using TBinding = void (*)(TArenaObject&, TControlBinder&);
-
-// TypeName() names the object's class, so the cast is to the object's own type.
-template <class T, void (*Bind)(T&, TControlBinder&)>
-void BindAs(TArenaObject& object, TControlBinder& binder) {
-  Bind(static_cast<T&>(object), binder);
-}
-
-struct TTypeTab {
-  const char* TypeName;
-  const char* Sheet;
-  TBinding Bind;
-};
-
-constexpr TTypeTab TypeTabs[] = {
-    {"TFloor", "Floor", BindAs<TFloor, BindFloor>},
-    {"TSlab", "Slab", BindAs<TSlab, BindSlab>},
-    {"TWall", "Wall", BindAs<TWall, BindWall>},
-    {"TCornerWall", "CornerWall", BindAs<TCornerWall, BindCornerWall>},
-    {"TTeeWall", "TeeWall", BindAs<TTeeWall, BindTeeWall>},
-    {"TDoorWay", "DoorWay", BindAs<TDoorWay, BindDoorWay>},
-    {"TBookShelf", "BookShelf", BindAs<TBookShelf, BindBookShelf>},
-    {"TGridShelf", "GridShelf", BindAs<TGridShelf, BindGridShelf>},
-    {"TIRBeacon", "IRBeacon", BindAs<TIRBeacon, BindIRBeacon>},
-};
-
-const TTypeTab* TypeTabOf(const TArenaObject& object) {
-  for (const TTypeTab& tab : TypeTabs) {
-    if (std::string_view(object.TypeName()) == tab.TypeName) return &tab;
+// The type's own members reach the controls their table rows name.
+class TOwnMemberControls : public TMemberBinder {
+public:
+  explicit TOwnMemberControls(TControlBinder& controls) : controls_(controls) {}
+  void Member(const TMemberInfo& info, double& value) override {
+    controls_.Real(info.Control, value);
   }
-  return nullptr;
+  void Member(const TMemberInfo& info, std::int32_t& value) override {
+    controls_.Integer(info.Control, value);
+  }
+  void Member(const TMemberInfo& info, bool& value) override {
+    controls_.Boolean(info.Control, value);
+  }
+  void Member(const TMemberInfo& info, std::string& value) override {
+    controls_.FileName(info.Control, value);
+  }
+
+private:
+  TControlBinder& controls_;
+};
+
+void BindOwn(TArenaObject& object, TControlBinder& binder) {
+  TOwnMemberControls controls(binder);
+  object.BindOwnMembers(controls);
 }
+
+// The type's tab is named after its type without the leading T.
+QString TypeSheet(const TArenaObject& object) { return QString(object.TypeName()).mid(1); }
 
 // The dialog's tabs are shown and filled; on OK the common members and then the type's own
 // are read back.
-bool RunOwnEditor(TArenaObject& object, const TTypeTab* typeTab) {
+bool RunOwnEditor(TArenaObject& object, bool withTypeTab) {
   TArenaObjectEditor editor(QApplication::activeWindow());
   editor.HideAllTabs();
-  if (typeTab) editor.ShowTab(typeTab->Sheet);
+  withTypeTab = withTypeTab && editor.ShowTab(TypeSheet(object));
   EditCommonMembers(object, &editor);
   TControlFiller filler(editor);
-  if (typeTab) typeTab->Bind(object, filler);
+  if (withTypeTab) BindOwn(object, filler);
   if (editor.exec() != QDialog::Accepted) return false;
   TControlReader reader(editor);
   BindCommon(object, reader);
-  if (typeTab) typeTab->Bind(object, reader);
+  if (withTypeTab) BindOwn(object, reader);
   return true;
 }
 
 }  // namespace
 
 bool EditCommonMembers(TArenaObject& object, TArenaObjectEditor* editor) {
-  if (!editor) return RunOwnEditor(object, nullptr);
+  if (!editor) return RunOwnEditor(object, false);
   editor->ShowTab("ArenaObject");
   TControlFiller filler(*editor);
   BindCommon(object, filler);
@@ -258,12 +148,10 @@ bool EditCommonMembers(TArenaObject& object, TArenaObjectEditor* editor) {
 }
 
 bool EditArenaObject(TArenaObject& object, TArenaObjectEditor* editor) {
-  const TTypeTab* typeTab = TypeTabOf(object);
-  if (!editor) return RunOwnEditor(object, typeTab);
-  if (!typeTab) return EditCommonMembers(object, editor);
-  editor->ShowTab(typeTab->Sheet);
+  if (!editor) return RunOwnEditor(object, true);
+  if (!editor->ShowTab(TypeSheet(object))) return EditCommonMembers(object, editor);
   TControlFiller filler(*editor);
-  typeTab->Bind(object, filler);
+  BindOwn(object, filler);
   return false;
 }
 

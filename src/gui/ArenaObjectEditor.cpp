@@ -9,8 +9,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cstdint>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "arena/ArenaObjectMembers.h"
+#include "arena/ArenaObjects.h"
 
 namespace vantu {
 
@@ -19,6 +25,7 @@ namespace {
 // One line of a tab: a caption, up to three edit boxes side by side, then a check box or a
 // unit. A check box without edit boxes carries the caption itself; headings label the columns.
 struct TControlRow {
+  TControlRow() = default;
   TControlRow(const char* caption, std::vector<const char*> edits, const char* check = nullptr,
               const char* note = nullptr, std::vector<const char*> headings = {})
       : Caption(caption),
@@ -27,10 +34,10 @@ struct TControlRow {
         Note(note),
         Headings(std::move(headings)) {}
 
-  const char* Caption;
+  const char* Caption = "";
   std::vector<const char*> Edits;
-  const char* Check;
-  const char* Note;
+  const char* Check = nullptr;
+  const char* Note = nullptr;
   std::vector<const char*> Headings;
 };
 
@@ -45,9 +52,8 @@ TControlRow Headings(std::vector<const char*> headings) {
   return {"", {}, nullptr, nullptr, headings};
 }
 
-const std::vector<TSheet>& Sheets() {
-  static const std::vector<TSheet> sheets{
-      {"ArenaObject",
+TSheet CommonSheet() {
+  return {"ArenaObject",
        "Common",
        {{"Name", {"edtName"}},
         Headings({"X", "Y", "Z"}),
@@ -59,96 +65,54 @@ const std::vector<TSheet>& Sheets() {
         Headings({"R", "G", "B"}),
         {"Color", {"edtColorR", "edtColorG", "edtColorB"}, nullptr, "[0,255]"},
         {"Texture", {"edtTexture"}},
-        Check("Visible", "chkVisible")}},
-      {"Floor",
-       "Floor",
-       {{"Length (in X direction)", {"edtFloorLength"}},
-        {"Width (in Y direction)", {"edtFloorWidth"}},
-        {"Texture tile length", {"edtFloorTextureTileLength"}},
-        {"Texture tile width", {"edtFloorTextureTileWidth"}}}},
-      {"Slab",
-       "Slab",
-       {{"Length (in X direction)", {"edtSlabLength"}},
-        {"Width (in Y direction)", {"edtSlabWidth"}},
-        {"Texture tile length", {"edtSlabTextureTileLength"}},
-        {"Texture tile width", {"edtSlabTextureTileWidth"}},
-        {"Top texture", {"edtSlabTopTexture"}},
-        {"Bottom texture", {"edtSlabBottomTexture"}},
-        {"Pos. X texture", {"edtSlabPosXTexture"}},
-        {"Neg. X texture", {"edtSlabNegXTexture"}},
-        {"Pos. Y texture", {"edtSlabPosYTexture"}},
-        {"Neg. Y texture", {"edtSlabNegYTexture"}}}},
-      {"Wall",
-       "Wall",
-       {{"Length", {"edtWallLength"}},
-        {"Thickness", {"edtWallThickness"}},
-        Check("Transparent", "chkWallTransparent"),
-        {"Wallpaper (front)", {"edtWallWallpaperFront"}, "chkWallHasWallpaperFront"},
-        {"Wallpaper (back)", {"edtWallWallpaperBack"}, "chkWallHasWallpaperBack"},
-        {"Texture tile length", {"edtWallTextureTileLength"}},
-        {"Texture tile height", {"edtWallTextureTileHeight"}}}},
-      {"CornerWall",
-       "CornerWall",
-       {{"Length (part 1)", {"edtCWLengthPart1"}},
-        {"Length (part 2)", {"edtCWLengthPart2"}},
-        {"Thickness", {"edtCWThickness"}},
-        Check("Transparent", "chkCWTransparent"),
-        {"Wallpaper (front)", {"edtCWWallpaperFront"}, "chkCWHasWallpaperFront"},
-        {"Wallpaper (back)", {"edtCWWallpaperBack"}, "chkCWHasWallpaperBack"},
-        {"Texture tile length", {"edtCWTextureTileLength"}},
-        {"Texture tile height", {"edtCWTextureTileHeight"}}}},
-      {"TeeWall",
-       "TeeWall",
-       {{"Length (part 1)", {"edtTWLengthPart1"}},
-        {"Length (part 2)", {"edtTWLengthPart2"}},
-        {"Length (part 3)", {"edtTWLengthPart3"}},
-        {"Thickness", {"edtTWThickness"}},
-        Check("Transparent", "chkTWTransparent"),
-        {"Wallpaper (room 1)", {"edtTWWallpaperRoom1"}, "chkTWHasWallpaperRoom1"},
-        {"Wallpaper (room 2)", {"edtTWWallpaperRoom2"}, "chkTWHasWallpaperRoom2"},
-        {"Wallpaper (room 3)", {"edtTWWallpaperRoom3"}, "chkTWHasWallpaperRoom3"},
-        {"Texture tile length", {"edtTWTextureTileLength"}},
-        {"Texture tile height", {"edtTWTextureTileHeight"}}}},
-      {"DoorWay",
-       "DoorWay",
-       {{"Width", {"edtDWWidth"}},
-        {"Thickness", {"edtDWThickness"}},
-        {"Opening height", {"edtDWOpeningHeight"}},
-        {"Outer edge width", {"edtDWOuterEdgeWidth"}},
-        {"Outer edge thickness", {"edtDWOuterEdgeThickness"}},
-        {"Wallpaper (front)", {"edtDWWallpaperFront"}, "chkDWHasWallpaperFront"},
-        {"Wallpaper (back)", {"edtDWWallpaperBack"}, "chkDWHasWallpaperBack"},
-        {"Texture tile length", {"edtDWTextureTileLength"}},
-        {"Texture tile height", {"edtDWTextureTileHeight"}},
-        Check("Has door", "chkDWHasDoor"),
-        {"Door thickness", {"edtDWDoorThickness"}}}},
-      {"BookShelf",
-       "BookShelf",
-       {{"Width", {"edtBSWidth"}},
-        {"Depth", {"edtBSDepth"}},
-        {"Number of shelves", {"edtBSNumberOfShelves"}},
-        Check("Has side/back surfaces", "chkBSHasSurfaces"),
-        {"Bar thickness", {"edtBSBarThickness"}},
-        Check("Has bottom plate", "chkBSHasBottomVerticalPlate"),
-        {"Bottom plate indentation", {"edtBSBottomVerticalPlateIndentation"}},
-        {"Bottom plate height", {"edtBSBottomVerticalPlateHeight"}},
-        {"Material thickness", {"edtBSMaterialThickness"}}}},
-      {"GridShelf",
-       "GridShelf",
-       {{"Length", {"edtGSLength"}},
-        {"Depth", {"edtGSDepth"}},
-        {"Material thickness", {"edtGSMaterialThickness"}},
-        {"Shelf thickness", {"edtGSShelfThickness"}},
-        {"Number of horizontal cells", {"edtGSNumberOfHorizontalCells"}},
-        {"Number of vertical cells", {"edtGSNumberOfVerticalCells"}}}},
-      {"IRBeacon",
-       "IRBeacon",
-       {{"Beacon ID", {"edtIRBeaconID"}},
-        Check("Active", "chkIRBeaconActive"),
-        {"Range", {"edtIRBeaconRange"}},
-        {"Minimum signal value", {"edtIRBeaconMinimumSignal"}},
-        {"Maximum signal value", {"edtIRBeaconMaximumSignal"}}}},
-  };
+        Check("Visible", "chkVisible")}};
+}
+
+// A type's rows, collected from its member table: each line's boxes in table order, a check box
+// beside them or, alone on its line, carrying the caption.
+class TSheetRowCollector : public TMemberBinder {
+public:
+  void Member(const TMemberInfo& info, double&) override { addBox(info); }
+  void Member(const TMemberInfo& info, std::int32_t&) override { addBox(info); }
+  void Member(const TMemberInfo& info, std::string&) override { addBox(info); }
+  void Member(const TMemberInfo& info, bool&) override {
+    TControlRow& row = lines_[info.Line];
+    row.Check = info.Control;
+    if (info.Label) row.Caption = info.Label;
+  }
+
+  std::vector<TControlRow> Rows() const {
+    std::vector<TControlRow> rows;
+    for (const auto& [line, row] : lines_) rows.push_back(row);
+    return rows;
+  }
+
+private:
+  void addBox(const TMemberInfo& info) {
+    TControlRow& row = lines_[info.Line];
+    row.Caption = info.Label;
+    row.Edits.push_back(info.Control);
+  }
+
+  std::map<int, TControlRow> lines_;
+};
+
+// The type tabs in the dialog's order; each is named after its type without the leading T.
+constexpr const char* SheetTypes[] = {"TFloor",   "TSlab",      "TWall",      "TCornerWall", "TTeeWall",
+                                      "TDoorWay", "TBookShelf", "TGridShelf", "TIRBeacon"};
+
+TSheet TypeSheet(const char* typeName) {
+  TSheetRowCollector collector;
+  CreateArenaObject(typeName)->BindOwnMembers(collector);
+  return {typeName + 1, typeName + 1, collector.Rows()};
+}
+
+const std::vector<TSheet>& Sheets() {
+  static const std::vector<TSheet> sheets = [] {
+    std::vector<TSheet> all{CommonSheet()};
+    for (const char* type : SheetTypes) all.push_back(TypeSheet(type));
+    return all;
+  }();
   return sheets;
 }
 

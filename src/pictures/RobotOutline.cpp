@@ -1,8 +1,8 @@
 #include "pictures/RobotOutline.h"
 
-#include "robot/DifferentiallySteeredBody.h"
-#include "robot/LaserRangeFinder.h"
-#include "robot/Robot.h"
+#include "hardware/DifferentiallySteeredBody.h"
+#include "hardware/LaserRangeFinder.h"
+#include "agent/Robot.h"
 #include "simulation/RobotSimulation.h"
 
 namespace vantu {

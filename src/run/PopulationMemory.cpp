@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "evolution/Genome.h"
-#include "evolution/LirraBrainGenes.h"
+#include "brain/Genome.h"
+#include "brain/LirraBrainGenes.h"
 #include "foundations/TextFormat.h"
 #include "run/RunParameterChecks.h"
 

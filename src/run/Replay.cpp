@@ -4,7 +4,7 @@
 
 #include "definitions/TextConversion.h"
 #include "foundations/TextFormat.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "run/Results.h"
 #include "run/RunObserver.h"
 #include "simulation/Trial.h"

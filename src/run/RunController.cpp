@@ -5,7 +5,7 @@
 #include "arena/Arena.h"
 #include "evolution/EA.h"
 #include "foundations/TextFormat.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "run/Replay.h"
 #include "run/RunInitialization.h"
 #include "simulation/Trial.h"

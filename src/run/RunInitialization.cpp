@@ -2,7 +2,7 @@
 
 #include "arena/Arena.h"
 #include "evolution/EA.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "run/PopulationMemory.h"
 #include "run/RunParameterChecks.h"
 #include "run/RunParameters.h"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "foundations/Geometry.h"
-#include "robot/DifferentiallySteeredBody.h"
-#include "robot/IRSensor.h"
-#include "robot/LaserRangeFinder.h"
+#include "hardware/DifferentiallySteeredBody.h"
+#include "hardware/IRSensor.h"
+#include "hardware/LaserRangeFinder.h"
 
 namespace vantu {
 namespace {

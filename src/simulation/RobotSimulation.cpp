@@ -2,7 +2,7 @@
 
 #include "arena/Arena.h"
 #include "foundations/Assertion.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 

@@ -1,6 +1,6 @@
 #include "simulation/Trial.h"
 
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 

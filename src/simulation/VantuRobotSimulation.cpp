@@ -1,6 +1,6 @@
 #include "simulation/VantuRobotSimulation.h"
 
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -78,7 +79,8 @@ TEST(RectangularShapeTest, CornerIndexOutsideOneToFourIsAnAssertionFailure) {
           try {
             shape.GetPoint(index);
           } catch (const EAssertionFailed& failure) {
-            EXPECT_STREQ(failure.what(), "Assertion failure");
+            EXPECT_THAT(failure.what(), ::testing::MatchesRegex(
+                                           "Assertion failure: .*\\(arena/Shapes\\.cpp:[0-9]+\\)"));
             throw;
           }
         },

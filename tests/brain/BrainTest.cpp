@@ -8,12 +8,12 @@
 #include "BrainTestSupport.h"
 #include "brain/BrainError.h"
 #include "brain/TurnBehavior.h"
-#include "evolution/Genome.h"
-#include "evolution/LirraBrainGenes.h"
+#include "brain/Genome.h"
+#include "brain/LirraBrainGenes.h"
 #include "foundations/Random.h"
-#include "robot/DCMotor.h"
-#include "robot/Motors.h"
-#include "robot/Sensors.h"
+#include "hardware/DCMotor.h"
+#include "hardware/Motors.h"
+#include "hardware/Sensors.h"
 
 namespace vantu {
 namespace {

@@ -11,7 +11,8 @@
 #include "brain/Polynomial.h"
 #include "definitions/FileReader.h"
 #include "definitions/ObjectDefinition.h"
-#include "robot/Robot.h"
+#include "brain/BrainClasses.h"
+#include "hardware/HardwareClasses.h"
 
 namespace vantu::testing {
 
@@ -27,9 +28,19 @@ inline std::string WriteTestFile(const std::string& text, const std::string& suf
   return path;
 }
 
-// The first top-level block of a definition text; every component class is registered.
+// Every hardware and brain class, registered once.
+inline void RegisterHardwareAndBrainClasses() {
+  static const bool registered = [] {
+    RegisterRobotHardwareClasses();
+    RegisterBrainClasses();
+    return true;
+  }();
+  (void)registered;
+}
+
+// The first top-level block of a definition text; every hardware and brain class is registered.
 inline TObjectDefinition DefinitionFromText(const std::string& text) {
-  RegisterComponentClasses();
+  RegisterHardwareAndBrainClasses();
   TFileReader reader(WriteTestFile(text));
   return *reader.Definition(1);
 }

@@ -1,11 +1,11 @@
-#include "evolution/Genome.h"
+#include "brain/Genome.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "evolution/LirraBrainGenes.h"
-#include "evolution/MutationParameters.h"
+#include "brain/LirraBrainGenes.h"
+#include "brain/MutationParameters.h"
 #include "foundations/Assertion.h"
 #include "foundations/Random.h"
 

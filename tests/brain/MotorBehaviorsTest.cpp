@@ -13,10 +13,10 @@
 #include "brain/StraightLineNavigation.h"
 #include "brain/TurnBehavior.h"
 #include "foundations/Random.h"
-#include "robot/BatterySensor.h"
-#include "robot/EnergySource.h"
-#include "robot/IRDetector.h"
-#include "robot/Sensors.h"
+#include "hardware/BatterySensor.h"
+#include "hardware/EnergySource.h"
+#include "hardware/IRDetector.h"
+#include "hardware/Sensors.h"
 
 namespace vantu {
 namespace {

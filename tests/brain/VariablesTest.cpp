@@ -8,7 +8,7 @@
 #include "BrainTestSupport.h"
 #include "brain/BrainError.h"
 #include "brain/Hormones.h"
-#include "robot/Sensors.h"
+#include "hardware/Sensors.h"
 
 namespace vantu {
 namespace {

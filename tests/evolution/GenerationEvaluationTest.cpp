@@ -9,7 +9,7 @@
 
 #include "arena/Arena.h"
 #include "evolution/Population.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 namespace {

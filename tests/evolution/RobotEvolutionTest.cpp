@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "evolution/EA.h"
-#include "evolution/LirraBrainGenes.h"
+#include "brain/LirraBrainGenes.h"
 #include "foundations/Random.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "evolution/Genome.h"
+#include "brain/Genome.h"
 #include "evolution/Population.h"
 #include "foundations/Random.h"
-#include "robot/Agent.h"
+#include "agent/Agent.h"
 
 namespace vantu::testing {
 

@@ -13,7 +13,7 @@
 #include "arena/Arena.h"
 #include "brain/Behaviors.h"
 #include "foundations/Random.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "simulation/Trial.h"
 
 namespace vantu {

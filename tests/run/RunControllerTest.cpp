@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "RunTestSupport.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 
 namespace vantu {
 namespace {

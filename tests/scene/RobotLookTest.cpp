@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "foundations/Geometry.h"
-#include "robot/DifferentiallySteeredBody.h"
-#include "robot/IRSensor.h"
-#include "robot/LaserRangeFinder.h"
+#include "hardware/DifferentiallySteeredBody.h"
+#include "hardware/IRSensor.h"
+#include "hardware/LaserRangeFinder.h"
 #include "scene/RobotLook.h"
 
 namespace vantu {

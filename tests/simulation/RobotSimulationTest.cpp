@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TrialFixtures.h"
-#include "robot/DifferentiallySteeredBody.h"
+#include "hardware/DifferentiallySteeredBody.h"
 
 namespace vantu {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "arena/Arena.h"
 #include "foundations/Random.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "simulation/RobotSimulation.h"
 
 namespace vantu::testing {

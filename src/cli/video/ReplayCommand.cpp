@@ -8,7 +8,7 @@
 #include "cli/CommandErrors.h"
 #include "definitions/TextConversion.h"
 #include "gui/view/ReplayVideo.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "run/ReplayRecord.h"
 #include "run/ResultFileReader.h"
 

@@ -9,7 +9,7 @@
 #include "gui/view/ArenaNodes.h"
 #include "gui/view/RobotNodes.h"
 #include "gui/view/SceneNodes.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "scene/CameraSurroundings.h"
 #include "scene/RobotLook.h"
 #include "scene/SceneError.h"

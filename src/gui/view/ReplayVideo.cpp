@@ -4,7 +4,7 @@
 #include "gui/view/OffscreenContext.h"
 #include "gui/view/ReplayPacer.h"
 #include "gui/view/ReplayScene.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "run/ReplayRecord.h"
 #include "scene/ViewSettings.h"
 

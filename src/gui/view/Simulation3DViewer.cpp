@@ -6,7 +6,7 @@
 
 #include "foundations/WorkingDirectory.h"
 #include "gui/view/SceneNodes.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "scene/ViewSettings.h"
 
 namespace vantu {

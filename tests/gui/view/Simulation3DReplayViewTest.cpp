@@ -13,7 +13,7 @@
 #include "ViewTestScene.h"
 #include "arena/Arena.h"
 #include "gui/view/SceneNodes.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "run/RunController.h"
 #include "scene/SceneCoordinates.h"
 #include "support/TempDirectory.h"

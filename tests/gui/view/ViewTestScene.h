@@ -8,7 +8,7 @@
 #include <string>
 
 #include "arena/Arena.h"
-#include "robot/Robot.h"
+#include "agent/Robot.h"
 #include "scene/SceneMaterial.h"
 
 namespace vantu {

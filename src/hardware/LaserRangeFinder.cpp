@@ -1,0 +1,81 @@
+#include "hardware/LaserRangeFinder.h"
+
+#include <string>
+
+#include "arena/Arena.h"
+#include "arena/RayCaster.h"
+#include "arena/Slices.h"
+#include "definitions/ObjectDefinition.h"
+#include "foundations/Assertion.h"
+#include "foundations/Geometry.h"
+#include "hardware/HardwareError.h"
+
+namespace vantu {
+
+TLaserRangeFinder::TLaserRangeFinder() = default;
+
+TLaserRangeFinder::~TLaserRangeFinder() = default;
+
+TLaserRangeFinder::TLaserRangeFinder(const TLaserRangeFinder& source)
+    : TSensor(source),
+      MinimumRelativeAngle(source.MinimumRelativeAngle),
+      MaximumRelativeAngle(source.MaximumRelativeAngle),
+      SweepDirection(source.SweepDirection),
+      Range(source.Range),
+      RayAngles(source.RayAngles) {}
+
+std::unique_ptr<TLaserRangeFinder> TLaserRangeFinder::Create() {
+  return std::make_unique<TLaserRangeFinder>();
+}
+
+std::unique_ptr<TLaserRangeFinder> TLaserRangeFinder::CreateCopy(const TLaserRangeFinder& source) {
+  return std::make_unique<TLaserRangeFinder>(source);
+}
+
+std::unique_ptr<TSensor> TLaserRangeFinder::Copy() const { return CreateCopy(*this); }
+
+void TLaserRangeFinder::LoadFromDefinition(const TObjectDefinition& definition) {
+  LoadSensorKeys(definition);
+  MinimumRelativeAngle = definition.GetReal("MinimumRelativeAngle");
+  MaximumRelativeAngle = definition.GetReal("MaximumRelativeAngle");
+  SweepDirection = definition.GetInteger("SweepDirection");
+  Range = definition.GetReal("Range");
+  const int rays = definition.GetInteger("NumberOfRayAngles");
+  // The angular step divides the fan by the number of rays minus one.
+  if (rays < 2) {
+    throw ERobotHardwareError("Laser range finder " + definition.Name +
+                              " needs NumberOfRayAngles of at least 2, not " +
+                              std::to_string(rays));
+  }
+  ResizeReadings(1, rays);
+  RayAngles = TVector(rays);
+}
+
+void TLaserRangeFinder::Read(const TArena& arena) {
+  TSensor::Read(arena);
+  const int rays = NumberOfReadings();
+  Assert(RayAngles.Length() == rays && rays >= 2);
+  const double step = (MaximumRelativeAngle - MinimumRelativeAngle) / (rays - 1);
+  if (!Slices) Slices = arena.GetSlices(AbsolutePosition.Elements(3));
+  for (int i = 1; i <= rays; ++i) {
+    double angle;
+    if (SweepDirection > 0) {
+      angle = AbsoluteDirection.Elements(3) + MinimumRelativeAngle + (i - 1) * step;
+    } else {
+      angle = AbsoluteDirection.Elements(3) + MaximumRelativeAngle - (i - 1) * step;
+    }
+    RayAngles.Elements(i) = WrapAngle(angle);
+  }
+  if (!caster_) caster_ = std::make_unique<TRayCaster>(*Slices);
+  caster_->SetOrigin(AbsolutePosition.Elements(1), AbsolutePosition.Elements(2));
+  distances_.resize(static_cast<std::size_t>(rays));
+  caster_->NearestHits(RayAngles.Values(), distances_);
+  for (int i = 1; i <= rays; ++i) {
+    const double distance = distances_[static_cast<std::size_t>(i - 1)];
+    Readings.Elements(1, i) = distance < NoHitDistance ? distance / Range : -1.0;
+  }
+}
+
+void TLaserRangeFinder::Reset() { RayAngles.Zero(); }
+
+}  // namespace vantu
