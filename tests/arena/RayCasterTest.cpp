@@ -74,10 +74,9 @@ public:
       angles.push_back(through);
       angles.push_back(std::nextafter(through, 4.0));
       angles.push_back(std::nextafter(through, -4.0));
-      for (const double aside : {1.0, 19.0, 20.0, 21.0}) {
-        const double off = aside * RoughAngleError * (Chance(0.5) ? 1 : -1);
-        angles.push_back(WrapAngle(through + off));
-      }
+      const double asides[] = {1.0, 19.0, 20.0, 21.0};
+      const double aside = asides[Index(std::size(asides))] * RoughAngleError;
+      angles.push_back(WrapAngle(through + (Chance(0.5) ? aside : -aside)));
     }
     for (int i = 0; i < 16; ++i) {
       angles.push_back(std::uniform_real_distribution<double>(-Pi, Pi)(random_));

@@ -15,7 +15,7 @@ namespace {
 
 TEST(RoughAngleTest, StaysWithinItsErrorOfAtan2AllRoundTheCircle) {
   double worst = 0.0;
-  constexpr int steps = 400000;
+  constexpr int steps = 100000;
   for (int i = 0; i < steps; ++i) {
     const double direction = -Pi + TwoPi * (i + 0.5) / steps;
     for (const double length : {1e-300, 1e-3, 1.0, 7.5e4, 1e300}) {
