@@ -131,29 +131,8 @@ void TBehavior::setHormone(double level) const {
   if (THormone* hormone = StateVariables->Item(position).LinkedHormone()) hormone->Level = level;
 }
 
-std::unique_ptr<TCognitiveBehavior> TCognitiveBehavior::Create() {
-  return std::make_unique<TCognitiveBehavior>();
-}
-
-std::unique_ptr<TCognitiveBehavior> TCognitiveBehavior::CreateCopy(
-    const TCognitiveBehavior& source) {
-  return std::make_unique<TCognitiveBehavior>(source);
-}
-
-std::unique_ptr<TBehavior> TCognitiveBehavior::Copy() const { return CreateCopy(*this); }
-
 TMotorBehavior::TMotorBehavior(const TMotorBehavior& source)
-    : TBehavior(source), MotorOutputs(source.MotorOutputs.Length()) {}
-
-std::unique_ptr<TMotorBehavior> TMotorBehavior::Create() {
-  return std::make_unique<TMotorBehavior>();
-}
-
-std::unique_ptr<TMotorBehavior> TMotorBehavior::CreateCopy(const TMotorBehavior& source) {
-  return std::make_unique<TMotorBehavior>(source);
-}
-
-std::unique_ptr<TBehavior> TMotorBehavior::Copy() const { return CreateCopy(*this); }
+    : TCloneable(source), MotorOutputs(source.MotorOutputs.Length()) {}
 
 void TMotorBehavior::ApplyMotorOutputs(const TMotors& motors) const {
   for (int i = 1; i <= MotorOutputs.Length() && i <= motors.Count(); ++i) {

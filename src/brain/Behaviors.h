@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/Cloneable.h"
 #include "brain/Polynomial.h"
 #include "brain/Variables.h"
 #include "definitions/DododozarObjects.h"
@@ -42,11 +43,12 @@ public:
 
   TBehavior();
   ~TBehavior() override;
+  // Variables, polynomial, level, name and sub-behaviors; activation, times and utility are per
+  // trial and start inactive at 0.0, and the variables are linked again for the copy.
   TBehavior(const TBehavior& source);
   TBehavior& operator=(const TBehavior&) = delete;
 
   static std::unique_ptr<TBehavior> Create();
-  // Variables, polynomial, level, name and sub-behaviors; inactive, times 0.0, unlinked.
   static std::unique_ptr<TBehavior> CreateCopy(const TBehavior& source);
   virtual std::unique_ptr<TBehavior> Copy() const;
 
@@ -94,30 +96,25 @@ private:
 };
 
 // Chooses among its sub-behaviors; changes nothing else.
-class TCognitiveBehavior : public TBehavior {
+class TCognitiveBehavior : public TCloneable<TCognitiveBehavior, TBehavior> {
 public:
   TCognitiveBehavior() = default;
   TCognitiveBehavior(const TCognitiveBehavior& source) = default;
-  static std::unique_ptr<TCognitiveBehavior> Create();
-  static std::unique_ptr<TCognitiveBehavior> CreateCopy(const TCognitiveBehavior& source);
-  std::unique_ptr<TBehavior> Copy() const override;
 };
 
 // A behavior that drives the body's motors when it is the selected leaf.
-class TMotorBehavior : public TBehavior {
+class TMotorBehavior : public TCloneable<TMotorBehavior, TBehavior> {
 public:
   TVector MotorOutputs;  // element i for motor i of the body
 
   TMotorBehavior() = default;
+  // The outputs are per trial: the copy's have the source's length and are 0.0.
   TMotorBehavior(const TMotorBehavior& source);
-  static std::unique_ptr<TMotorBehavior> Create();
   // The copy's outputs have the source's length and are 0.0.
-  static std::unique_ptr<TMotorBehavior> CreateCopy(const TMotorBehavior& source);
-  std::unique_ptr<TBehavior> Copy() const override;
-  const TMotorBehavior* AsMotorBehavior() const override { return this; }
 
   // Motor i gets MotorOutputs(i) as its control signal; outputs beyond the motors are unused.
   virtual void ApplyMotorOutputs(const TMotors& motors) const;
+  const TMotorBehavior* AsMotorBehavior() const override { return this; }
 
 protected:
   void SetOutputs(double motor1, double motor2);

@@ -2,19 +2,17 @@
 
 #include <memory>
 
+#include "definitions/Cloneable.h"
 #include "brain/Behaviors.h"
 
 namespace vantu {
 
 // The parent of the energy behaviors; as a leaf it stops the robot. Sets the hormone of state
 // variable 2 while active.
-class TEnergyMaintenance : public TMotorBehavior {
+class TEnergyMaintenance : public TCloneable<TEnergyMaintenance, TMotorBehavior> {
 public:
   TEnergyMaintenance();
   TEnergyMaintenance(const TEnergyMaintenance& source) = default;
-  static std::unique_ptr<TEnergyMaintenance> Create();
-  static std::unique_ptr<TEnergyMaintenance> CreateCopy(const TEnergyMaintenance& source);
-  std::unique_ptr<TBehavior> Copy() const override;
 
 
 protected:

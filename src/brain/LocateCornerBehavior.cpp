@@ -8,21 +8,10 @@ namespace vantu {
 TLocateCornerBehavior::TLocateCornerBehavior() { MotorOutputs = TVector(2); }
 
 TLocateCornerBehavior::TLocateCornerBehavior(const TLocateCornerBehavior& source)
-    : TMotorBehavior(source),
+    : TCloneable(source),
       TurnMotorOutput(source.TurnMotorOutput),
       ApproachMotorOutput(source.ApproachMotorOutput),
       StopDistance(source.StopDistance) {}
-
-std::unique_ptr<TLocateCornerBehavior> TLocateCornerBehavior::Create() {
-  return std::make_unique<TLocateCornerBehavior>();
-}
-
-std::unique_ptr<TLocateCornerBehavior> TLocateCornerBehavior::CreateCopy(
-    const TLocateCornerBehavior& source) {
-  return std::make_unique<TLocateCornerBehavior>(source);
-}
-
-std::unique_ptr<TBehavior> TLocateCornerBehavior::Copy() const { return CreateCopy(*this); }
 
 void TLocateCornerBehavior::LoadFromDefinition(const TObjectDefinition& definition) {
   TMotorBehavior::LoadFromDefinition(definition);

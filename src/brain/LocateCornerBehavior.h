@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "definitions/Cloneable.h"
+#include "definitions/Link.h"
 #include "brain/Behaviors.h"
 
 namespace vantu {
@@ -9,19 +11,18 @@ namespace vantu {
 class TIRDetector;
 
 // Turns until its beacon detector sees a beacon, approaches it and stops within StopDistance.
-class TLocateCornerBehavior : public TMotorBehavior {
+class TLocateCornerBehavior : public TCloneable<TLocateCornerBehavior, TMotorBehavior> {
 public:
   double TurnMotorOutput = 0.0;
   double ApproachMotorOutput = 0.0;
   double StopDistance = 0.0;
   bool BeaconVisible = false;
-  TIRDetector* Detector = nullptr;  // not owned; found by Link
+  TLink<TIRDetector> Detector;  // found by Link
 
   TLocateCornerBehavior();
+  // Whether the beacon is in sight is per trial: a copy starts without it, so every evaluation
+  // of an individual starts fresh.
   TLocateCornerBehavior(const TLocateCornerBehavior& source);
-  static std::unique_ptr<TLocateCornerBehavior> Create();
-  static std::unique_ptr<TLocateCornerBehavior> CreateCopy(const TLocateCornerBehavior& source);
-  std::unique_ptr<TBehavior> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // The detector is the beacon detector of the first state variable that reads one.

@@ -11,20 +11,6 @@ constexpr double noObstacle = 10000000.0;
 
 TObstacleAvoidance::TObstacleAvoidance() { MotorOutputs = TVector(2); }
 
-TObstacleAvoidance::TObstacleAvoidance(const TObstacleAvoidance& source)
-    : TMotorBehavior(source), MinDist(source.MinDist), TurnMotorOutput(source.TurnMotorOutput) {}
-
-std::unique_ptr<TObstacleAvoidance> TObstacleAvoidance::Create() {
-  return std::make_unique<TObstacleAvoidance>();
-}
-
-std::unique_ptr<TObstacleAvoidance> TObstacleAvoidance::CreateCopy(
-    const TObstacleAvoidance& source) {
-  return std::make_unique<TObstacleAvoidance>(source);
-}
-
-std::unique_ptr<TBehavior> TObstacleAvoidance::Copy() const { return CreateCopy(*this); }
-
 void TObstacleAvoidance::LoadFromDefinition(const TObjectDefinition& definition) {
   TMotorBehavior::LoadFromDefinition(definition);
   MinDist = definition.GetReal("MinDist");

@@ -2,22 +2,19 @@
 
 #include <memory>
 
+#include "definitions/Cloneable.h"
 #include "brain/Behaviors.h"
 
 namespace vantu {
 
 // Turns on the spot, always the same way, while the nearest reading of its input sensor is
 // closer than MinDist; stops otherwise. Sets the hormone of state variable 2 while active.
-class TObstacleAvoidance : public TMotorBehavior {
+class TObstacleAvoidance : public TCloneable<TObstacleAvoidance, TMotorBehavior> {
 public:
   double MinDist = 0.0;
   double TurnMotorOutput = 0.0;
 
   TObstacleAvoidance();
-  TObstacleAvoidance(const TObstacleAvoidance& source);
-  static std::unique_ptr<TObstacleAvoidance> Create();
-  static std::unique_ptr<TObstacleAvoidance> CreateCopy(const TObstacleAvoidance& source);
-  std::unique_ptr<TBehavior> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // Reads one row of readings; without it the outputs stay as they are.

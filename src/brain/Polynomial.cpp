@@ -155,17 +155,6 @@ std::size_t TPolynomialTermList::StorageBytes() const {
 
 TPolynomial::TPolynomial() { ComponentKind = ckPolynomial; }
 
-TPolynomial::TPolynomial(const TPolynomial& source)
-    : TMathematicalFunction(source), Text(source.Text), Terms(source.Terms) {}
-
-std::unique_ptr<TPolynomial> TPolynomial::Create() { return std::make_unique<TPolynomial>(); }
-
-std::unique_ptr<TPolynomial> TPolynomial::CreateCopy(const TPolynomial& source) {
-  return std::make_unique<TPolynomial>(source);
-}
-
-std::unique_ptr<TMathematicalFunction> TPolynomial::Copy() const { return CreateCopy(*this); }
-
 std::unique_ptr<TPolynomial> TPolynomial::CreateRandom(int numberOfVariables, int degree,
                                                        double coefficientRange, TRandom& random) {
   auto polynomial = Create();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/Cloneable.h"
 #include "brain/MathematicalFunctions.h"
 #include "definitions/DododozarObjects.h"
 #include "foundations/Matrices.h"
@@ -79,16 +80,13 @@ private:
 };
 
 // A utility function: a polynomial over a behavior's state variables.
-class TPolynomial : public TMathematicalFunction {
+class TPolynomial : public TCloneable<TPolynomial, TMathematicalFunction> {
 public:
   std::string Text;  // the last rendering by ToText
   TPolynomialTermList Terms;
 
   TPolynomial();
-  TPolynomial(const TPolynomial& source);
 
-  static std::unique_ptr<TPolynomial> Create();
-  static std::unique_ptr<TPolynomial> CreateCopy(const TPolynomial& source);
   // Every product of 1 to degree variables, lexicographically by degree, then the constant;
   // coefficients drawn from random in that order, in [-range, range) and the constant in
   // [0, 1).
@@ -96,7 +94,6 @@ public:
                                                    double coefficientRange, TRandom& random);
   // The number of terms CreateRandom makes; counting stops once it exceeds limit.
   static std::int64_t RandomTermCount(int numberOfVariables, int degree, std::int64_t limit);
-  std::unique_ptr<TMathematicalFunction> Copy() const override;
 
   double Evaluate(const TVector& values) const override;
   // Appends one term per nested block; read terms are used as written, unnormalized.

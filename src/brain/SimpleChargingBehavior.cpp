@@ -8,20 +8,6 @@ namespace vantu {
 
 TSimpleChargingBehavior::TSimpleChargingBehavior() { MotorOutputs = TVector(2); }
 
-TSimpleChargingBehavior::TSimpleChargingBehavior(const TSimpleChargingBehavior& source)
-    : TMotorBehavior(source), CorrespondingBatteryName(source.CorrespondingBatteryName) {}
-
-std::unique_ptr<TSimpleChargingBehavior> TSimpleChargingBehavior::Create() {
-  return std::make_unique<TSimpleChargingBehavior>();
-}
-
-std::unique_ptr<TSimpleChargingBehavior> TSimpleChargingBehavior::CreateCopy(
-    const TSimpleChargingBehavior& source) {
-  return std::make_unique<TSimpleChargingBehavior>(source);
-}
-
-std::unique_ptr<TBehavior> TSimpleChargingBehavior::Copy() const { return CreateCopy(*this); }
-
 void TSimpleChargingBehavior::LoadFromDefinition(const TObjectDefinition& definition) {
   TMotorBehavior::LoadFromDefinition(definition);
   CorrespondingBatteryName = definition.GetString("CorrespondingBatteryName");

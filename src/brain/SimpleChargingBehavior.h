@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "definitions/Cloneable.h"
+#include "definitions/Link.h"
 #include "brain/Behaviors.h"
 
 namespace vantu {
@@ -11,16 +13,12 @@ class TEnergySource;
 
 // Stops the robot and charges the battery measured by the battery sensor of the same
 // CorrespondingBatteryName. Sets the hormone of state variable 1 while active.
-class TSimpleChargingBehavior : public TMotorBehavior {
+class TSimpleChargingBehavior : public TCloneable<TSimpleChargingBehavior, TMotorBehavior> {
 public:
   std::string CorrespondingBatteryName;
-  TEnergySource* Battery = nullptr;  // not owned; found by Link
+  TLink<TEnergySource> Battery;  // found by Link
 
   TSimpleChargingBehavior();
-  TSimpleChargingBehavior(const TSimpleChargingBehavior& source);
-  static std::unique_ptr<TSimpleChargingBehavior> Create();
-  static std::unique_ptr<TSimpleChargingBehavior> CreateCopy(const TSimpleChargingBehavior& source);
-  std::unique_ptr<TBehavior> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Link(const TSensors& sensors, const THormones& hormones) override;

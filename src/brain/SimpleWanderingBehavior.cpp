@@ -9,22 +9,11 @@ namespace vantu {
 TSimpleWanderingBehavior::TSimpleWanderingBehavior() { MotorOutputs = TVector(2); }
 
 TSimpleWanderingBehavior::TSimpleWanderingBehavior(const TSimpleWanderingBehavior& source)
-    : TMotorBehavior(source),
+    : TCloneable(source),
       MinDist(source.MinDist),
       NavDist(source.NavDist),
       TurnMotorOutput(source.TurnMotorOutput),
       NavigationMotorOutput(source.NavigationMotorOutput) {}
-
-std::unique_ptr<TSimpleWanderingBehavior> TSimpleWanderingBehavior::Create() {
-  return std::make_unique<TSimpleWanderingBehavior>();
-}
-
-std::unique_ptr<TSimpleWanderingBehavior> TSimpleWanderingBehavior::CreateCopy(
-    const TSimpleWanderingBehavior& source) {
-  return std::make_unique<TSimpleWanderingBehavior>(source);
-}
-
-std::unique_ptr<TBehavior> TSimpleWanderingBehavior::Copy() const { return CreateCopy(*this); }
 
 void TSimpleWanderingBehavior::LoadFromDefinition(const TObjectDefinition& definition) {
   TMotorBehavior::LoadFromDefinition(definition);

@@ -2,13 +2,14 @@
 
 #include <memory>
 
+#include "definitions/Cloneable.h"
 #include "brain/Behaviors.h"
 
 namespace vantu {
 
 // Drives straight and, when the middle reading of its input sensor comes closer than MinDist,
 // turns in a randomly drawn direction until the reading exceeds NavDist again.
-class TSimpleWanderingBehavior : public TMotorBehavior {
+class TSimpleWanderingBehavior : public TCloneable<TSimpleWanderingBehavior, TMotorBehavior> {
 public:
   double MinDist = 0.0;
   double NavDist = 0.0;
@@ -18,11 +19,8 @@ public:
   bool Turning = false;
 
   TSimpleWanderingBehavior();
+  // The last reading and the turning state are per trial: a copy starts going straight.
   TSimpleWanderingBehavior(const TSimpleWanderingBehavior& source);
-  static std::unique_ptr<TSimpleWanderingBehavior> Create();
-  static std::unique_ptr<TSimpleWanderingBehavior> CreateCopy(
-      const TSimpleWanderingBehavior& source);
-  std::unique_ptr<TBehavior> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // Without a middle reading the outputs stay as they are.

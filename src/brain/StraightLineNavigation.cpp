@@ -10,20 +10,6 @@ constexpr double uncountedStart = 0.2;
 
 TStraightLineNavigation::TStraightLineNavigation() { MotorOutputs = TVector(2); }
 
-TStraightLineNavigation::TStraightLineNavigation(const TStraightLineNavigation& source)
-    : TMotorBehavior(source), NavigationMotorOutput(source.NavigationMotorOutput) {}
-
-std::unique_ptr<TStraightLineNavigation> TStraightLineNavigation::Create() {
-  return std::make_unique<TStraightLineNavigation>();
-}
-
-std::unique_ptr<TStraightLineNavigation> TStraightLineNavigation::CreateCopy(
-    const TStraightLineNavigation& source) {
-  return std::make_unique<TStraightLineNavigation>(source);
-}
-
-std::unique_ptr<TBehavior> TStraightLineNavigation::Copy() const { return CreateCopy(*this); }
-
 void TStraightLineNavigation::LoadFromDefinition(const TObjectDefinition& definition) {
   TMotorBehavior::LoadFromDefinition(definition);
   NavigationMotorOutput = definition.GetReal("NavigationMotorOutput");

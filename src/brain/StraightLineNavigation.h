@@ -2,20 +2,17 @@
 
 #include <memory>
 
+#include "definitions/Cloneable.h"
 #include "brain/Behaviors.h"
 
 namespace vantu {
 
 // Drives straight ahead. Of each activation only the time beyond its first 0.2 counts.
-class TStraightLineNavigation : public TMotorBehavior {
+class TStraightLineNavigation : public TCloneable<TStraightLineNavigation, TMotorBehavior> {
 public:
   double NavigationMotorOutput = 0.0;
 
   TStraightLineNavigation();
-  TStraightLineNavigation(const TStraightLineNavigation& source);
-  static std::unique_ptr<TStraightLineNavigation> Create();
-  static std::unique_ptr<TStraightLineNavigation> CreateCopy(const TStraightLineNavigation& source);
-  std::unique_ptr<TBehavior> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Step(double timeStep, TRandom& random) override;

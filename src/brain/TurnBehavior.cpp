@@ -6,19 +6,6 @@ namespace vantu {
 
 TTurnBehavior::TTurnBehavior() { MotorOutputs = TVector(2); }
 
-TTurnBehavior::TTurnBehavior(const TTurnBehavior& source)
-    : TMotorBehavior(source),
-      LeftMotorOutput(source.LeftMotorOutput),
-      RightMotorOutput(source.RightMotorOutput) {}
-
-std::unique_ptr<TTurnBehavior> TTurnBehavior::Create() { return std::make_unique<TTurnBehavior>(); }
-
-std::unique_ptr<TTurnBehavior> TTurnBehavior::CreateCopy(const TTurnBehavior& source) {
-  return std::make_unique<TTurnBehavior>(source);
-}
-
-std::unique_ptr<TBehavior> TTurnBehavior::Copy() const { return CreateCopy(*this); }
-
 void TTurnBehavior::LoadFromDefinition(const TObjectDefinition& definition) {
   TMotorBehavior::LoadFromDefinition(definition);
   LeftMotorOutput = definition.GetReal("LeftMotorOutput");

@@ -51,19 +51,6 @@ void TVariable::LoadFromDefinition(const TObjectDefinition& definition) {
 
 void TVariable::Link(const TSensors&, const THormones&) {}
 
-std::unique_ptr<TSensorVariable> TSensorVariable::Create() {
-  return std::make_unique<TSensorVariable>();
-}
-
-std::unique_ptr<TSensorVariable> TSensorVariable::CreateCopy(const TSensorVariable& source) {
-  return std::make_unique<TSensorVariable>(source);
-}
-
-TSensorVariable::TSensorVariable(const TSensorVariable& source)
-    : TVariable(source), CorrespondingSensorName(source.CorrespondingSensorName) {}
-
-std::unique_ptr<TVariable> TSensorVariable::Copy() const { return CreateCopy(*this); }
-
 void TSensorVariable::LoadFromDefinition(const TObjectDefinition& definition) {
   CorrespondingSensorName = definition.GetString("CorrespondingSensorName");
 }
@@ -72,22 +59,12 @@ void TSensorVariable::Link(const TSensors& sensors, const THormones&) {
   Sensor = SensorNamed(sensors, CorrespondingSensorName);
 }
 
-std::unique_ptr<TExternalVariable> TExternalVariable::Create() {
-  return std::make_unique<TExternalVariable>();
-}
-
-std::unique_ptr<TExternalVariable> TExternalVariable::CreateCopy(const TExternalVariable& source) {
-  return std::make_unique<TExternalVariable>(source);
-}
-
 TExternalVariable::TExternalVariable(const TExternalVariable& source)
-    : TVariable(source),
+    : TCloneable(source),
       StateVariableType(source.StateVariableType),
       CorrespondingSensorName(source.CorrespondingSensorName),
       ReadingProcedure(source.ReadingProcedure),
       Pixel(source.Pixel) {}
-
-std::unique_ptr<TVariable> TExternalVariable::Copy() const { return CreateCopy(*this); }
 
 void TExternalVariable::LoadFromDefinition(const TObjectDefinition& definition) {
   ReadEnumeration(definition, "StateVariableType", stateVariableTypeNames, StateVariableType);
@@ -134,30 +111,6 @@ double TExternalVariable::StateValue() {
 
 TInternalPhysicalVariable::TInternalPhysicalVariable() { StateVariableType = svtInternalPhysical; }
 
-std::unique_ptr<TInternalPhysicalVariable> TInternalPhysicalVariable::Create() {
-  return std::make_unique<TInternalPhysicalVariable>();
-}
-
-std::unique_ptr<TInternalPhysicalVariable> TInternalPhysicalVariable::CreateCopy(
-    const TInternalPhysicalVariable& source) {
-  return std::make_unique<TInternalPhysicalVariable>(source);
-}
-
-std::unique_ptr<TVariable> TInternalPhysicalVariable::Copy() const { return CreateCopy(*this); }
-
-std::unique_ptr<THormoneVariable> THormoneVariable::Create() {
-  return std::make_unique<THormoneVariable>();
-}
-
-std::unique_ptr<THormoneVariable> THormoneVariable::CreateCopy(const THormoneVariable& source) {
-  return std::make_unique<THormoneVariable>(source);
-}
-
-THormoneVariable::THormoneVariable(const THormoneVariable& source)
-    : TVariable(source), CorrespondingHormoneName(source.CorrespondingHormoneName) {}
-
-std::unique_ptr<TVariable> THormoneVariable::Copy() const { return CreateCopy(*this); }
-
 void THormoneVariable::LoadFromDefinition(const TObjectDefinition& definition) {
   CorrespondingHormoneName = definition.GetString("CorrespondingHormoneName");
 }
@@ -170,17 +123,6 @@ void THormoneVariable::Link(const TSensors&, const THormones& hormones) {
 }
 
 double THormoneVariable::StateValue() { return Hormone ? Hormone->Level : 0.0; }
-
-std::unique_ptr<TInternalAbstractVariable> TInternalAbstractVariable::Create() {
-  return std::make_unique<TInternalAbstractVariable>();
-}
-
-std::unique_ptr<TInternalAbstractVariable> TInternalAbstractVariable::CreateCopy(
-    const TInternalAbstractVariable& source) {
-  return std::make_unique<TInternalAbstractVariable>(source);
-}
-
-std::unique_ptr<TVariable> TInternalAbstractVariable::Copy() const { return CreateCopy(*this); }
 
 std::unique_ptr<TVariables> TVariables::Create() { return std::make_unique<TVariables>(); }
 

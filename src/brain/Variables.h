@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "definitions/Cloneable.h"
+#include "definitions/Link.h"
 #include "definitions/DododozarObjects.h"
 #include "foundations/Matrices.h"
 
@@ -39,16 +41,12 @@ public:
 };
 
 // Gives a motor behavior direct access to a sensor's readings.
-class TSensorVariable : public TVariable {
+class TSensorVariable : public TCloneable<TSensorVariable, TVariable> {
 public:
   std::string CorrespondingSensorName;
-  TSensor* Sensor = nullptr;  // not owned; found by Link
+  TLink<TSensor> Sensor;  // found by Link
 
   TSensorVariable() = default;
-  TSensorVariable(const TSensorVariable& source);
-  static std::unique_ptr<TSensorVariable> Create();
-  static std::unique_ptr<TSensorVariable> CreateCopy(const TSensorVariable& source);
-  std::unique_ptr<TVariable> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Link(const TSensors& sensors, const THormones& hormones) override;
@@ -66,20 +64,18 @@ enum : std::uint8_t {
 };
 
 // A state variable that reduces a sensor's readings to one value by its reading procedure.
-class TExternalVariable : public TVariable {
+class TExternalVariable : public TCloneable<TExternalVariable, TVariable> {
 public:
   std::uint8_t StateVariableType = svtExternal;
   std::string CorrespondingSensorName;
   std::uint8_t ReadingProcedure = rpSinglePixel;
   TIntegerVector Pixel;  // row and column of the reading, 1-based
   double Value = 0.0;
-  TSensor* Sensor = nullptr;  // not owned; found by Link
+  TLink<TSensor> Sensor;  // found by Link
 
   TExternalVariable() = default;
+  // The value is per trial and starts at 0.0; the sensor is linked again for the copy.
   TExternalVariable(const TExternalVariable& source);
-  static std::unique_ptr<TExternalVariable> Create();
-  static std::unique_ptr<TExternalVariable> CreateCopy(const TExternalVariable& source);
-  std::unique_ptr<TVariable> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Link(const TSensors& sensors, const THormones& hormones) override;
@@ -94,27 +90,19 @@ private:
   double Reduce(const TMatrix& readings) const;
 };
 
-class TInternalPhysicalVariable : public TExternalVariable {
+class TInternalPhysicalVariable : public TCloneable<TInternalPhysicalVariable, TExternalVariable> {
 public:
   TInternalPhysicalVariable();
   TInternalPhysicalVariable(const TInternalPhysicalVariable& source) = default;
-  static std::unique_ptr<TInternalPhysicalVariable> Create();
-  static std::unique_ptr<TInternalPhysicalVariable> CreateCopy(
-      const TInternalPhysicalVariable& source);
-  std::unique_ptr<TVariable> Copy() const override;
 };
 
 // Reports the level of a hormone of the brain.
-class THormoneVariable : public TVariable {
+class THormoneVariable : public TCloneable<THormoneVariable, TVariable> {
 public:
   std::string CorrespondingHormoneName;
-  THormone* Hormone = nullptr;  // not owned; found by Link
+  TLink<THormone> Hormone;  // found by Link
 
   THormoneVariable() = default;
-  THormoneVariable(const THormoneVariable& source);
-  static std::unique_ptr<THormoneVariable> Create();
-  static std::unique_ptr<THormoneVariable> CreateCopy(const THormoneVariable& source);
-  std::unique_ptr<TVariable> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // When several hormones carry the name, the last one wins.
@@ -123,14 +111,10 @@ public:
   THormone* LinkedHormone() const override { return Hormone; }
 };
 
-class TInternalAbstractVariable : public THormoneVariable {
+class TInternalAbstractVariable : public TCloneable<TInternalAbstractVariable, THormoneVariable> {
 public:
   TInternalAbstractVariable() = default;
   TInternalAbstractVariable(const TInternalAbstractVariable& source) = default;
-  static std::unique_ptr<TInternalAbstractVariable> Create();
-  static std::unique_ptr<TInternalAbstractVariable> CreateCopy(
-      const TInternalAbstractVariable& source);
-  std::unique_ptr<TVariable> Copy() const override;
 };
 
 // An owning list of variables, 1-based.

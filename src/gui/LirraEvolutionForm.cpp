@@ -315,6 +315,11 @@ void TLirraEvolutionForm::ShowViewMessage(const QString& message) {
   viewMessage_->setVisible(!message.isEmpty());
 }
 
+void TLirraEvolutionForm::Remark(const std::string& text) {
+  const QString shown = viewMessage_->text();
+  ShowViewMessage(shown.isEmpty() ? ToQString(text) : shown + "\n" + ToQString(text));
+}
+
 void TLirraEvolutionForm::PrepareDialog() {
   openDialogDirectory_ = ToQString(programDirectory_.string());
   Perform([this] { ReadSetup(); });
@@ -371,6 +376,7 @@ void TLirraEvolutionForm::ShowActions() {
 
 void TLirraEvolutionForm::InitializeButtonClick() {
   Perform([this] {
+    ShowViewMessage({});
     controller_.Initialize(RunParameters());
     recordAVI_ = false;
     showHUDText_ = true;

@@ -112,6 +112,8 @@ private:
   void ReplayStarted(const TRobot& robot) override;
   void ReplayStepped(double time, const TRobot& robot, const std::string& activeBehavior) override;
   void ReplayFinished(const TRobot& robot) override;
+  // Shown under the view, below what is shown there already, until the next Initialize.
+  void Remark(const std::string& text) override;
 
   std::filesystem::path programDirectory_;
   QString openDialogDirectory_;

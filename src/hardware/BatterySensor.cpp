@@ -5,19 +5,6 @@
 
 namespace vantu {
 
-TBatterySensor::TBatterySensor(const TBatterySensor& source)
-    : TSensor(source), CorrespondingBatteryName(source.CorrespondingBatteryName) {}
-
-std::unique_ptr<TBatterySensor> TBatterySensor::Create() {
-  return std::make_unique<TBatterySensor>();
-}
-
-std::unique_ptr<TBatterySensor> TBatterySensor::CreateCopy(const TBatterySensor& source) {
-  return std::make_unique<TBatterySensor>(source);
-}
-
-std::unique_ptr<TSensor> TBatterySensor::Copy() const { return CreateCopy(*this); }
-
 void TBatterySensor::LoadFromDefinition(const TObjectDefinition& definition) {
   LoadSensorKeys(definition);
   CorrespondingBatteryName = definition.GetString("CorrespondingBatteryName");

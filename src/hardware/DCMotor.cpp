@@ -22,7 +22,7 @@ double FrictionAtRest(double torque, double coulombFriction) {
 }  // namespace
 
 TDCMotor::TDCMotor(const TDCMotor& source)
-    : TMotor(source),
+    : TCloneable(source),
       MaximumVoltage(source.MaximumVoltage),
       TorqueConstant(source.TorqueConstant),
       BackEMFConstant(source.BackEMFConstant),
@@ -32,14 +32,6 @@ TDCMotor::TDCMotor(const TDCMotor& source)
       GearRatio(source.GearRatio),
       GearEfficiency(source.GearEfficiency),
       MaxTorque(source.MaxTorque) {}
-
-std::unique_ptr<TDCMotor> TDCMotor::Create() { return std::make_unique<TDCMotor>(); }
-
-std::unique_ptr<TDCMotor> TDCMotor::CreateCopy(const TDCMotor& source) {
-  return std::make_unique<TDCMotor>(source);
-}
-
-std::unique_ptr<TMotor> TDCMotor::Copy() const { return CreateCopy(*this); }
 
 void TDCMotor::SetControlSignal(double signal) { Voltage = signal * MaximumVoltage; }
 

@@ -2,13 +2,14 @@
 
 #include <memory>
 
+#include "definitions/Cloneable.h"
 #include "hardware/Motors.h"
 
 namespace vantu {
 
 // Permanent-magnet DC motor with armature resistance, back EMF, Coulomb and viscous friction,
 // a gear box and a torque limit.
-class TDCMotor : public TMotor {
+class TDCMotor : public TCloneable<TDCMotor, TMotor> {
 public:
   double Voltage = 0.0;  // set from the control signal; not a file key
   double MaximumVoltage = 0.0;
@@ -22,12 +23,10 @@ public:
   double MaxTorque = 0.0;
 
   TDCMotor() = default;
-  // Copies the nine parameters; voltage, speed and torque start at 0.
+  // Copies the nine parameters; voltage, speed and torque start at 0, as every trial starts
+  // from rest.
   TDCMotor(const TDCMotor& source);
 
-  static std::unique_ptr<TDCMotor> Create();
-  static std::unique_ptr<TDCMotor> CreateCopy(const TDCMotor& source);
-  std::unique_ptr<TMotor> Copy() const override;
 
   // Voltage := signal x MaximumVoltage; the signal is not limited here.
   void SetControlSignal(double signal) override;

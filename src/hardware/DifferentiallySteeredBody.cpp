@@ -23,7 +23,7 @@ TDifferentiallySteeredBody::TDifferentiallySteeredBody() {
 TDifferentiallySteeredBody::~TDifferentiallySteeredBody() = default;
 
 TDifferentiallySteeredBody::TDifferentiallySteeredBody(const TDifferentiallySteeredBody& source)
-    : TBody(source),
+    : TCloneable(source),
       Mass(source.Mass),
       Radius(source.Radius),
       MomentOfInertia(source.MomentOfInertia),
@@ -37,17 +37,6 @@ TDifferentiallySteeredBody::TDifferentiallySteeredBody(const TDifferentiallyStee
   if (source.Shape) Shape->Assign(*source.Shape);
   PlaceAt(Shape->Position, InitialPosition);
 }
-
-std::unique_ptr<TDifferentiallySteeredBody> TDifferentiallySteeredBody::Create() {
-  return std::make_unique<TDifferentiallySteeredBody>();
-}
-
-std::unique_ptr<TDifferentiallySteeredBody> TDifferentiallySteeredBody::CreateCopy(
-    const TDifferentiallySteeredBody& source) {
-  return std::make_unique<TDifferentiallySteeredBody>(source);
-}
-
-std::unique_ptr<TBody> TDifferentiallySteeredBody::Copy() const { return CreateCopy(*this); }
 
 void TDifferentiallySteeredBody::ComputeDerivedParameters() {
   EffectiveMass = Mass * LeftWheel.Radius;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "definitions/Cloneable.h"
 #include "hardware/Body.h"
 #include "hardware/Wheels.h"
 
@@ -9,7 +10,7 @@ namespace vantu {
 
 // Round robot with two driven wheels on a common axis, moved by its two motors' torques
 // through first-order equations of motion (semi-implicit Euler).
-class TDifferentiallySteeredBody : public TBody {
+class TDifferentiallySteeredBody : public TCloneable<TDifferentiallySteeredBody, TBody> {
 public:
   double Speed = 0.0;  // forward speed along the heading, negative when reversing
   double Mass = 0.0;
@@ -28,10 +29,6 @@ public:
   ~TDifferentiallySteeredBody() override;
   TDifferentiallySteeredBody(const TDifferentiallySteeredBody& source);
 
-  static std::unique_ptr<TDifferentiallySteeredBody> Create();
-  static std::unique_ptr<TDifferentiallySteeredBody> CreateCopy(
-      const TDifferentiallySteeredBody& source);
-  std::unique_ptr<TBody> Copy() const override;
 
   // Throws ERobotHardwareError when the block does not give two motors.
   void LoadFromDefinition(const TObjectDefinition& definition) override;

@@ -21,6 +21,7 @@ public:
 
   TEnergySource();
   ~TEnergySource() override = default;
+  // Copies the settings; a copy is a fresh battery whose energy is the initial energy.
   TEnergySource(const TEnergySource& source);
   TEnergySource& operator=(const TEnergySource&) = delete;
 

@@ -16,17 +16,9 @@ TIRDetector::TIRDetector() = default;
 TIRDetector::~TIRDetector() = default;
 
 TIRDetector::TIRDetector(const TIRDetector& source)
-    : TSensor(source),
+    : TCloneable(source),
       OpeningAngle(source.OpeningAngle),
       MaximumSignalValue(source.MaximumSignalValue) {}
-
-std::unique_ptr<TIRDetector> TIRDetector::Create() { return std::make_unique<TIRDetector>(); }
-
-std::unique_ptr<TIRDetector> TIRDetector::CreateCopy(const TIRDetector& source) {
-  return std::make_unique<TIRDetector>(source);
-}
-
-std::unique_ptr<TSensor> TIRDetector::Copy() const { return CreateCopy(*this); }
 
 void TIRDetector::LoadFromDefinition(const TObjectDefinition& definition) {
   LoadSensorKeys(definition);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "definitions/Cloneable.h"
 #include "hardware/Sensors.h"
 
 namespace vantu {
@@ -13,7 +14,7 @@ class TSliceList;
 
 // Cone-shaped infrared beacon detector in the floor plane. Its one reading is the mean of the
 // capped inverse-square signals of the active beacons it sees in its cone with nothing between.
-class TIRDetector : public TSensor {
+class TIRDetector : public TCloneable<TIRDetector, TSensor> {
 public:
   double OpeningAngle = 0.0;  // full opening angle of the cone
   // Distance to the last beacon inside the cone at the last reading; 1e10 when that beacon
@@ -26,11 +27,10 @@ public:
 
   TIRDetector();
   ~TIRDetector() override;
+  // Copies the settings only: the beacons, slices and caster belong to the arena the source
+  // last read, and the copy collects its own at its first reading.
   TIRDetector(const TIRDetector& source);
 
-  static std::unique_ptr<TIRDetector> Create();
-  static std::unique_ptr<TIRDetector> CreateCopy(const TIRDetector& source);
-  std::unique_ptr<TSensor> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   void Read(const TArena& arena) override;

@@ -2,13 +2,14 @@
 
 #include <memory>
 
+#include "definitions/Cloneable.h"
 #include "hardware/Sensors.h"
 
 namespace vantu {
 
 // Infrared proximity sensor. It never computes readings: they keep the values they had when
 // the matrix was made (0 after loading). Its beam data serve the robot's drawing.
-class TIRSensor : public TSensor {
+class TIRSensor : public TCloneable<TIRSensor, TSensor> {
 public:
   TVector SensorPosition{3};  // the relative position again, for drawing
   double Direction = 0.0;     // beam direction relative to the robot's heading
@@ -16,11 +17,7 @@ public:
   double Range = 0.0;
 
   TIRSensor() = default;
-  TIRSensor(const TIRSensor& source);
 
-  static std::unique_ptr<TIRSensor> Create();
-  static std::unique_ptr<TIRSensor> CreateCopy(const TIRSensor& source);
-  std::unique_ptr<TSensor> Copy() const override;
 
   void LoadFromDefinition(const TObjectDefinition& definition) override;
 };

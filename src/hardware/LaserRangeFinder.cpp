@@ -17,22 +17,12 @@ TLaserRangeFinder::TLaserRangeFinder() = default;
 TLaserRangeFinder::~TLaserRangeFinder() = default;
 
 TLaserRangeFinder::TLaserRangeFinder(const TLaserRangeFinder& source)
-    : TSensor(source),
+    : TCloneable(source),
       MinimumRelativeAngle(source.MinimumRelativeAngle),
       MaximumRelativeAngle(source.MaximumRelativeAngle),
       SweepDirection(source.SweepDirection),
       Range(source.Range),
       RayAngles(source.RayAngles) {}
-
-std::unique_ptr<TLaserRangeFinder> TLaserRangeFinder::Create() {
-  return std::make_unique<TLaserRangeFinder>();
-}
-
-std::unique_ptr<TLaserRangeFinder> TLaserRangeFinder::CreateCopy(const TLaserRangeFinder& source) {
-  return std::make_unique<TLaserRangeFinder>(source);
-}
-
-std::unique_ptr<TSensor> TLaserRangeFinder::Copy() const { return CreateCopy(*this); }
 
 void TLaserRangeFinder::LoadFromDefinition(const TObjectDefinition& definition) {
   LoadSensorKeys(definition);

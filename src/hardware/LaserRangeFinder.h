@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "definitions/Cloneable.h"
 #include "hardware/Sensors.h"
 
 namespace vantu {
@@ -13,7 +14,7 @@ class TSliceList;
 
 // Measures along a fan of rays the distance to the nearest face, as a fraction of Range
 // (not capped at 1; -1 where a ray hits nothing). Readings: 1 row, one column per ray.
-class TLaserRangeFinder : public TSensor {
+class TLaserRangeFinder : public TCloneable<TLaserRangeFinder, TSensor> {
 public:
   double MinimumRelativeAngle = 0.0;
   double MaximumRelativeAngle = 0.0;
@@ -26,11 +27,10 @@ public:
 
   TLaserRangeFinder();
   ~TLaserRangeFinder() override;
+  // Copies the settings and ray angles; the slices and caster belong to the arena the source
+  // last read, and the copy makes its own.
   TLaserRangeFinder(const TLaserRangeFinder& source);
 
-  static std::unique_ptr<TLaserRangeFinder> Create();
-  static std::unique_ptr<TLaserRangeFinder> CreateCopy(const TLaserRangeFinder& source);
-  std::unique_ptr<TSensor> Copy() const override;
 
   // Throws ERobotHardwareError when NumberOfRayAngles is below 2.
   void LoadFromDefinition(const TObjectDefinition& definition) override;

@@ -28,7 +28,7 @@ public:
 
   TSensor();
   ~TSensor() override = default;
-  // Copies name, readings, pose vectors and period; the schedule starts at 0.
+  // Copies name, readings, pose vectors and period; the schedule is per trial and starts at 0.
   TSensor(const TSensor& source);
   TSensor& operator=(const TSensor&) = delete;
 

@@ -322,6 +322,20 @@ private slots:
     }
   }
 
+  void remarksOfTheRunAppearUnderTheView() {
+    TScriptedForm form(nullptr, program_);
+    SetSmallRun(form);
+    const std::string empty = (work_ / "Empty.txt").string();
+    std::ofstream(empty) << "# no objects here\n";
+    Find(form, "ArenaFileNameBox").setText(QString::fromStdString(empty));
+    Click(form, "InitializeButton");
+    const auto& message = *form.findChild<QLabel*>("ViewMessage");
+    QVERIFY2(message.text().startsWith("Warning: no object block"), qPrintable(message.text()));
+    QVERIFY(!message.isHidden());
+    QCOMPARE(form.Errors.size(), 0);
+    QCOMPARE(Text(form, "StatusBox"), "Initialized");
+  }
+
   void browseStartsBesideTheNamedFileAndKeepsTheWorkingDirectory() {
     const QString program = QString::fromStdString(program_.string());
     const struct {
