@@ -12,6 +12,7 @@ namespace vantu {
 class TArena;
 class TMutationParameters;
 class TRandom;
+class TRobot;
 
 // A robot file that does not make a whole robot, or an agent asked for what it cannot do.
 class ERobotError : public std::runtime_error {
@@ -43,6 +44,8 @@ public:
   virtual void PrepareForSimulation();
   virtual void Move(const TArena& arena, double timeStep);
   virtual void Mutate(const TMutationParameters& parameters, TRandom& random);
+  // The agent as a robot, if it is one; a simulation asks at every step.
+  virtual TRobot* AsRobot() { return nullptr; }
 };
 
 }  // namespace vantu

@@ -45,6 +45,7 @@ public:
   void PrepareForSimulation() override;
   void Move(const TArena& arena, double timeStep) override;
   void Mutate(const TMutationParameters& parameters, TRandom& random) override;
+  TRobot* AsRobot() override { return this; }
 
   // The behavior tree, one line per behavior (utility function and name, indented by level).
   std::vector<std::string> DescribeBrain() const;

@@ -1,39 +1,93 @@
 #include "arena/RayCaster.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
+#include "arena/RoughAngle.h"
 #include "foundations/Assertion.h"
 
 namespace vantu {
 
 TRayCaster::TRayCaster(const TSliceList& slices) : segments_(slices) {}
 
+namespace {
+
+// A ray this far from a rough bound lies on the same side of the exact bound, and a rough
+// interval this far from spanning pi is turned around as the exact one is: rough directions
+// lie within RoughAngleError of atan2's, and a turned bound adds a rounding of 2 pi.
+constexpr double BoundMargin = 20 * RoughAngleError;
+
+// An end point this much (as a cosine) farther behind the fan's mean direction than any ray is
+// apart from every ray by far more than atan2 and the rays' sines and cosines are rounded.
+constexpr double BehindMargin = 1e-4;
+
+}  // namespace
+
 void TRayCaster::SetOrigin(double x0, double y0) {
+  x0_ = x0;
+  y0_ = y0;
   const auto& vertices = segments_.Vertices();
-  vertexAngles_.resize(vertices.size());
+  roughAngles_.resize(vertices.size());
   for (std::size_t v = 0; v < vertices.size(); ++v) {
-    vertexAngles_[v] = std::atan2(vertices[v].Y - y0, vertices[v].X - x0);
+    roughAngles_[v] = RoughAngle(vertices[v].Y - y0, vertices[v].X - x0);
   }
+  exactAngles_.resize(vertices.size());
+  exactKnown_.assign(vertices.size(), 0);
   const auto& segments = segments_.Segments();
-  sights_.resize(segments.size());
   offsetCrosses_.resize(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const TSegmentSet::TSegment& s = segments[i];
-    sights_[i] = SegmentSight(vertexAngles_[static_cast<std::size_t>(s.First)],
-                              vertexAngles_[static_cast<std::size_t>(s.Second)]);
     offsetCrosses_[i] = OffsetCross(x0, y0, s.X1, s.Y1, s.Fx, s.Fy);
   }
 }
 
-double TRayCaster::NearestHit(double angle) const {
-  Assert(sights_.size() == segments_.Segments().size());
+double TRayCaster::ExactAngle(int vertex) {
+  const auto v = static_cast<std::size_t>(vertex);
+  if (!exactKnown_[v]) {
+    const TSegmentSet::TVertex& corner = segments_.Vertices()[v];
+    exactAngles_[v] = std::atan2(corner.Y - y0_, corner.X - x0_);
+    exactKnown_[v] = 1;
+  }
+  return exactAngles_[v];
+}
+
+TSegmentSight TRayCaster::ExactSight(std::size_t segment) {
+  const TSegmentSet::TSegment& s = segments_.Segments()[segment];
+  return SegmentSight(ExactAngle(s.First), ExactAngle(s.Second));
+}
+
+std::optional<TSegmentSight> TRayCaster::RoughSight(std::size_t segment) const {
+  const TSegmentSet::TSegment& s = segments_.Segments()[segment];
+  const double a1 = roughAngles_[static_cast<std::size_t>(s.First)];
+  const double a2 = roughAngles_[static_cast<std::size_t>(s.Second)];
+  const double lo = std::min(a1, a2);
+  const double hi = std::max(a1, a2);
+  if (!(std::fabs(hi - lo - Pi) > BoundMargin)) return std::nullopt;
+  return SightBetween(lo, hi, hi - lo > Pi);
+}
+
+bool TRayCaster::Sees(std::size_t segment, double angle) {
+  if (const std::optional<TSegmentSight> rough = RoughSight(segment)) {
+    const TSightInterval& interval = angle >= 0 ? rough->NonNegative : rough->Negative;
+    if (std::fabs(angle - interval.Lo) > BoundMargin &&
+        std::fabs(angle - interval.Hi) > BoundMargin) {
+      return vantu::Sees(*rough, angle);
+    }
+  }
+  return vantu::Sees(ExactSight(segment), angle);
+}
+
+double TRayCaster::NearestHit(double angle) {
+  Assert(offsetCrosses_.size() == segments_.Segments().size());
   const double sinAngle = std::sin(angle);
   const double cosAngle = std::cos(angle);
   double nearest = NoHitDistance;
   const auto& segments = segments_.Segments();
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    if (!Sees(sights_[i], angle)) continue;
+    if (!Sees(i, angle)) continue;
     nearest = std::min(nearest, DistanceAlongRay(offsetCrosses_[i], segments[i].Fx, segments[i].Fy,
                                                  sinAngle, cosAngle));
   }
@@ -61,20 +115,20 @@ void FindTurnedOrder(std::span<const double> angles, std::vector<std::size_t>& o
   }
 }
 
-// The partition point of the sorted angles from First to Last (not included) for a predicate
-// that holds for a front part of them, as std::partition_point finds it. A laser's rays are
-// evenly spaced: the place of X is guessed from their spread and walked to in a step or two.
+// The partition point of the sorted angles of a part of the fan for a predicate that holds for
+// a front part of them, as std::partition_point finds it. A laser's rays are evenly spaced:
+// the place of X is guessed from their spread and walked to in a step or two.
 template <typename TInFront>
-std::size_t PartitionPointNear(const double* angles, std::size_t first, std::size_t last, double x,
-                               TInFront inFront) {
+std::size_t PartitionPointNear(const double* angles, const TFanPart& part, std::size_t first,
+                               double x, TInFront inFront) {
+  const std::size_t last = part.Last;
   if (first == last) return first;
   // Against NaN the predicate holds for every angle or for none.
   if (std::isnan(x)) return inFront(angles[first]) ? last : first;
   std::size_t k = first;
-  const double spread = angles[last - 1] - angles[first];
-  const double guess = (x - angles[first]) / spread * static_cast<double>(last - 1 - first);
-  if (guess >= 0)
-    k = guess < static_cast<double>(last - first) ? first + static_cast<std::size_t>(guess) : last;
+  const double guess = static_cast<double>(part.First) + (x - angles[part.First]) * part.Scale;
+  if (guess >= static_cast<double>(first))
+    k = guess < static_cast<double>(last) ? static_cast<std::size_t>(guess) : last;
   while (k > first && !inFront(angles[k - 1])) --k;
   while (k < last && inFront(angles[k])) ++k;
   return k;
@@ -96,31 +150,93 @@ void TRayCaster::OrderRays(std::span<const double> angles) {
             [angles](std::size_t a, std::size_t b) { return angles[a] < angles[b]; });
 }
 
+// A robot that has not turned since its last reading casts the very same fan again: its
+// order, sines and cosines are kept.
 void TRayCaster::PrepareFan(std::span<const double> angles) {
-  OrderRays(angles);
-  const std::size_t n = order_.size();
-  for (auto* column : {&fan_.Angle, &fan_.Sin, &fan_.Cos, &fan_.Nearest}) column->resize(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    const double angle = angles[order_[k]];
-    fan_.Angle[k] = angle;
-    fan_.Sin[k] = std::sin(angle);
-    fan_.Cos[k] = std::cos(angle);
-    fan_.Nearest[k] = NoHitDistance;
+  const bool sameFan = std::equal(
+      angles.begin(), angles.end(), fanAngles_.begin(), fanAngles_.end(), [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+      });
+  if (!sameFan) {
+    fanAngles_.assign(angles.begin(), angles.end());
+    OrderRays(angles);
+    const std::size_t n = order_.size();
+    for (auto* column : {&fan_.Angle, &fan_.Sin, &fan_.Cos}) column->resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+      const double angle = angles[order_[k]];
+      fan_.Angle[k] = angle;
+      fan_.Sin[k] = std::sin(angle);
+      fan_.Cos[k] = std::cos(angle);
+    }
+    FindFanFront(angles);
+  }
+  fan_.Nearest.assign(order_.size(), NoHitDistance);
+}
+
+// The direction of the fan's middle ray (a laser's heading) and how far behind the line across
+// it the widest ray reaches (as a cosine, none when all lie in front). A fan that turns all
+// the way round leaves no vertex behind it, nor does one whose middle ray has no direction.
+void TRayCaster::FindFanFront(std::span<const double> angles) {
+  front_ = {};
+  if (angles.empty()) return;
+  const double middle = angles[angles.size() / 2];
+  const double ux = std::cos(middle);
+  const double uy = std::sin(middle);
+  double reach = 0.0;
+  for (std::size_t k = 0; k < fan_.Angle.size(); ++k) {
+    reach = std::max(reach, -(fan_.Cos[k] * ux + fan_.Sin[k] * uy));
+  }
+  if (std::isfinite(ux)) front_ = {ux, uy, reach + BehindMargin, true};
+}
+
+// Two end points behind the fan lie in a wedge (a half-plane when the fan turns less than
+// half way round) that holds no ray, and so does the segment between them; its interval spans
+// clearly less than pi, so no rounding turns it round either. The test takes |x| + |y| for
+// a vertex's distance, which is never less; distances too small for their products to keep
+// their precision are never behind.
+void TRayCaster::FindVerticesBehind() {
+  const auto& vertices = segments_.Vertices();
+  behind_.resize(vertices.size());
+  for (std::size_t v = 0; v < vertices.size(); ++v) {
+    const double dx = vertices[v].X - x0_;
+    const double dy = vertices[v].Y - y0_;
+    const double size = std::fabs(dx) + std::fabs(dy);
+    behind_[v] =
+        front_.Known & (size > 1e-280) & (dx * front_.Ux + dy * front_.Uy < -front_.Reach * size);
   }
 }
 
-void TRayCaster::VisitRaysInside(const TSightInterval& interval, std::size_t segment,
-                                 std::size_t first, std::size_t last) {
+TFanPart TRayCaster::FanPart(std::size_t first, std::size_t last) const {
+  const double spread = first == last ? 0.0 : fan_.Angle[last - 1] - fan_.Angle[first];
+  return {first, last, static_cast<double>(last - first) / spread};
+}
+
+// An interval that ends before the part's first ray or starts after its last, by more than
+// the margin, holds none of its rays for certain; most segments are seen outside a fan.
+TRayCaster::TRaysInside TRayCaster::RaysInside(const TSightInterval& interval,
+                                               const TFanPart& part) const {
   const double* angles = fan_.Angle.data();
+  const std::size_t first = part.First;
+  const std::size_t last = part.Last;
   const double lo = interval.Lo;
   const double hi = interval.Hi;
+  if (first == last || hi + BoundMargin < angles[first]) return {first, first, true};
+  if (lo - BoundMargin > angles[last - 1]) return {last, last, true};
   const std::size_t inside =
-      PartitionPointNear(angles, first, last, lo, [lo](double angle) { return !(lo < angle); });
+      PartitionPointNear(angles, part, first, lo, [lo](double angle) { return !(lo < angle); });
   const std::size_t beyond =
-      PartitionPointNear(angles, inside, last, hi, [hi](double angle) { return angle < hi; });
+      PartitionPointNear(angles, part, inside, hi, [hi](double angle) { return angle < hi; });
+  const auto clear = [&](std::size_t at, double bound) {
+    return (at == first || angles[at - 1] < bound - BoundMargin) &&
+           (at == last || angles[at] > bound + BoundMargin);
+  };
+  return {inside, beyond, clear(inside, lo) && clear(beyond, hi)};
+}
+
+void TRayCaster::VisitRays(std::size_t segment, const TRaysInside& rays) {
   const TSegmentSet::TSegment& s = segments_.Segments()[segment];
   const double offsetCross = offsetCrosses_[segment];
-  for (std::size_t k = inside; k < beyond; ++k) {
+  for (std::size_t k = rays.Inside; k < rays.Beyond; ++k) {
     fan_.Nearest[k] = std::min(fan_.Nearest[k],
                                DistanceAlongRay(offsetCross, s.Fx, s.Fy, fan_.Sin[k], fan_.Cos[k]));
   }
@@ -130,14 +246,30 @@ void TRayCaster::VisitRaysInside(const TSightInterval& interval, std::size_t seg
 // never replaces it: visiting the candidates segment by segment gives the same double as the
 // plain loop's order.
 void TRayCaster::NearestHits(std::span<const double> angles, std::span<double> distances) {
-  Assert(angles.size() == distances.size() && sights_.size() == segments_.Segments().size());
+  Assert(angles.size() == distances.size() && offsetCrosses_.size() == segments_.Segments().size());
   PrepareFan(angles);
-  const auto firstNonNegative = static_cast<std::size_t>(
+  FindVerticesBehind();
+  const std::size_t n = fan_.Angle.size();
+  const auto split = static_cast<std::size_t>(
       std::partition_point(fan_.Angle.begin(), fan_.Angle.end(), [](double a) { return a < 0; }) -
       fan_.Angle.begin());
-  for (std::size_t i = 0; i < sights_.size(); ++i) {
-    VisitRaysInside(sights_[i].Negative, i, 0, firstNonNegative);
-    VisitRaysInside(sights_[i].NonNegative, i, firstNonNegative, fan_.Angle.size());
+  const TFanPart negative = FanPart(0, split);
+  const TFanPart nonNegative = FanPart(split, n);
+  const auto raysSeeing = [&](const TSegmentSight& sight) {
+    return std::array{RaysInside(sight.Negative, negative),
+                      RaysInside(sight.NonNegative, nonNegative)};
+  };
+  const auto& segments = segments_.Segments();
+  for (std::size_t i = 0; i < offsetCrosses_.size(); ++i) {
+    if (behind_[static_cast<std::size_t>(segments[i].First)] &&
+        behind_[static_cast<std::size_t>(segments[i].Second)]) {
+      continue;
+    }
+    const std::optional<TSegmentSight> rough = RoughSight(i);
+    std::array<TRaysInside, 2> rays;
+    if (rough) rays = raysSeeing(*rough);
+    if (!rough || !rays[0].Certain || !rays[1].Certain) rays = raysSeeing(ExactSight(i));
+    for (const TRaysInside& part : rays) VisitRays(i, part);
   }
   std::fill(distances.begin(), distances.end(), NoHitDistance);
   for (std::size_t k = 0; k < order_.size(); ++k) distances[order_[k]] = fan_.Nearest[k];

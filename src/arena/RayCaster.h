@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -8,11 +9,21 @@
 
 namespace vantu {
 
+// A stretch of a fan's rays sorted by angle, from First to Last (not included), and how many
+// rays a radian of it holds.
+struct TFanPart {
+  std::size_t First;
+  std::size_t Last;
+  double Scale;
+};
+
 // Casts rays from one origin against a slice list and returns, for every ray, exactly the
 // double NearestHit returns. What depends only on the origin is computed once when it is
-// set: the direction of every vertex (one atan2 each, however many segments share it), every
-// segment's sight interval and the origin's part of every distance. A fan of rays is then
-// swept in angle order, each segment visiting only the rays inside its interval.
+// set: a rough direction of every vertex (however many segments share it) and the origin's
+// part of every distance. A segment's sight interval comes from the rough directions
+// wherever no ray lies near one of its bounds, where the exact interval would admit the very
+// same rays; near a bound, the exact directions (atan2, once a vertex) decide. A fan of rays
+// is swept in angle order, each segment visiting only the rays inside its interval.
 class TRayCaster {
 public:
   // Keeps what it needs of the slices, not the slices themselves.
@@ -22,7 +33,7 @@ public:
   void SetOrigin(double x0, double y0);
 
   // NearestHit(slices, x0, y0, angle) for the origin set last.
-  double NearestHit(double angle) const;
+  double NearestHit(double angle);
 
   // Distances[i] := NearestHit(Angles[i]) for every ray; both spans have the same length.
   void NearestHits(std::span<const double> angles, std::span<double> distances);
@@ -35,20 +46,51 @@ private:
     std::vector<double> Cos;
     std::vector<double> Nearest;  // the nearest hit so far
   };
+  // The rays of a stretch of the sorted fan that lie inside an interval, from Inside to
+  // Beyond (not included); Certain when no ray lies near a bound of the interval.
+  struct TRaysInside {
+    std::size_t Inside;
+    std::size_t Beyond;
+    bool Certain;
+  };
+
+  // The line across the direction U of the fan's middle ray: every ray lies in front of it or
+  // reaches behind it by less than Reach (a cosine), where Known.
+  struct TFanFront {
+    double Ux = 0.0;
+    double Uy = 0.0;
+    double Reach = 0.0;
+    bool Known = false;
+  };
 
   void OrderRays(std::span<const double> angles);
+  void FindFanFront(std::span<const double> angles);
+  // Marks the vertices that lie so far behind the fan that no ray of it comes near.
+  void FindVerticesBehind();
   void PrepareFan(std::span<const double> angles);
-  // Takes the segment's distance into every ray of the sorted fan from First to Last (not
-  // included) whose angle lies inside the interval.
-  void VisitRaysInside(const TSightInterval& interval, std::size_t segment, std::size_t first,
-                       std::size_t last);
+  double ExactAngle(int vertex);
+  TSegmentSight ExactSight(std::size_t segment);
+  // The sight from the rough directions, or nothing when it might turn around the other way.
+  std::optional<TSegmentSight> RoughSight(std::size_t segment) const;
+  // Whether the segment is a candidate for a ray of the angle, as the exact sight decides.
+  bool Sees(std::size_t segment, double angle);
+  TFanPart FanPart(std::size_t first, std::size_t last) const;
+  TRaysInside RaysInside(const TSightInterval& interval, const TFanPart& part) const;
+  // Takes the segment's distance into every ray of the sorted fan from Inside to Beyond.
+  void VisitRays(std::size_t segment, const TRaysInside& rays);
 
   TSegmentSet segments_;
-  std::vector<double> vertexAngles_;
-  std::vector<TSegmentSight> sights_;
+  double x0_ = 0.0;
+  double y0_ = 0.0;
+  std::vector<double> roughAngles_;
+  std::vector<double> exactAngles_;
+  std::vector<char> exactKnown_;
   std::vector<double> offsetCrosses_;
+  std::vector<double> fanAngles_;   // of the last fan, as given
   std::vector<std::size_t> order_;  // of the fan's rays by angle, those of angle NaN left out
   TSortedFan fan_;
+  TFanFront front_;
+  std::vector<char> behind_;  // of every vertex, for the fan cast last
 };
 
 }  // namespace vantu

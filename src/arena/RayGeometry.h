@@ -24,15 +24,21 @@ struct TSegmentSight {
   TSightInterval Negative;
 };
 
-// A1 and A2: the directions of the segment's end points seen from the point (atan2 values).
-inline TSegmentSight SegmentSight(double a1, double a2) {
-  const double lo = std::min(a1, a2);
-  const double hi = std::max(a1, a2);
-  if (static_cast<long double>(hi) - lo > ExtendedPi) {
+// The sight of a segment whose end points are seen in the directions Lo <= Hi, turned around
+// or not.
+inline TSegmentSight SightBetween(double lo, double hi, bool turned) {
+  if (turned) {
     return {{hi, static_cast<double>(lo + ExtendedTwoPi)},
             {static_cast<double>(hi - ExtendedTwoPi), lo}};
   }
   return {{lo, hi}, {lo, hi}};
+}
+
+// A1 and A2: the directions of the segment's end points seen from the point (atan2 values).
+inline TSegmentSight SegmentSight(double a1, double a2) {
+  const double lo = std::min(a1, a2);
+  const double hi = std::max(a1, a2);
+  return SightBetween(lo, hi, static_cast<long double>(hi) - lo > ExtendedPi);
 }
 
 inline bool Sees(const TSegmentSight& sight, double angle) {

@@ -17,6 +17,7 @@ class TBehaviorList;
 class TGenome;
 class THormones;
 class TMotors;
+class TMotorBehavior;
 class TObjectDefinition;
 class TRandom;
 class TSensor;
@@ -60,6 +61,8 @@ public:
   virtual void Step(double timeStep, TRandom& random);
   // Also lowers the behavior's hormone, when it has one.
   virtual void Deactivate();
+  // The behavior as a motor behavior, if it is one; the brain asks its leaf at every step.
+  virtual const TMotorBehavior* AsMotorBehavior() const { return nullptr; }
 
   bool HasSubBehaviors() const;
   void SetLevel(int level) { Level = level; }
@@ -111,6 +114,7 @@ public:
 
   // Motor i gets MotorOutputs(i) as its control signal; outputs beyond the motors are unused.
   virtual void ApplyMotorOutputs(const TMotors& motors) const;
+  const TMotorBehavior* AsMotorBehavior() const override { return this; }
 
 protected:
   void SetOutputs(double motor1, double motor2);

@@ -92,12 +92,12 @@ void TBrain::Step(const TMotors& motors, double timeStep, TRandom& random) {
     // Only the leaf: its ancestors are not activated on the first step.
     leaf->Activate();
     LastLeaf = leaf;
-  } else if (leaf->Name != LastLeaf->Name) {
+  } else if (leaf != LastLeaf && leaf->Name != LastLeaf->Name) {
     SwitchActivations();
     LastLeaf = leaf;
   }
   leaf->Step(timeStep, random);
-  if (const auto* motorBehavior = dynamic_cast<const TMotorBehavior*>(leaf)) {
+  if (const TMotorBehavior* motorBehavior = leaf->AsMotorBehavior()) {
     motorBehavior->ApplyMotorOutputs(motors);
   }
 }

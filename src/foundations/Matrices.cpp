@@ -146,13 +146,39 @@ double TMatrix::Max() const {
   return result;
 }
 
+namespace {
+
+// What "if not (x >= result) then result := x" leaves in Result after the N values. Four values
+// without NaN enter at once as their least, taken as std::min takes it, the first of equals:
+// the rule keeps Result against the least as against each of them. Brains take the least of a
+// laser's readings several times a step.
+double ScanMinimum(double result, const double* x, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const double least = std::min(std::min(x[i], x[i + 1]), std::min(x[i + 2], x[i + 3]));
+    const bool numbers =
+        (x[i] == x[i]) & (x[i + 1] == x[i + 1]) & (x[i + 2] == x[i + 2]) & (x[i + 3] == x[i + 3]);
+    if (numbers) {
+      if (!(least >= result)) result = least;
+    } else {
+      for (std::size_t k = i; k < i + 4; ++k) {
+        if (!(x[k] >= result)) result = x[k];
+      }
+    }
+  }
+  for (; i < n; ++i) {
+    if (!(x[i] >= result)) result = x[i];
+  }
+  return result;
+}
+
+}  // namespace
+
 double TMatrix::Min() const {
   Assert(rows_ > 0 && columns_ > 0);
   double result = Elements(1, 1);
   for (int i = 1; i <= rows_; ++i) {
-    for (int j = 1; j <= columns_; ++j) {
-      if (!(Elements(i, j) >= result)) result = Elements(i, j);
-    }
+    result = ScanMinimum(result, &elements_[Slot(i, 1)], static_cast<std::size_t>(columns_));
   }
   return result;
 }

@@ -13,7 +13,7 @@ void TRobotSimulation::SetParameters(const TSimulationParameters& parameters) {
   TimeStep = robotParameters->TimeStep;
 }
 
-TRobot* TRobotSimulation::Robot() const { return dynamic_cast<TRobot*>(Agent); }
+TRobot* TRobotSimulation::Robot() const { return Agent != nullptr ? Agent->AsRobot() : nullptr; }
 
 void TRobotSimulation::SetupCollisionManager() {
   TRobot* robot = Robot();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "arena/RayCaster.h"
+#include "arena/RoughAngle.h"
 #include "arena/SegmentSet.h"
 #include "arena/Slices.h"
 #include "foundations/Geometry.h"
@@ -36,6 +37,9 @@ public:
   }
 
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+  std::size_t Index(std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+  }
 
   TGenerated Arena() {
     TGenerated arena;
@@ -59,8 +63,9 @@ public:
     return arena;
   }
 
-  // Directions worth a ray from (x0, y0): exactly through every end point, the special
-  // angles, and random ones.
+  // Directions worth a ray from (x0, y0): exactly through every end point, just beside it and
+  // about where the caster stops trusting rough directions, the special angles, and random
+  // ones.
   std::vector<double> Angles(const TGenerated& arena, double x0, double y0) {
     std::vector<double> angles = {
         0.0, -0.0, Pi, -Pi, HalfPi, -HalfPi, std::nextafter(Pi, 0.0), std::nextafter(-Pi, 0.0)};
@@ -69,6 +74,9 @@ public:
       angles.push_back(through);
       angles.push_back(std::nextafter(through, 4.0));
       angles.push_back(std::nextafter(through, -4.0));
+      const double asides[] = {1.0, 19.0, 20.0, 21.0};
+      const double aside = asides[Index(std::size(asides))] * RoughAngleError;
+      angles.push_back(WrapAngle(through + (Chance(0.5) ? aside : -aside)));
     }
     for (int i = 0; i < 16; ++i) {
       angles.push_back(std::uniform_real_distribution<double>(-Pi, Pi)(random_));
@@ -90,11 +98,17 @@ TEST(RayCasterTest, GivesThePlainLoopsDoublesOverGeneratedArenas) {
   for (int a = 0; a < 300; ++a) {
     const TGenerated arena = generate.Arena();
     TRayCaster caster(arena.Slices);
-    for (int o = 0; o < 8; ++o) {
-      const bool onCorner = o < 2;
+    for (int o = 0; o < 10; ++o) {
       const auto& corner = arena.Corners[static_cast<std::size_t>(o) % arena.Corners.size()];
-      const double x0 = onCorner ? corner.X : generate.Coordinate();
-      const double y0 = onCorner ? corner.Y : generate.Coordinate();
+      double x0 = o < 2 ? corner.X : generate.Coordinate();
+      double y0 = o < 2 ? corner.Y : generate.Coordinate();
+      if (o >= 8) {
+        // Beside the middle of a segment, where it is seen across almost exactly pi.
+        const auto& other = arena.Corners[static_cast<std::size_t>(o) % arena.Corners.size() ^ 1];
+        const double aside[] = {0.0, 1e-12, 1e-6, 1e-5, 3e-5};
+        x0 = (corner.X + other.X) / 2;
+        y0 = (corner.Y + other.Y) / 2 + aside[generate.Index(std::size(aside))];
+      }
       caster.SetOrigin(x0, y0);
       const std::vector<double> angles = generate.Angles(arena, x0, y0);
       std::vector<double> fan(angles.size());
@@ -109,22 +123,65 @@ TEST(RayCasterTest, GivesThePlainLoopsDoublesOverGeneratedArenas) {
   }
 }
 
-// A laser's fan: evenly spaced, swept either way, wrapped once where it crosses the direction
-// -pi/pi.
-TEST(RayCasterTest, GivesThePlainLoopsDoublesForWrappedLaserFans) {
+// Laser fans: evenly spaced, swept either way, wrapped once where they cross the direction
+// -pi/pi, narrower and wider than half a turn, from corners, from beside segments and from
+// anywhere. Segments behind a fan are passed over, those at its edges must not be.
+TEST(RayCasterTest, GivesThePlainLoopsDoublesForLaserFans) {
   TArenaGenerator generate(7);
-  const TGenerated arena = generate.Arena();
-  TRayCaster caster(arena.Slices);
-  for (const double heading : {3.0, -3.0, Pi, 0.0}) {
-    for (const double sweep : {1.0, -1.0}) {
+  for (int a = 0; a < 60; ++a) {
+    const TGenerated arena = generate.Arena();
+    TRayCaster caster(arena.Slices);
+    const auto& corner = arena.Corners[generate.Index(arena.Corners.size())];
+    const auto& other = arena.Corners[generate.Index(arena.Corners.size())];
+    const double x0 = a % 3 == 0 ? corner.X : a % 3 == 1 ? (corner.X + other.X) / 2 : 0.25;
+    const double y0 = a % 3 == 0 ? corner.Y : a % 3 == 1 ? (corner.Y + other.Y) / 2 : -0.25;
+    caster.SetOrigin(x0, y0);
+    for (const double heading : {3.0, -3.0, Pi, 0.0, HalfPi, 1.0}) {
+      for (const double halfWidth : {HalfPi, 1.0, 1.75, 2.5}) {
+        for (const double sweep : {1.0, -1.0}) {
+          std::vector<double> angles;
+          for (int i = 0; i < 91; ++i)
+            angles.push_back(WrapAngle(heading + sweep * halfWidth * (i / 45.0 - 1)));
+          std::vector<double> fan(angles.size());
+          caster.NearestHits(angles, fan);
+          for (std::size_t i = 0; i < angles.size(); ++i) {
+            ExpectSameBits(fan[i], NearestHit(arena.Slices, x0, y0, angles[i]), "fan", angles[i]);
+          }
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
+// Segments across the outermost rays of a fan, their end points a little outside and a little
+// inside, one at a time: the rays at the edge must see them. Segments just outside are seen by
+// none.
+TEST(RayCasterTest, SeesSegmentsAcrossTheEdgesOfAFan) {
+  for (const double heading : {0.3, 2.9, -HalfPi}) {
+    for (const double halfWidth : {1.0, HalfPi, 2.0}) {
       std::vector<double> angles;
-      for (int i = 0; i < 181; ++i)
-        angles.push_back(WrapAngle(heading + sweep * (i * Pi / 180 - HalfPi)));
-      caster.SetOrigin(0.25, -0.25);
-      std::vector<double> fan(angles.size());
-      caster.NearestHits(angles, fan);
-      for (std::size_t i = 0; i < angles.size(); ++i) {
-        ExpectSameBits(fan[i], NearestHit(arena.Slices, 0.25, -0.25, angles[i]), "fan", angles[i]);
+      for (int i = 0; i < 31; ++i)
+        angles.push_back(WrapAngle(heading + halfWidth * (i / 15.0 - 1)));
+      for (const double aside : {1e-6, 1e-4, 1e-3, 1e-2}) {
+        for (const double edge : {heading - halfWidth, heading + halfWidth}) {
+          const double outward = edge < heading ? -1.0 : 1.0;
+          for (const double end : {edge - outward * aside, edge + outward * 3 * aside}) {
+            const double start = edge + outward * aside;
+            TPolygonalSlice slice;
+            slice.AddSegment(std::cos(start), std::sin(start), 2.5 * std::cos(end),
+                             2.5 * std::sin(end));
+            TSliceList slices;
+            slices.Add(slice);
+            TRayCaster caster(slices);
+            caster.SetOrigin(0, 0);
+            std::vector<double> fan(angles.size());
+            caster.NearestHits(angles, fan);
+            for (std::size_t i = 0; i < angles.size(); ++i) {
+              ExpectSameBits(fan[i], NearestHit(slices, 0, 0, angles[i]), "fan", angles[i]);
+            }
+          }
+        }
       }
     }
   }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <random>
+
 #include "foundations/Assertion.h"
 
 namespace vantu {
@@ -73,6 +78,35 @@ TEST(MatrixTest, MaxMinAndMeanOfPositive) {
   EXPECT_EQ(MakeRow({3, 1, 5}).Max(), 5.0);
   EXPECT_EQ(MakeRow({0, -1, 2, 4}).MeanOfPositive(), 3.0);
   EXPECT_EQ(TMatrix(2, 2).MeanOfPositive(), 0.0);
+}
+
+// Min keeps what the one-by-one rule "if not (x >= result) then result := x" ends with, also
+// where NaN and zeros of both signs stand among the values and over rows of any length.
+TEST(MatrixTest, MinIsTheOneByOneRuleBitForBit) {
+  std::mt19937_64 random(41);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // Few kinds of value, so that equal ones meet: zeros of both signs, NaN, repeats.
+  const double pool[] = {0.0, -0.0, nan, 1.0, 0.0, -0.0, -1.0, 0.5};
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pool) - 1);
+  for (int trial = 0; trial < 4000; ++trial) {
+    const int rows = std::uniform_int_distribution<int>(1, 3)(random);
+    const int columns = std::uniform_int_distribution<int>(1, 13)(random);
+    TMatrix m(rows, columns);
+    // Half the matrices of ordinary values, so that runs of four take the quick path.
+    const bool plain = trial % 2 == 0;
+    double expected = 0.0;
+    for (int i = 1; i <= rows; ++i) {
+      for (int j = 1; j <= columns; ++j) {
+        const double x =
+            plain ? std::uniform_real_distribution<double>(-1, 1)(random) : pool[pick(random)];
+        m.Elements(i, j) = x;
+        if (i == 1 && j == 1) expected = x;
+        if (!(x >= expected)) expected = x;
+      }
+    }
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(m.Min()), std::bit_cast<std::uint64_t>(expected))
+        << rows << " x " << columns << ", trial " << trial;
+  }
 }
 
 TEST(MatrixTest, SetSizeKeepsTheOverlapAndAddRowAppendsZeros) {
