@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "arena/ArenaFileError.h"
 #include "arena/ArenaFileReader.h"
 #include "foundations/Assertion.h"
+#include "foundations/AtomicFile.h"
 #include "foundations/WorkingDirectory.h"
 
 namespace vantu {
@@ -63,18 +65,11 @@ void TArena::SaveToFile(const std::string& FileName) const {
     if (error) throw EArenaFileError("Cannot write file \"" + FileName + "\"");
     WriteToStrings(lines);
   }
-  std::filesystem::path written = file;
-  written += ".saving";
-  {
-    std::ofstream out(written, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << '\n';
-    out.flush();
-    if (!out) throw EArenaFileError("Cannot write file \"" + FileName + "\"");
-  }
-  std::error_code error;
-  std::filesystem::rename(written, file, error);
-  if (error) {
-    std::filesystem::remove(written, error);
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  try {
+    WriteFileAtomically(file, text);
+  } catch (const std::runtime_error&) {
     throw EArenaFileError("Cannot write file \"" + FileName + "\"");
   }
 }

@@ -10,6 +10,7 @@
 #include "arena/ArenaFileError.h"
 #include "definitions/BoundedLines.h"
 #include "foundations/Assertion.h"
+#include "foundations/AtomicFile.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
@@ -162,7 +163,7 @@ TEST_F(ArenaFileTest, SavedFileReadsBackWithItsTexturesFromAnyWorkingDirectory) 
 
   // A file that cannot be written leaves the old one as it was.
   const fs::path blocked = write("blocked/arena.txt", "old");
-  fs::create_directory(folder_.Path() / "blocked" / "arena.txt.saving");
+  fs::create_directory(PartialFileName(blocked));
   EXPECT_THROW(arena->SaveToFile(blocked.string()), EArenaFileError);
   EXPECT_EQ(linesOfFile(blocked), std::vector<std::string>{"old"});
 }
