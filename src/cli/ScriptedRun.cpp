@@ -89,8 +89,7 @@ private:
 
 TScriptedRun::TScriptedRun(std::ostream& err, bool progressOnTerminal,
                            std::function<TStopRequest()> stopRequested,
-                           std::filesystem::path outputDirectory, int jobs,
-                           TRemoteTrials* remote)
+                           std::filesystem::path outputDirectory, int jobs, TRemoteTrials* remote)
     : observer_(std::make_unique<TObserver>(err, progressOnTerminal, std::move(stopRequested))),
       controller_(std::make_unique<TRunController>(*observer_, std::move(outputDirectory))),
       err_(err) {
@@ -105,13 +104,9 @@ TScriptedRun::~TScriptedRun() = default;
 
 TRunController& TScriptedRun::Controller() { return *controller_; }
 
-namespace {
-
-// Plays the actions until they are done or a stop request ends them; returns what was left
-// undone, empty when nothing was.
-template <class TObserver>
-std::string PlayActions(const std::vector<TEvolveAction>& actions, TRunController& controller,
-                        TObserver& observer, std::ostream& err) {
+std::string TScriptedRun::playActions(const std::vector<TEvolveAction>& actions) {
+  TObserver& observer = *observer_;
+  TRunController& controller = *controller_;
   observer.Actions = &actions;
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const TEvolveAction& action = actions[i];
@@ -125,7 +120,7 @@ std::string PlayActions(const std::vector<TEvolveAction>& actions, TRunControlle
         controller.Run();
       } else {
         const std::filesystem::path folder = controller.Inspect();
-        err << "Replay files: " << folder.string() << '\n';
+        err_ << "Replay files: " << folder.string() << '\n';
       }
     } catch (const TStopNow&) {
       observer.Say(observer.StopRequested().Reason + " received again: stopped at once");
@@ -138,13 +133,11 @@ std::string PlayActions(const std::vector<TEvolveAction>& actions, TRunControlle
   return {};
 }
 
-}  // namespace
-
 void TScriptedRun::PlayActionsAndEnd(const std::vector<TEvolveAction>& actions, std::ostream& out) {
   TRunController& controller = *controller_;
   std::string undone;
   try {
-    undone = PlayActions(actions, controller, *observer_, err_);
+    undone = playActions(actions);
   } catch (...) {
     // Hours of evaluated generations are never lost to a later failure.
     if (controller.State() == TRunState::Paused) controller.End();

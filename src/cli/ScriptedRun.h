@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "cli/EvolveActions.h"
@@ -32,6 +33,10 @@ public:
 
 private:
   class TObserver;
+
+  // Plays the actions until they are done or a stop request ends them; returns what was left
+  // undone, empty when nothing was.
+  std::string playActions(const std::vector<TEvolveAction>& actions);
 
   std::unique_ptr<TObserver> observer_;
   std::unique_ptr<TRunController> controller_;
