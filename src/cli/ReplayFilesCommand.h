@@ -11,8 +11,8 @@ namespace vantu {
 struct TReplayOptions {
   std::string RunFolder;
   std::optional<int> Generation;  // none: the latest
-  std::string Output;     // where Robot_Gen_<n> is made; empty: RUN_FOLDER/Replays
-  std::string ArenaFile;  // empty: the one the run's checkpoint names
+  std::string Output;             // where Robot_Gen_<n> is made; empty: RUN_FOLDER/Replays
+  std::string ArenaFile;          // empty: the one the run's checkpoint names
   std::string RobotFile;
   std::string VideoFile;  // empty: the replay files, no video
   std::string Codec = "mjpeg";

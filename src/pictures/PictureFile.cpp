@@ -1,12 +1,12 @@
 #include "pictures/PictureFile.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <unistd.h>
 
 #include "foundations/AtomicFile.h"
 
@@ -64,7 +64,8 @@ void writeWhole(const std::filesystem::path& partial, const std::filesystem::pat
   if (file.error() != QFileDevice::NoError) refuse(final, file.errorString().toStdString());
   if (!drawn || !flushed) refuse(final, "the picture could not be finished");
   std::error_code error;
-  if (written <= 0 || std::filesystem::file_size(partial, error) != static_cast<std::uintmax_t>(written)) {
+  if (written <= 0 ||
+      std::filesystem::file_size(partial, error) != static_cast<std::uintmax_t>(written)) {
     refuse(final, "the file was cut short");
   }
 }

@@ -4,9 +4,9 @@
 
 #include "definitions/BoundedLines.h"
 #include "foundations/Sha256.h"
-#include "run/RunParameterChecks.h"
 #include "run/CheckpointLines.h"
 #include "run/GenomeText.h"
+#include "run/RunParameterChecks.h"
 
 namespace vantu {
 

@@ -70,9 +70,9 @@ bool CanWriteInto(const std::filesystem::path& directory) {
     if (descriptor >= 0) ::unlink(named.c_str());
   }
   if (descriptor < 0) return false;
-  const bool written = ::write(descriptor, block.data(), block.size()) ==
-                           static_cast<ssize_t>(block.size()) &&
-                       ::fsync(descriptor) == 0;
+  const bool written =
+      ::write(descriptor, block.data(), block.size()) == static_cast<ssize_t>(block.size()) &&
+      ::fsync(descriptor) == 0;
   return ::close(descriptor) == 0 && written;
 }
 

@@ -45,10 +45,9 @@ TEST(ReplayFilesCommandTest, ReplaysTheBestRobotOfAnyGenerationAsInspectDidAndCh
   EXPECT_EQ(FolderContents(run), runFiles);
 
   // Generations the run has not evaluated, or that no run has, are refused by name.
-  const std::pair<int, const char*> refused[] = {
-      {4, "No best robot after generation 4"},
-      {0, "--generation 0: a generation from 1 on"},
-      {-1, "--generation -1: a generation from 1 on"}};
+  const std::pair<int, const char*> refused[] = {{4, "No best robot after generation 4"},
+                                                 {0, "--generation 0: a generation from 1 on"},
+                                                 {-1, "--generation -1: a generation from 1 on"}};
   for (const auto& [generation, message] : refused) {
     TReplayOptions beyond;
     beyond.RunFolder = run.string();

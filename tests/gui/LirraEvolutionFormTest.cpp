@@ -1,5 +1,6 @@
 #include "gui/LirraEvolutionForm.h"
 
+#include <unistd.h>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
-#include <unistd.h>
 #include <fstream>
 #include <functional>
 #include <memory>

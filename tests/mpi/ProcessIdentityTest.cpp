@@ -22,11 +22,14 @@ TEST(ProcessIdentityTest, AWorkerIsToldApartByWhatItLoaded) {
   const std::string other(64, 'f');
   const TCase cases[] = {
       {"the same files elsewhere",
-       {run.Version, "second", {{"/copy/Hall.txt", run.Files[0].Sha256},
-                                {"/copy/Forager.txt", run.Files[1].Sha256},
-                                {"/copy/Sensors.txt", run.Files[2].Sha256}}},
+       {run.Version,
+        "second",
+        {{"/copy/Hall.txt", run.Files[0].Sha256},
+         {"/copy/Forager.txt", run.Files[1].Sha256},
+         {"/copy/Sensors.txt", run.Files[2].Sha256}}},
        ""},
-      {"another version", {"1.0+gdef", "second", run.Files},
+      {"another version",
+       {"1.0+gdef", "second", run.Files},
        "MPI process 2 on host second runs version 1.0+gdef of this program, the first process "
        "1.0+gabc"},
       {"another arena",

@@ -87,8 +87,8 @@ TEST(PlotCommandTest, ALongNoisyRunShowsItsWholeRangeInEveryColumn) {
   }
   folder.Write("Run/MaxFitness_1.txt", best + " \r\n");
   folder.Write("Run/AvgFitness_1.txt", average + " \r\n");
-  const TPlotOptions options{{(folder.Path() / "Run").string()},
-                             (folder.Path() / "plot.png").string(), ""};
+  const TPlotOptions options{
+      {(folder.Path() / "Run").string()}, (folder.Path() / "plot.png").string(), ""};
   std::ostringstream out;
   std::ostringstream err;
   ASSERT_EQ(RunPlotCommand(options, out, err), 0) << err.str();

@@ -67,8 +67,7 @@ TEST_F(CheckpointDamageTest, ValuesARunCannotGoOnFromAreRefusedByLine) {
       {"more individuals than the box's",
        [](TCheckpoint& c) { c.Population.push_back(c.Population.front()); },
        "a population of 6 where the run's population size is 5"},
-      {"a generation counter about to overflow",
-       [](TCheckpoint& c) { c.Generation = INT_MAX; },
+      {"a generation counter about to overflow", [](TCheckpoint& c) { c.Generation = INT_MAX; },
        "'2147483647' is not a whole number from 1 to 1000000001"},
       {"an endless line", [](TCheckpoint& c) { c.RunTimeStamp = std::string(1 << 21, 'x'); },
        "line 2 is longer than 1048576 characters"},
@@ -76,7 +75,8 @@ TEST_F(CheckpointDamageTest, ValuesARunCannotGoOnFromAreRefusedByLine) {
        [](TCheckpoint& c) {
          TGenome fewer;
          const TGenome& genome = c.Population[2].Genome;
-         for (int k = 1; k < genome.GetNumberOfGenes(); ++k) fewer.AddGene(genome.GetGene(k).Copy());
+         for (int k = 1; k < genome.GetNumberOfGenes(); ++k)
+           fewer.AddGene(genome.GetGene(k).Copy());
          c.Population[2].Genome = std::move(fewer);
        },
        " genes, where the robot's brain has ", true},
@@ -107,23 +107,34 @@ TEST_F(CheckpointDamageTest, MutatedCheckpointsAreRefusedOrRunNeverCrash) {
     lines.push_back(text_.substr(start, end - start));
   }
   lines.pop_back();  // the digest, sealed anew
-  const char* numbers[] = {"0", "-1", "1", "2", "7", "2147483647", "-2147483648", "1e308",
-                           "nan", "99999999999", "0.5", ""};
+  const char* numbers[] = {"0",           "-1",    "1",   "2",           "7",   "2147483647",
+                           "-2147483648", "1e308", "nan", "99999999999", "0.5", ""};
   std::mt19937 random(20);
   int refused = 0;
   for (int round = 0; round < 200; ++round) {
     std::vector<std::string> mutated = lines;
-    const auto pick = [&] { return std::uniform_int_distribution<std::size_t>(0, mutated.size() - 1)(random); };
+    const auto pick = [&] {
+      return std::uniform_int_distribution<std::size_t>(0, mutated.size() - 1)(random);
+    };
     for (int change = 0; change < 1 + round % 3; ++change) {
       const std::size_t at = pick();
       switch (random() % 5) {
-        case 0: mutated.erase(mutated.begin() + static_cast<std::ptrdiff_t>(at)); break;
-        case 1: mutated.insert(mutated.begin() + static_cast<std::ptrdiff_t>(at), mutated[at]); break;
-        case 2: std::swap(mutated[at], mutated[pick()]); break;
-        case 3: mutated[at] = mutated[at].substr(0, mutated[at].size() / 2); break;
+        case 0:
+          mutated.erase(mutated.begin() + static_cast<std::ptrdiff_t>(at));
+          break;
+        case 1:
+          mutated.insert(mutated.begin() + static_cast<std::ptrdiff_t>(at), mutated[at]);
+          break;
+        case 2:
+          std::swap(mutated[at], mutated[pick()]);
+          break;
+        case 3:
+          mutated[at] = mutated[at].substr(0, mutated[at].size() / 2);
+          break;
         default: {
           const std::size_t space = mutated[at].rfind(' ');
-          const std::string head = space == std::string::npos ? "" : mutated[at].substr(0, space + 1);
+          const std::string head =
+              space == std::string::npos ? "" : mutated[at].substr(0, space + 1);
           mutated[at] = head + numbers[random() % std::size(numbers)];
         }
       }
