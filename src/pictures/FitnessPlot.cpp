@@ -136,7 +136,7 @@ void drawSeries(QPainter& painter, const TPlotAxes& axes, const TFitnessSpread& 
   const auto at = [&](std::size_t g, const std::vector<double>& values) {
     return axes.At(static_cast<double>(g + 1), values[g]);
   };
-  QPolygonF mean;
+  QVector<QPointF> mean;
   for (const TColumn& column : columnsOf(axes, spread.Mean)) {
     mean << at(std::min(column.Lowest, column.Highest), spread.Mean);
     if (column.Lowest != column.Highest) {
@@ -160,7 +160,11 @@ void drawSeries(QPainter& painter, const TPlotAxes& axes, const TFitnessSpread& 
   }
   painter.setPen(QPen(color, 2.0));
   painter.setBrush(Qt::NoBrush);
-  painter.drawPolyline(mean);
+  // Segment by segment: one path that crosses itself at every pixel column of a noisy run
+  // costs the rasterizer far more.
+  QVector<QLineF> segments;
+  for (qsizetype i = 1; i < mean.size(); ++i) segments << QLineF(mean[i - 1], mean[i]);
+  painter.drawLines(segments);
 }
 
 std::vector<TLegendEntry> legendEntries(int runs) {

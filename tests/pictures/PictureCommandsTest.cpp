@@ -77,7 +77,7 @@ TEST_F(PlotCommandTest, RefusesAnUnknownExtensionAndAMissingRunWithExitCodeOne) 
 
 // Far more generations than pixel columns: each column still shows the lowest and highest
 // value of the generations it holds.
-TEST(PlotCommandTest, ALongNoisyRunShowsItsWholeRangeInEveryColumn) {
+TEST(LongPlotCommandTest, ALongNoisyRunShowsItsWholeRangeInEveryColumn) {
   const TempDirectory folder;
   std::string best;
   std::string average;
