@@ -1,22 +1,14 @@
 #include "mpi/ProcessIdentity.h"
 
-#include <unistd.h>
-
-#include <array>
 #include <cstdint>
 
+#include "foundations/HostName.h"
 #include "foundations/ProgramVersion.h"
 #include "mpi/MessageBytes.h"
 
 namespace vantu {
 
 namespace {
-
-std::string HostName() {
-  std::array<char, 256> name{};
-  if (::gethostname(name.data(), name.size() - 1) != 0) return "(unknown host)";
-  return name.data();
-}
 
 // The arena file comes first, the robot file second, then the files it includes.
 std::string FileRole(std::size_t index) {

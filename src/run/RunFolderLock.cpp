@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "foundations/HostName.h"
+
 namespace vantu {
 
 namespace {
@@ -26,9 +28,7 @@ bool StillNamed(int descriptor, const std::filesystem::path& path) {
 }
 
 std::string ThisProcess() {
-  std::array<char, 256> host{};
-  if (::gethostname(host.data(), host.size() - 1) != 0) host[0] = '\0';
-  return "process " + std::to_string(::getpid()) + " on host " + host.data();
+  return "process " + std::to_string(::getpid()) + " on host " + HostName();
 }
 
 // Who holds the lock, as the holder wrote it; it writes just after taking the lock.
