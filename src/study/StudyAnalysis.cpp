@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
-
-#include "definitions/TextConversion.h"
-#include "foundations/TextFormat.h"
 
 namespace vantu {
 namespace {
@@ -45,24 +41,6 @@ std::vector<TConditionComparison> CompareEveryPair(const TStudy& study) {
   const std::vector<double> adjusted = HolmAdjusted(pValues);
   for (std::size_t i = 0; i < comparisons.size(); ++i) comparisons[i].HolmPValue = adjusted[i];
   return comparisons;
-}
-
-std::string Real(double value) { return std::isfinite(value) ? FormatFixed(value, 3) : "-"; }
-std::string PValue(double value) { return RealToText(value); }
-
-// "A reaches higher best fitness than B: A12 = 0.83 (large), p = 0.04 after Holm's correction,
-// significant at the 5 % level."
-std::string Verdict(const TConditionComparison& c) {
-  const bool firstHigher = c.A12 >= 0.5;
-  const std::string higher = firstHigher ? c.First : c.Second;
-  const std::string lower = firstHigher ? c.Second : c.First;
-  const std::string claim =
-      EffectSizeReading(c.A12) == "negligible"
-          ? c.First + " and " + c.Second + " reach about the same best fitness"
-          : higher + " tends to reach a higher best fitness than " + lower;
-  return claim + ": A12 = " + FormatFixed(c.A12, 3) + " (" + EffectSizeReading(c.A12) +
-         "), p = " + FormatFixed(c.HolmPValue, 4) + " after Holm's correction, " +
-         (c.HolmPValue < 0.05 ? "significant" : "not significant") + " at the 5 % level.";
 }
 
 }  // namespace
@@ -108,58 +86,6 @@ TConditionCurve ConditionCurve(const std::vector<const TStudyRun*>& Runs, bool B
     curve.LowerQuartile.push_back(d.LowerQuartile);
     curve.UpperQuartile.push_back(d.UpperQuartile);
   }
-}
-
-std::string StudyReportMarkdown(const TStudy& Study, const TStudyAnalysis& Analysis) {
-  std::ostringstream md;
-  md << "# Study report\n\n## Final best fitness per condition\n\n"
-     << "| condition | settings | n | median | IQR | mean | sd |\n|---|---|---|---|---|---|---|\n";
-  for (std::size_t c = 0; c < Study.Conditions.size(); ++c) {
-    const TDescription& d = Analysis.FinalBest[c];
-    std::string settings;
-    for (const auto& s : Study.ConditionParameters.at(Study.Conditions[c])) settings += s + " ";
-    md << "| " << Study.Conditions[c] << " | " << settings << "| " << d.N << " | " << Real(d.Median)
-       << " | " << Real(d.InterquartileRange()) << " | " << Real(d.Mean) << " | "
-       << Real(d.StandardDeviation) << " |\n";
-  }
-  md << "\n## Comparisons (two-sided Mann-Whitney U, Holm-corrected)\n\n";
-  for (const TConditionComparison& c : Analysis.Comparisons) md << "- " << Verdict(c) << "\n";
-  md << "\n"
-     << "| first | second | U | p | p (Holm) | A12 | effect |\n|---|---|---|---|---|---|---|\n";
-  for (const TConditionComparison& c : Analysis.Comparisons) {
-    md << "| " << c.First << " | " << c.Second << " | " << RealToText(c.Test.U)
-       << (c.Test.Exact ? " (exact)" : "") << " | " << PValue(c.Test.PValue) << " | "
-       << PValue(c.HolmPValue) << " | " << FormatFixed(c.A12, 3) << " | "
-       << EffectSizeReading(c.A12) << " |\n";
-  }
-  md << "\n## Generations to reach a fitness\n\n"
-     << "| target | condition | median generations | runs that never reached it |\n"
-     << "|---|---|---|---|\n";
-  for (const TTargetReach& reach : Analysis.Targets) {
-    for (std::size_t c = 0; c < Study.Conditions.size(); ++c) {
-      std::vector<double> reached;
-      int never = 0;
-      for (int g : reach.GenerationsNeeded[c]) {
-        if (g == 0)
-          ++never;
-        else
-          reached.push_back(g);
-      }
-      const double median = Describe(reached).Median;
-      md << "| " << Real(reach.Target) << " | " << Study.Conditions[c] << " | "
-         << (std::isfinite(median) ? RealToText(median) : "-") << " | " << never << " of "
-         << reach.GenerationsNeeded[c].size() << " |\n";
-    }
-  }
-  md << "\n## Best run of each condition\n\n";
-  for (std::size_t c = 0; c < Study.Conditions.size(); ++c) {
-    const TStudyRun& run = *Analysis.BestRuns[c];
-    md << "- " << Study.Conditions[c] << ": seed " << run.Seed << ", best fitness "
-       << Real(run.BestFitness()) << " in generation " << run.GenerationOfBest()
-       << ": `vantu-cli replay " << run.Folder.string() << " --generation " << run.Generations()
-       << "`\n";
-  }
-  return md.str();
 }
 
 }  // namespace vantu

@@ -43,8 +43,4 @@ struct TConditionCurve {
 };
 TConditionCurve ConditionCurve(const std::vector<const TStudyRun*>& Runs, bool Best);
 
-// The report as Markdown: the conditions, the statistics table, the comparisons, the fixed
-// targets and each condition's best run with the command that replays it.
-std::string StudyReportMarkdown(const TStudy& Study, const TStudyAnalysis& Analysis);
-
 }  // namespace vantu

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "study/StudyReport.h"
 #include "study/StudyTables.h"
 
 namespace vantu {
@@ -62,13 +63,15 @@ TEST(StudyAnalysisTest, CountsTheGenerationsEachRunNeededToReachATarget) {
 
 TEST(StudyAnalysisTest, TheReportSaysWhichConditionIsBetterWithPValueAndEffectSize) {
   const TStudy study = TwoConditions();
-  const std::string report = StudyReportMarkdown(study, AnalyzeStudy(study));
+  const std::string report = ReportMarkdown(StudyReport(study, AnalyzeStudy(study)));
   EXPECT_NE(report.find("high tends to reach a higher best fitness than low: A12 = 1.000 (large), "
                         "p = 0.1000 after Holm's correction, not significant at the 5 % level."),
             std::string::npos)
       << report;
   EXPECT_NE(report.find("| high | parametric-mutation-rate=0.2 | 3 | 12.000 |"), std::string::npos);
   EXPECT_NE(report.find("vantu-cli replay high/seed-3/Run_1 --generation 3"), std::string::npos);
+  EXPECT_NE(report.find("![The best fitness of every run](final-best.svg)"), std::string::npos);
+  EXPECT_NE(report.find("|---|---|---|---|---|---|---|"), std::string::npos);
 }
 
 TEST(StudyAnalysisTest, MediansAndQuartilesPerGenerationOverTheRunsThatReachedIt) {
@@ -91,6 +94,27 @@ TEST(StudyTablesTest, OneRowPerConditionRunAndGeneration) {
   EXPECT_EQ(tables[1].Rows[2], (std::vector<std::string>{"3", "high", "3", "high/seed-3/Run_1",
                                                          "done", "13", "3", "3", "30"}));
   EXPECT_EQ(tables[2].Rows.size(), 18u);
+}
+
+}  // namespace
+}  // namespace vantu
+
+namespace vantu {
+namespace {
+
+TEST(StudyReportTest, TheHtmlPageEmbedsEveryFigureAndEscapesText) {
+  using TKind = TReportBlock::TKind;
+  const std::vector<TReportBlock> report = {{TKind::Paragraph, "a < b & c", {}, {}},
+                                            {TKind::Figure, "Caption", {"final-best"}, {}},
+                                            {TKind::Table, {}, {}, {{"x", "y"}, {"<1>", "2"}}}};
+  EXPECT_EQ(ReportFigures(report), std::vector<std::string>{"final-best"});
+  const std::string html =
+      ReportHtml(report, [](const std::string& stem) { return "<svg id=\"" + stem + "\"/>"; });
+  EXPECT_NE(html.find("<p>a &lt; b &amp; c</p>"), std::string::npos);
+  EXPECT_NE(html.find("<figure><svg id=\"final-best\"/><figcaption>Caption</figcaption>"),
+            std::string::npos);
+  EXPECT_NE(html.find("<tr><td>&lt;1&gt;</td><td>2</td></tr>"), std::string::npos);
+  EXPECT_EQ(html.find("http"), std::string::npos);  // nothing to fetch
 }
 
 }  // namespace
