@@ -16,9 +16,7 @@ void Require(int result) {
 
 }  // namespace
 
-void TSha256::TContextFree::operator()(evp_md_ctx_st* context) const {
-  EVP_MD_CTX_free(context);
-}
+void TSha256::TContextFree::operator()(evp_md_ctx_st* context) const { EVP_MD_CTX_free(context); }
 
 TSha256::TSha256() : context_(EVP_MD_CTX_new()) {
   if (!context_) throw std::runtime_error("SHA-256 failed in libcrypto");
