@@ -6,7 +6,7 @@
 #include "cli/CommandErrors.h"
 #include "cli/EvolveActions.h"
 #include "cli/ScriptedRun.h"
-#include "cli/SeedList.h"
+#include "study/SeedList.h"
 #include "foundations/TextFormat.h"
 #include "run/RunController.h"
 #include "run/RunParameterChecks.h"

@@ -1,0 +1,43 @@
+#include "study/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace vantu {
+
+namespace {
+
+std::filesystem::path LockFile(const std::filesystem::path& folder) { return folder / ".lock"; }
+
+}  // namespace
+
+std::unique_ptr<TFolderLock> TFolderLock::TryTake(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const int descriptor = open(LockFile(folder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) {
+    throw std::runtime_error("Cannot lock " + folder.string() + ": " + std::strerror(errno));
+  }
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    close(descriptor);
+    return nullptr;
+  }
+  return std::make_unique<TFolderLock>(descriptor);
+}
+
+TFolderLock::~TFolderLock() { close(descriptor_); }
+
+bool IsFolderLocked(const std::filesystem::path& folder) {
+  const int descriptor = open(LockFile(folder).c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool locked = flock(descriptor, LOCK_SH | LOCK_NB) != 0;
+  close(descriptor);
+  return locked;
+}
+
+}  // namespace vantu

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+namespace vantu {
+
+// How far the run of a campaign's seed folder has come, read from the folder alone, whichever
+// command made the run.
+enum class TRunProgress {
+  Left,         // no run with a checkpoint yet
+  Running,      // a process holds the folder's lock
+  Interrupted,  // a checkpoint with actions left, or without the run files of End
+  Done,         // every action carried out and the run files written
+};
+
+struct TRunFolderState {
+  TRunProgress Progress = TRunProgress::Left;
+  std::filesystem::path RunFolder;  // Run_<stamp> with the checkpoint; empty when Left
+  int Generations = 0;              // evaluated, by the checkpoint
+};
+
+TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder);
+
+// The run folders in seedFolder that a run began but never gave a checkpoint: nothing of them
+// can be taken up.
+void RemoveUnbegunRuns(const std::filesystem::path& seedFolder);
+
+}  // namespace vantu
