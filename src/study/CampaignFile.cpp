@@ -217,7 +217,6 @@ TCampaign ReadCampaignFile(const std::filesystem::path& file,
 
   TCampaign campaign;
   campaign.File = file;
-  campaign.Name = file.stem().string();
   if (const toml::node* name = table.get("name")) {
     campaign.Name = RequiredString(source, *name, "name");
   }

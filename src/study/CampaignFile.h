@@ -29,7 +29,7 @@ struct TCondition {
 // A study: every condition evolved once with every seed, with the same actions.
 struct TCampaign {
   std::filesystem::path File;
-  std::string Name;
+  std::string Name;  // empty when the file gives none
   std::vector<std::uint32_t> Seeds;
   std::string Actions;  // "run:N,inspect,..."
   int ActionsLine = 0;

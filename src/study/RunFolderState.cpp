@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "run/Checkpoint.h"
-#include "study/FolderLock.h"
 
 namespace vantu {
 
@@ -39,17 +38,15 @@ bool RunFilesWritten(const std::filesystem::path& runFolder, const std::string& 
 
 TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder) {
   TRunFolderState state;
-  const bool locked = IsFolderLocked(seedFolder);
-  if (locked) state.Progress = TRunProgress::Running;
   const std::vector<std::filesystem::path> folders = RunFolders(seedFolder);
   const auto begun = std::find_if(folders.rbegin(), folders.rend(), HasCheckpoint);
   if (begun == folders.rend()) return state;
   state.RunFolder = *begun;
-  if (!locked) state.Progress = TRunProgress::Interrupted;
+  state.Progress = TRunProgress::Interrupted;
   try {
     const TCheckpoint checkpoint = LoadCheckpoint(state.RunFolder);
     state.Generations = checkpoint.Generation - 1;
-    if (!locked && checkpoint.Plan.empty() &&
+    if (checkpoint.Plan.empty() &&
         RunFilesWritten(state.RunFolder, checkpoint.RunTimeStamp)) {
       state.Progress = TRunProgress::Done;
     }

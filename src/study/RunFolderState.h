@@ -5,10 +5,9 @@
 namespace vantu {
 
 // How far the run of a campaign's seed folder has come, read from the folder alone, whichever
-// command made the run.
+// command made the run. Whether a process is at it now, its lock says (IsFolderLocked).
 enum class TRunProgress {
   Left,         // no run with a checkpoint yet
-  Running,      // a process holds the folder's lock
   Interrupted,  // a checkpoint with actions left, or without the run files of End
   Done,         // every action carried out and the run files written
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "cli/EvolveCommand.h"
+
+namespace vantu {
+
+// vantu-cli campaign run FILE [--output DIR] [--jobs N] [--shard I/N]
+struct TCampaignRunOptions {
+  std::string File;
+  std::string Output;  // empty: the campaign file's name without extension, here
+  int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::string Shard;  // "I/N", empty for every run
+  bool ProgressOnTerminal = false;
+  std::function<TStopRequest()> StopRequested = [] { return TStopRequest(); };
+};
+
+// Carries out every run of the campaign (of the share) not done yet, each in
+// <output>/<condition>/seed-<s>/Run_<stamp>: whole runs side by side on one thread each while
+// there are at least as many as jobs, the threads shared among the last ones. The same command
+// again takes up where it stopped. The last line on out is the campaign's folder. Returns the
+// exit code: IncompleteExitStatus when a stop request left runs undone, 1 when a run failed.
+int RunCampaignRunCommand(const TCampaignRunOptions& options, std::ostream& out,
+                          std::ostream& err);
+
+}  // namespace vantu
