@@ -74,8 +74,10 @@ std::string TCampaignProgress::TimeLeft() const {
   long long left = 0;
   for (const auto& [run, done] : generationsDone_) left += generationsPerRun_ - done;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
-  return "; about " + Duration(elapsed.count() / static_cast<double>(generationsNow_) *
-                               static_cast<double>(left)) + " left";
+  return "; about " +
+         Duration(elapsed.count() / static_cast<double>(generationsNow_) *
+                  static_cast<double>(left)) +
+         " left";
 }
 
 void TCampaignProgress::Show() {

@@ -20,8 +20,8 @@ std::vector<TEvolveAction> CampaignActions(const TCampaign& campaign) {
   try {
     return ParseEvolveActions(campaign.Actions);
   } catch (const ECommandError& error) {
-    throw ECampaignError(CampaignPlace(campaign, campaign.ActionsLine) + "actions: " +
-                         error.what());
+    throw ECampaignError(CampaignPlace(campaign, campaign.ActionsLine) +
+                         "actions: " + error.what());
   }
 }
 
@@ -108,9 +108,8 @@ void RunCampaign(const TCampaignRunOptions& options, std::ostream& out, std::ost
                              GenerationsOf(actions));
   for (const TRunToDo& run : toDo) progress.Pending(run.Run.Label(), run.Generations);
   progress.Say("Campaign " + CampaignTitle(campaign) + ": " + std::to_string(runs.size()) +
-               " runs, " + std::to_string(done) + " done before, " +
-               std::to_string(toDo.size()) + " to do on " + std::to_string(options.Jobs) +
-               " threads");
+               " runs, " + std::to_string(done) + " done before, " + std::to_string(toDo.size()) +
+               " to do on " + std::to_string(options.Jobs) + " threads");
 
   std::vector<std::optional<TRunResult>> results(toDo.size());
   RunSideBySide(

@@ -24,7 +24,6 @@ struct TCampaignRunOptions {
 // there are at least as many as jobs, the threads shared among the last ones. The same command
 // again takes up where it stopped. The last line on out is the campaign's folder. Returns the
 // exit code: IncompleteExitStatus when a stop request left runs undone, 1 when a run failed.
-int RunCampaignRunCommand(const TCampaignRunOptions& options, std::ostream& out,
-                          std::ostream& err);
+int RunCampaignRunCommand(const TCampaignRunOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace vantu

@@ -6,9 +6,9 @@
 #include "cli/CommandErrors.h"
 #include "cli/EvolveActions.h"
 #include "cli/ScriptedRun.h"
-#include "study/SeedList.h"
 #include "foundations/TextFormat.h"
 #include "run/RunController.h"
+#include "study/SeedList.h"
 
 namespace vantu {
 

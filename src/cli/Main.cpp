@@ -137,11 +137,13 @@ std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& app,
       "campaign", "A study: every condition of a campaign file evolved with every seed.");
   campaign->require_subcommand(1);
   CLI::App* run = campaign->add_subcommand(
-      "run", "Carry out the runs of a campaign file not done yet, side by side; the same command "
-             "again takes up where it stopped.");
-  run->footer("Signals as for evolve, for every run in progress. Exit status: 0 when every run is "
-              "done, 1 on an error, " + std::to_string(vantu::IncompleteExitStatus) +
-              " when runs were left undone.\n");
+      "run",
+      "Carry out the runs of a campaign file not done yet, side by side; the same command "
+      "again takes up where it stopped.");
+  run->footer(
+      "Signals as for evolve, for every run in progress. Exit status: 0 when every run is "
+      "done, 1 on an error, " +
+      std::to_string(vantu::IncompleteExitStatus) + " when runs were left undone.\n");
   run->add_option("FILE", options.File, "Campaign file (TOML)")->required();
   run->add_option("--output", options.Output,
                   "Campaign folder (default: the file's name without extension, here)");

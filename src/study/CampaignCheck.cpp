@@ -14,12 +14,12 @@ void CheckCampaignRuns(const TCampaign& campaign) {
     } catch (const EParameterError& error) {
       const std::string key = CommandLineOptionName(*error.Box);
       const auto given = condition.KeyLines.find(key);
-      const int line = given != condition.KeyLines.end() ? given->second
-                                                         : condition.KeyLines.at("name");
+      const int line =
+          given != condition.KeyLines.end() ? given->second : condition.KeyLines.at("name");
       throw ECampaignError(CampaignPlace(campaign, line) + key + ": " + error.what());
     } catch (const std::exception& error) {
-      throw ECampaignError(CampaignPlace(campaign, condition.KeyLines.at("name")) +
-                           "condition " + condition.Name + ": " + error.what());
+      throw ECampaignError(CampaignPlace(campaign, condition.KeyLines.at("name")) + "condition " +
+                           condition.Name + ": " + error.what());
     }
   }
 }

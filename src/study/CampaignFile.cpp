@@ -1,11 +1,11 @@
 #include "study/CampaignFile.h"
 
+#include <toml++/toml.h>
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <toml++/toml.h>
 
 #include "study/CampaignGrid.h"
 #include "study/CampaignParameters.h"
@@ -19,9 +19,8 @@ namespace {
 constexpr std::uintmax_t maximumFileSize = 1 << 20;
 constexpr std::size_t maximumRuns = 1000000;
 
-const std::set<std::string> topLevelKeys{"name",    "arena",      "robot",     "seeds",
-                                         "actions", "generations", "parameters", "condition",
-                                         "grid"};
+const std::set<std::string> topLevelKeys{
+    "name", "arena", "robot", "seeds", "actions", "generations", "parameters", "condition", "grid"};
 
 // The text of the file, refused when it cannot be read or is far larger than any campaign.
 std::string FileText(const std::filesystem::path& file) {
@@ -105,8 +104,8 @@ void ReadActions(const TCampaignSource& source, const toml::table& table, TCampa
 // Sets a file name key relative to the campaign's folder.
 void SetFile(const TCampaignSource& source, const toml::node& node, const std::string& key,
              const std::filesystem::path& baseFolder, TCondition& condition) {
-  std::string& name = key == "arena" ? condition.Parameters.ArenaFileName
-                                     : condition.Parameters.RobotFileName;
+  std::string& name =
+      key == "arena" ? condition.Parameters.ArenaFileName : condition.Parameters.RobotFileName;
   const std::string given = RequiredString(source, node, key);
   if (given.empty()) source.Refuse(node, key + " names no file");
   name = (baseFolder / given).lexically_normal().string();

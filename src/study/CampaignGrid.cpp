@@ -23,8 +23,8 @@ std::vector<std::vector<TGridValue>> Combinations(const TCampaignSource& source,
       source.Refuse(*node, "grid: " + key + " must be a list of one or more values");
     }
     if (combinations.size() * values->size() > maximumCombinations) {
-      source.Refuse(*node, "grid: more than " + std::to_string(maximumCombinations) +
-                               " combinations");
+      source.Refuse(*node,
+                    "grid: more than " + std::to_string(maximumCombinations) + " combinations");
     }
     std::vector<std::vector<TGridValue>> longer;
     for (const std::vector<TGridValue>& combination : combinations) {
@@ -60,7 +60,8 @@ std::vector<TCondition> CrossWithGrid(const TCampaignSource& source,
         if (!point.Name.empty()) point.Name += ',';
         point.Name += value.Key + '=' + ValueName(source, *value.Value);
       }
-      if (condition.Name.empty() && !combination.empty()) point.KeyLines["name"] = LineOf(*combination.front().Value);
+      if (condition.Name.empty() && !combination.empty())
+        point.KeyLines["name"] = LineOf(*combination.front().Value);
       crossed.push_back(std::move(point));
     }
   }

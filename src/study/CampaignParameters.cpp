@@ -54,7 +54,8 @@ void SetParameter(const TCampaignSource& source, const toml::node& node, const s
     source.Refuse(node, "rand-seed: the campaign's seeds give every run its seed");
   }
   const TParameterBox* box = BoxNamed(key);
-  if (!box) source.Refuse(node, "unknown option name '" + key + "' (options: " + KnownNames() + ")");
+  if (!box)
+    source.Refuse(node, "unknown option name '" + key + "' (options: " + KnownNames() + ")");
   std::string& text = condition.Parameters.*box->Text;
   if (node.is_string()) {
     text = node.as_string()->get();
@@ -66,8 +67,8 @@ void SetParameter(const TCampaignSource& source, const toml::node& node, const s
 }
 
 std::vector<std::pair<std::string, std::string>> SettingTexts(const TRunParameters& parameters) {
-  std::vector<std::pair<std::string, std::string>> settings{
-      {"arena", parameters.ArenaFileName}, {"robot", parameters.RobotFileName}};
+  std::vector<std::pair<std::string, std::string>> settings{{"arena", parameters.ArenaFileName},
+                                                            {"robot", parameters.RobotFileName}};
   for (const TParameterBox& box : ParameterBoxes) {
     if (!IsSeedBox(box)) settings.emplace_back(CommandLineOptionName(box), parameters.*box.Text);
   }

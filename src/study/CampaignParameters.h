@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include <toml++/toml.h>
+#include <string>
 #include <utility>
 #include <vector>
 

@@ -31,7 +31,8 @@ std::vector<TCampaignRun> CampaignRuns(const TCampaign& campaign,
   std::vector<TCampaignRun> runs;
   for (std::uint32_t seed : campaign.Seeds) {
     for (const TCondition& condition : campaign.Conditions) {
-      runs.push_back({&condition, seed, output / condition.Name / ("seed-" + std::to_string(seed))});
+      runs.push_back(
+          {&condition, seed, output / condition.Name / ("seed-" + std::to_string(seed))});
     }
   }
   return runs;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundations/AtomicFile.h"
 #include "run/Checkpoint.h"
 
 namespace vantu {
@@ -27,11 +28,15 @@ bool HasCheckpoint(const std::filesystem::path& runFolder) {
   return std::filesystem::exists(runFolder / "Checkpoint.txt");
 }
 
-bool RunFilesWritten(const std::filesystem::path& runFolder, const std::string& stamp) {
+// End writes the three run files, then the checkpoint; a write cut short leaves its partial file.
+bool EndCompleted(const std::filesystem::path& runFolder, const std::string& stamp) {
   for (const char* name : {"RunResultSummary_", "MaxFitness_", "AvgFitness_"}) {
-    if (!std::filesystem::exists(runFolder / (name + stamp + ".txt"))) return false;
+    const std::filesystem::path file = runFolder / (name + stamp + ".txt");
+    if (!std::filesystem::exists(file) || std::filesystem::exists(PartialFileName(file))) {
+      return false;
+    }
   }
-  return true;
+  return !std::filesystem::exists(PartialFileName(runFolder / "Checkpoint.txt"));
 }
 
 }  // namespace
@@ -46,8 +51,7 @@ TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder) {
   try {
     const TCheckpoint checkpoint = LoadCheckpoint(state.RunFolder);
     state.Generations = checkpoint.Generation - 1;
-    if (checkpoint.Plan.empty() &&
-        RunFilesWritten(state.RunFolder, checkpoint.RunTimeStamp)) {
+    if (checkpoint.Plan.empty() && EndCompleted(state.RunFolder, checkpoint.RunTimeStamp)) {
       state.Progress = TRunProgress::Done;
     }
   } catch (const std::runtime_error&) {

@@ -8,7 +8,7 @@ namespace vantu {
 // command made the run. Whether a process is at it now, its lock says (IsFolderLocked).
 enum class TRunProgress {
   Left,         // no run with a checkpoint yet
-  Interrupted,  // a checkpoint with actions left, or without the run files of End
+  Interrupted,  // a checkpoint with actions left, or End not completed
   Done,         // every action carried out and the run files written
 };
 

@@ -10,9 +10,9 @@
 namespace vantu {
 namespace {
 
-const std::string files =
-    "arena = \"" VANTU_TEST_DATA "/run/Room.txt\"\n"
-    "robot = \"" VANTU_TEST_DATA "/brain/Robot.txt\"\n";
+const std::string files = "arena = \"" VANTU_TEST_DATA
+                          "/run/Room.txt\"\n"
+                          "robot = \"" VANTU_TEST_DATA "/brain/Robot.txt\"\n";
 
 TEST(SeedListTest, ReadsRangesAndListsAndRefusesTheRest) {
   EXPECT_EQ(ParseSeedList("3,1-2,7"), (std::vector<std::uint32_t>{3, 1, 2, 7}));
@@ -84,7 +84,8 @@ TEST(CampaignFileTest, RefusesBadFilesByLineAndKey) {
        "x.toml:7: condition name \"a\" is given twice"},
       {head + "generations = 2\n[[condition]]\nname = \"../a\"\n",
        "x.toml:5: condition name \"../a\" cannot name a folder"},
-      {head + "generations = 2\n[[condition]]\ntime-step = 1\n", "x.toml:5: a condition needs a name"},
+      {head + "generations = 2\n[[condition]]\ntime-step = 1\n",
+       "x.toml:5: a condition needs a name"},
       {head + "generations = 2\n[grid]\ntime-step = []\n", "x.toml:6: grid: time-step must be"},
       {"seeds = \"1\"\ngenerations = 2\n", "x.toml:1: condition default has no arena file"},
       {head + "generations = 2\nname = \n", "x.toml:5: "},
