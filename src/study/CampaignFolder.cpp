@@ -5,6 +5,7 @@
 
 #include "foundations/AtomicFile.h"
 #include "study/CampaignChanges.h"
+#include "study/FolderLock.h"
 
 namespace vantu {
 
@@ -16,6 +17,8 @@ void TakeUpCampaignFolder(const TCampaign& campaign, const std::filesystem::path
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw ECampaignError("Cannot make the campaign folder " + folder.string());
+  // Shares of a job array start at once and all look at the copy.
+  const std::unique_ptr<TFolderLock> lock = TFolderLock::Take(folder);
   const std::filesystem::path copy = CampaignCopy(folder);
   if (std::filesystem::exists(copy)) {
     CheckOnlyAdditions(ReadCampaignFile(copy, campaign.File.parent_path()), campaign, copy);

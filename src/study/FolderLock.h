@@ -12,6 +12,8 @@ public:
   // Makes the folder if needed; nullptr when another holds its lock. Throws std::runtime_error
   // naming the folder when the lock file cannot be made.
   static std::unique_ptr<TFolderLock> TryTake(const std::filesystem::path& folder);
+  // The same, waiting for the holder to let go.
+  static std::unique_ptr<TFolderLock> Take(const std::filesystem::path& folder);
   // Owns an open lock file whose lock is taken.
   explicit TFolderLock(int descriptor) : descriptor_(descriptor) {}
   ~TFolderLock();
