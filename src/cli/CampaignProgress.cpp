@@ -30,6 +30,7 @@ void TCampaignProgress::Pending(const std::string& run, int generationsDone) {
 void TCampaignProgress::Started(const std::string& run) {
   const std::lock_guard lock(mutex_);
   running_.insert(run);
+  generationsDone_.try_emplace(run, 0);
   Show();
 }
 
@@ -62,9 +63,13 @@ std::string TCampaignProgress::StatusLine() const {
   std::string line = std::to_string(runsDone_) + " of " + std::to_string(runs_) + " runs done";
   std::string inProgress;
   for (const std::string& run : running_) {
-    inProgress += (inProgress.empty() ? "; running: " : ", ") + run + " at generation " +
-                  std::to_string(generationsDone_.at(run)) + "/" +
-                  std::to_string(generationsPerRun_);
+    // Runs made by other processes tell no generations.
+    const int generation = generationsDone_.at(run);
+    inProgress += (inProgress.empty() ? "; running: " : ", ") + run;
+    if (generation > 0) {
+      inProgress += " at generation " + std::to_string(generation) + "/" +
+                    std::to_string(generationsPerRun_);
+    }
   }
   return line + inProgress + TimeLeft();
 }

@@ -1,5 +1,6 @@
 #include "cli/CampaignRunCommand.h"
 
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -35,24 +36,43 @@ std::filesystem::path OutputFolder(const TCampaignRunOptions& options) {
   return std::filesystem::path(options.File).stem();
 }
 
-// A run still to do, with the generations its folder holds already.
+// A run still to do: its number in the campaign's share, and the generations its folder holds.
 struct TRunToDo {
-  TCampaignRun Run;
+  std::size_t Number = 0;
   int Generations = 0;
 };
 
 // The runs neither done nor another process's, in order; done counts those done.
 std::vector<TRunToDo> RunsToDo(const std::vector<TCampaignRun>& runs, int& done) {
   std::vector<TRunToDo> toDo;
-  for (const TCampaignRun& run : runs) {
-    const TRunFolderState state = RunFolderStateOf(run.Folder);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const TRunFolderState state = RunFolderStateOf(runs[i].Folder);
     if (state.Progress == TRunProgress::Done) {
       ++done;
-    } else if (!IsFolderLocked(run.Folder)) {
-      toDo.push_back({run, state.Generations});
+    } else if (!IsFolderLocked(runs[i].Folder)) {
+      toDo.push_back({i, state.Generations});
     }
   }
   return toDo;
+}
+
+// The campaign as every process of it reads it, the runs of its share in order.
+struct TCampaignPlan {
+  TCampaign Campaign;
+  std::vector<TEvolveAction> Actions;
+  std::filesystem::path Output;
+  std::vector<TCampaignRun> Runs;  // pointing into Campaign
+};
+
+std::unique_ptr<TCampaignPlan> PlanOf(const TCampaignRunOptions& options) {
+  auto plan = std::make_unique<TCampaignPlan>();
+  plan->Campaign = ReadCampaignFile(options.File);
+  plan->Actions = CampaignActions(plan->Campaign);
+  const TShard shard = options.Shard.empty() ? TShard() : ParseShard(options.Shard);
+  CheckCampaignRuns(plan->Campaign);
+  plan->Output = OutputFolder(options);
+  plan->Runs = ShareOf(CampaignRuns(plan->Campaign, plan->Output), shard);
+  return plan;
 }
 
 std::string OutcomeText(const TRunResult& result, const TCampaignRun& run) {
@@ -70,23 +90,55 @@ std::string OutcomeText(const TRunResult& result, const TCampaignRun& run) {
 }
 
 // Throws what kept runs left from being done, if anything did: a failure before a stop.
-void ReportUnfinished(const std::vector<std::optional<TRunResult>>& results, std::size_t runs) {
+void ReportUnfinished(const std::vector<std::optional<TRunResult>>& results,
+                      const std::vector<TRunToDo>& toDo, std::size_t runsLeft) {
   std::size_t failed = 0;
-  std::size_t unfinished = runs - results.size();  // another process's
-  for (const std::optional<TRunResult>& result : results) {
+  std::size_t unfinished = runsLeft - toDo.size();  // another process's
+  for (const TRunToDo& run : toDo) {
+    const std::optional<TRunResult>& result = results[run.Number];
     if (!result || result->Outcome != TRunOutcome::Done) ++unfinished;
     if (result && result->Outcome == TRunOutcome::Failed) ++failed;
   }
   if (failed > 0) {
     throw ECommandError(std::to_string(failed) + " run(s) failed, as said above; " +
-                        std::to_string(unfinished) + " of the " + std::to_string(runs) +
+                        std::to_string(unfinished) + " of the " + std::to_string(runsLeft) +
                         " runs left are not done");
   }
   if (unfinished > 0) {
-    throw ECommandIncomplete(std::to_string(unfinished) + " of the " + std::to_string(runs) +
+    throw ECommandIncomplete(std::to_string(unfinished) + " of the " + std::to_string(runsLeft) +
                              " runs left are not done (stopped, or another process's); the same "
                              "command again takes them up");
   }
+}
+
+// Makes the runs to do, side by side here or in the other processes; what came of each by its
+// number, nothing for those not begun.
+std::vector<std::optional<TRunResult>> CarryOutRuns(const TCampaignRunOptions& options,
+                                                    const TCampaignPlan& plan,
+                                                    const std::vector<TRunToDo>& toDo,
+                                                    TCampaignProgress& progress) {
+  const std::vector<TCampaignRun>& runs = plan.Runs;
+  std::vector<std::optional<TRunResult>> results(runs.size());
+  const auto mayStart = [&] { return options.StopRequested().Kind == TStopKind::None; };
+  const auto finished = [&](std::size_t number, const TRunResult& result) {
+    results[number] = result;
+    progress.Finished(runs[number].Label(), result.Outcome == TRunOutcome::Done,
+                      OutcomeText(result, runs[number]));
+  };
+  if (options.Remote) {
+    std::vector<std::size_t> numbers;
+    for (const TRunToDo& run : toDo) numbers.push_back(run.Number);
+    options.Remote->CarryOut(
+        numbers, mayStart, [&](std::size_t number) { progress.Started(runs[number].Label()); },
+        finished);
+    return results;
+  }
+  RunSideBySide(toDo.size(), options.Jobs, mayStart, [&](std::size_t i, int threads) {
+    const std::size_t number = toDo[i].Number;
+    finished(number, CarryOutCampaignRun(runs[number], plan.Actions, threads, options.StopRequested,
+                                         progress));
+  });
+  return results;
 }
 
 std::string CampaignTitle(const TCampaign& campaign) {
@@ -94,34 +146,22 @@ std::string CampaignTitle(const TCampaign& campaign) {
 }
 
 void RunCampaign(const TCampaignRunOptions& options, std::ostream& out, std::ostream& err) {
-  const TCampaign campaign = ReadCampaignFile(options.File);
-  const std::vector<TEvolveAction> actions = CampaignActions(campaign);
-  const TShard shard = options.Shard.empty() ? TShard() : ParseShard(options.Shard);
-  CheckCampaignRuns(campaign);
-  const std::filesystem::path output = OutputFolder(options);
-  TakeUpCampaignFolder(campaign, output);
-
-  const std::vector<TCampaignRun> runs = ShareOf(CampaignRuns(campaign, output), shard);
+  const std::unique_ptr<TCampaignPlan> plan = PlanOf(options);
+  TakeUpCampaignFolder(plan->Campaign, plan->Output);
   int done = 0;
-  const std::vector<TRunToDo> toDo = RunsToDo(runs, done);
-  TCampaignProgress progress(err, options.ProgressOnTerminal, static_cast<int>(runs.size()), done,
-                             GenerationsOf(actions));
-  for (const TRunToDo& run : toDo) progress.Pending(run.Run.Label(), run.Generations);
-  progress.Say("Campaign " + CampaignTitle(campaign) + ": " + std::to_string(runs.size()) +
-               " runs, " + std::to_string(done) + " done before, " + std::to_string(toDo.size()) +
-               " to do on " + std::to_string(options.Jobs) + " threads");
-
-  std::vector<std::optional<TRunResult>> results(toDo.size());
-  RunSideBySide(
-      toDo.size(), options.Jobs, [&] { return options.StopRequested().Kind == TStopKind::None; },
-      [&](std::size_t i, int threads) {
-        const TCampaignRun& run = toDo[i].Run;
-        results[i] = CarryOutCampaignRun(run, actions, threads, options.StopRequested, progress);
-        progress.Finished(run.Label(), results[i]->Outcome == TRunOutcome::Done,
-                          OutcomeText(*results[i], run));
-      });
-  out << output.lexically_normal().string() << '\n';
-  ReportUnfinished(results, runs.size() - static_cast<std::size_t>(done));
+  const std::vector<TRunToDo> toDo = RunsToDo(plan->Runs, done);
+  TCampaignProgress progress(err, options.ProgressOnTerminal, static_cast<int>(plan->Runs.size()),
+                             done, GenerationsOf(plan->Actions));
+  for (const TRunToDo& run : toDo) {
+    progress.Pending(plan->Runs[run.Number].Label(), run.Generations);
+  }
+  progress.Say("Campaign " + CampaignTitle(plan->Campaign) + ": " +
+               std::to_string(plan->Runs.size()) + " runs, " + std::to_string(done) +
+               " done before, " + std::to_string(toDo.size()) + " to do on " +
+               (options.Remote ? "other processes" : std::to_string(options.Jobs) + " threads"));
+  const auto results = CarryOutRuns(options, *plan, toDo, progress);
+  out << plan->Output.lexically_normal().string() << '\n';
+  ReportUnfinished(results, toDo, plan->Runs.size() - static_cast<std::size_t>(done));
 }
 
 }  // namespace
@@ -129,6 +169,21 @@ void RunCampaign(const TCampaignRunOptions& options, std::ostream& out, std::ost
 int RunCampaignRunCommand(const TCampaignRunOptions& options, std::ostream& out,
                           std::ostream& err) {
   return RunReportingErrors(err, [&] { RunCampaign(options, out, err); });
+}
+
+int RunCampaignWorker(const TCampaignRunOptions& options, const TRunServer& serve,
+                      std::ostream& err) {
+  return RunReportingErrors(err, [&] {
+    const std::unique_ptr<TCampaignPlan> plan = PlanOf(options);
+    std::ostream nowhere(nullptr);
+    TCampaignProgress progress(nowhere, false, static_cast<int>(plan->Runs.size()), 0,
+                               GenerationsOf(plan->Actions));
+    serve([&](std::size_t number) {
+      if (number >= plan->Runs.size()) return TRunResult{TRunOutcome::Failed, "no such run"};
+      return CarryOutCampaignRun(plan->Runs[number], plan->Actions, options.Jobs,
+                                 options.StopRequested, progress);
+    });
+  });
 }
 
 }  // namespace vantu

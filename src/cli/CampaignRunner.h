@@ -7,18 +7,11 @@
 #include "cli/EvolveActions.h"
 #include "cli/EvolveCommand.h"
 #include "study/CampaignRuns.h"
+#include "study/RemoteRuns.h"
 
 namespace vantu {
 
 class TCampaignProgress;
-
-// How one run of a campaign ended this time.
-enum class TRunOutcome { Done, Stopped, Failed, Busy };
-
-struct TRunResult {
-  TRunOutcome Outcome = TRunOutcome::Done;
-  std::string Message;  // what stopped or failed it
-};
 
 // Carries out one run of a campaign on threads, as evolve (or resume, for a run its folder
 // holds a checkpoint of) would: begun afresh, taken up, or left as it is when done. Holds the

@@ -20,6 +20,7 @@
 #include "cli/video/ReplayCommand.h"
 #endif
 #ifdef VANTU_WITH_MPI
+#include "cli/mpi/CampaignOverMpi.h"
 #include "mpi/MpiEvolve.h"
 #include "mpi/MpiSession.h"
 #endif
@@ -225,6 +226,11 @@ int main(int argc, char** argv) {
     campaignOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
     vantu::InstallInterruptHandler();
     campaignOptions.StopRequested = vantu::InterruptRequest;
+#ifdef VANTU_WITH_MPI
+    if (vantu::LaunchedByMpi()) {
+      return vantu::RunCampaignOverMpi(campaignOptions, std::cout, std::cerr);
+    }
+#endif
     return vantu::RunCampaignRunCommand(campaignOptions, std::cout, std::cerr);
   }
   if (campaignStatus->parsed()) {
