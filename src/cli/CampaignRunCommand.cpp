@@ -1,5 +1,6 @@
 #include "cli/CampaignRunCommand.h"
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -89,24 +90,24 @@ std::string OutcomeText(const TRunResult& result, const TCampaignRun& run) {
   return "failed in " + run.Folder.string() + ": " + result.Message;
 }
 
-// Throws what kept runs left from being done, if anything did: a failure before a stop.
+// Throws what kept runs from being done, if anything did: a failure before a stop. The run
+// folders tell, so that runs another process made meanwhile count as done.
 void ReportUnfinished(const std::vector<std::optional<TRunResult>>& results,
-                      const std::vector<TRunToDo>& toDo, std::size_t runsLeft) {
-  std::size_t failed = 0;
-  std::size_t unfinished = runsLeft - toDo.size();  // another process's
-  for (const TRunToDo& run : toDo) {
-    const std::optional<TRunResult>& result = results[run.Number];
-    if (!result || result->Outcome != TRunOutcome::Done) ++unfinished;
-    if (result && result->Outcome == TRunOutcome::Failed) ++failed;
-  }
+                      const std::vector<TCampaignRun>& runs) {
+  const auto failed = std::count_if(results.begin(), results.end(), [](const auto& result) {
+    return result && result->Outcome == TRunOutcome::Failed;
+  });
+  const auto unfinished = std::count_if(runs.begin(), runs.end(), [](const TCampaignRun& run) {
+    return RunFolderStateOf(run.Folder).Progress != TRunProgress::Done;
+  });
+  const std::string notDone =
+      std::to_string(unfinished) + " of the " + std::to_string(runs.size()) + " runs are not done";
   if (failed > 0) {
-    throw ECommandError(std::to_string(failed) + " run(s) failed, as said above; " +
-                        std::to_string(unfinished) + " of the " + std::to_string(runsLeft) +
-                        " runs left are not done");
+    throw ECommandError(std::to_string(failed) + " run(s) failed, as said above; " + notDone);
   }
   if (unfinished > 0) {
-    throw ECommandIncomplete(std::to_string(unfinished) + " of the " + std::to_string(runsLeft) +
-                             " runs left are not done (stopped, or another process's); the same "
+    throw ECommandIncomplete(notDone +
+                             " (stopped, or another process is at them); the same "
                              "command again takes them up");
   }
 }
@@ -161,7 +162,7 @@ void RunCampaign(const TCampaignRunOptions& options, std::ostream& out, std::ost
                (options.Remote ? "other processes" : std::to_string(options.Jobs) + " threads"));
   const auto results = CarryOutRuns(options, *plan, toDo, progress);
   out << plan->Output.lexically_normal().string() << '\n';
-  ReportUnfinished(results, toDo, plan->Runs.size() - static_cast<std::size_t>(done));
+  ReportUnfinished(results, plan->Runs);
 }
 
 }  // namespace
