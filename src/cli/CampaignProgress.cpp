@@ -59,6 +59,11 @@ void TCampaignProgress::Say(const std::string& message) {
   err_ << message << '\n' << std::flush;
 }
 
+void TCampaignProgress::End() {
+  const std::lock_guard lock(mutex_);
+  if (onTerminal_) err_ << '\n' << std::flush;
+}
+
 std::string TCampaignProgress::StatusLine() const {
   std::string line = std::to_string(runsDone_) + " of " + std::to_string(runs_) + " runs done";
   std::string inProgress;

@@ -25,6 +25,8 @@ public:
   void Finished(const std::string& run, bool done, const std::string& what);
   // A line of its own.
   void Say(const std::string& message);
+  // Leaves the last progress line standing, so that what follows starts a line of its own.
+  void End();
 
 private:
   std::string StatusLine() const;

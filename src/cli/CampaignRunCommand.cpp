@@ -161,6 +161,7 @@ void RunCampaign(const TCampaignRunOptions& options, std::ostream& out, std::ost
                " done before, " + std::to_string(toDo.size()) + " to do on " +
                (options.Remote ? "other processes" : std::to_string(options.Jobs) + " threads"));
   const auto results = CarryOutRuns(options, *plan, toDo, progress);
+  progress.End();
   out << plan->Output.lexically_normal().string() << '\n';
   ReportUnfinished(results, plan->Runs);
 }
