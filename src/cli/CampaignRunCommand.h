@@ -3,7 +3,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "cli/EvolveCommand.h"
 #include "study/RemoteRuns.h"
@@ -14,7 +13,7 @@ namespace vantu {
 struct TCampaignRunOptions {
   std::string File;
   std::string Output;  // empty: the campaign file's name without extension, here
-  int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int Jobs = DefaultJobs();
   std::string Shard;  // "I/N", empty for every run
   bool ProgressOnTerminal = false;
   std::function<TStopRequest()> StopRequested = [] { return TStopRequest(); };

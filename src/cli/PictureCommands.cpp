@@ -7,6 +7,7 @@
 #include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
+#include "cli/RunFiles.h"
 #include "pictures/FitnessPlot.h"
 #include "pictures/OffscreenGui.h"
 #include "pictures/PictureFile.h"
@@ -61,9 +62,11 @@ int RunPlotCommand(const TPlotOptions& Options, std::ostream& out, std::ostream&
 int RunMapCommand(const TMapOptions& Options, std::ostream& out, std::ostream& err) {
   return RunReportingErrors(err, [&] {
     const TReplayRecord replay = ReadReplayFolder(Options.ReplayFolder);
-    const auto arena = TArena::LoadFromFile(Options.ArenaFile);
+    const TRunParameters files =
+        FilesOfRun(RunFolderOfReplay(Options.ReplayFolder), Options.ArenaFile, Options.RobotFile);
+    const auto arena = TArena::LoadFromFile(files.ArenaFileName);
     const auto robot = TRobot::Create();
-    robot->LoadFromFile(Options.RobotFile);
+    robot->LoadFromFile(files.RobotFileName);
     EnsureGuiForPainting();
     SavePicture(Options.PictureFile, mapSize, [&](QPainter& painter, const QRectF& area) {
       setPictureFont(painter);

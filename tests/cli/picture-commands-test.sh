@@ -18,6 +18,13 @@ grep -q '<svg' "$work/plot.svg"
 [ "$(wc -l <"$work/plot.csv")" -eq 2 ]
 "$cli" map "$run/Robot_Gen_1" --arena "$arena" --robot "$robot" --out "$work/map.png" >/dev/null
 [ "$(head -c 4 "$work/map.png" | tail -c 3)" = PNG ]
+# Without the files named, the run's own, from its checkpoint: the same picture; the same for a
+# replay made again into the run's Replays folder.
+"$cli" map "$run/Robot_Gen_1" --out "$work/map-of-run.png" >/dev/null
+cmp "$work/map.png" "$work/map-of-run.png"
+"$cli" replay "$run" --generation 1 >/dev/null
+"$cli" map "$run/Replays/Robot_Gen_1" --out "$work/map-of-replay.png" >/dev/null
+[ "$(head -c 4 "$work/map-of-replay.png" | tail -c 3)" = PNG ]
 
 "$cli" replay "$run" --arena "$arena" --robot "$robot" --video "$work/replay.avi" \
   --codec mpeg4 --size 320x240 >/dev/null

@@ -1,4 +1,4 @@
-#include "gui/view/AviRecorder.h"
+#include "render/AviRecorder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -19,9 +19,12 @@ struct TCodecChoice {
 
 TCodecChoice ChoiceFor(TVideoCodec codec) {
   switch (codec) {
-    case TVideoCodec::MotionJpeg: return {AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUV420P, true};
-    case TVideoCodec::Mpeg4: return {AV_CODEC_ID_MPEG4, AV_PIX_FMT_YUV420P, false};
-    case TVideoCodec::Uncompressed: break;
+    case TVideoCodec::MotionJpeg:
+      return {AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUV420P, true};
+    case TVideoCodec::Mpeg4:
+      return {AV_CODEC_ID_MPEG4, AV_PIX_FMT_YUV420P, false};
+    case TVideoCodec::Uncompressed:
+      break;
   }
   return {AV_CODEC_ID_RAWVIDEO, AV_PIX_FMT_BGR24, false};
 }
@@ -69,7 +72,8 @@ struct TAviRecorder::TState {
   int FramesWritten = 0;
 
   void Check(int code, const char* what) const {
-    if (code < 0) throw EVideoError("Cannot " + std::string(what) + " " + FileName + ": " + ErrorText(code));
+    if (code < 0)
+      throw EVideoError("Cannot " + std::string(what) + " " + FileName + ": " + ErrorText(code));
   }
 
   // Hands the encoder a frame (none to flush it) and writes every packet it returns.

@@ -1,4 +1,4 @@
-#include "mpi/MpiEvolve.h"
+#include "cli/mpi/MpiEvolve.h"
 
 #include <exception>
 
