@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -49,28 +52,6 @@ std::filesystem::path CampaignFile() {
   return file;
 }
 
-void BM_CampaignOfEightRuns(benchmark::State& state) {
-  vantu::TCampaignRunOptions options;
-  options.File = CampaignFile().string();
-  options.Jobs = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    options.Output = FreshFolder("campaign").string();
-    std::ostringstream out;
-    std::ostringstream err;
-    if (vantu::RunCampaignRunCommand(options, out, err) != 0)
-      state.SkipWithError(err.str().c_str());
-  }
-  state.counters["runs/s"] =
-      benchmark::Counter(runs, benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_CampaignOfEightRuns)
-    ->ArgName("jobs")
-    ->Arg(1)
-    ->Arg(2)
-    ->UseRealTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kSecond);
-
 // The runs numbered first, first + step, ... of the campaign, one after the other with evolve.
 int EvolveRuns(int first, int step, const std::filesystem::path& output) {
   for (int run = first; run < runs; run += step) {
@@ -92,28 +73,68 @@ int EvolveRuns(int first, int step, const std::filesystem::path& output) {
 }
 
 // The same eight runs shared among independent processes, each evolving its share in turn.
-void BM_EightRunsInIndependentProcesses(benchmark::State& state) {
-  const int processes = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    const std::filesystem::path output = FreshFolder("processes");
-    for (int process = 0; process < processes; ++process) {
-      if (fork() == 0) _exit(EvolveRuns(process, processes, output));
-    }
-    for (int process = 0; process < processes; ++process) {
-      int status = 0;
-      wait(&status);
-      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("an evolve failed");
-    }
+bool EvolveInProcesses(int processes) {
+  const std::filesystem::path output = FreshFolder("processes");
+  for (int process = 0; process < processes; ++process) {
+    if (fork() == 0) _exit(EvolveRuns(process, processes, output));
   }
-  state.counters["runs/s"] =
-      benchmark::Counter(runs, benchmark::Counter::kIsIterationInvariantRate);
+  bool succeeded = true;
+  for (int process = 0; process < processes; ++process) {
+    int status = 0;
+    wait(&status);
+    succeeded = succeeded && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  return succeeded;
 }
-BENCHMARK(BM_EightRunsInIndependentProcesses)
-    ->ArgName("processes")
-    ->Arg(1)
-    ->Arg(2)
+
+bool RunCampaign(const std::filesystem::path& file, int jobs) {
+  vantu::TCampaignRunOptions options;
+  options.File = file.string();
+  options.Output = FreshFolder("campaign").string();
+  options.Jobs = jobs;
+  std::ostringstream out;
+  std::ostringstream err;
+  return vantu::RunCampaignRunCommand(options, out, err) == 0;
+}
+
+// Seconds a piece of work takes on the wall clock; below 0 when it failed.
+double Seconds(const std::function<bool()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  const bool succeeded = work();
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  return succeeded ? elapsed.count() : -1.0;
+}
+
+// The four ways in turn, forwards and backwards in alternate iterations, so that a change in
+// what else the machine does weighs on all four alike. Counters: the campaign's gain from its
+// second job, the machine's gain from a second process, and the first against the second.
+void BM_CampaignAgainstIndependentProcesses(benchmark::State& state) {
+  const std::filesystem::path file = CampaignFile();
+  const std::function<bool()> ways[] = {
+      [&] { return RunCampaign(file, 1); }, [&] { return RunCampaign(file, 2); },
+      [] { return EvolveInProcesses(1); }, [] { return EvolveInProcesses(2); }};
+  std::array<double, 4> seconds{};
+  bool backwards = false;
+  for (auto _ : state) {
+    for (int i = 0; i < 4; ++i) {
+      const int way = backwards ? 3 - i : i;
+      const double taken = Seconds(ways[way]);
+      if (taken < 0) state.SkipWithError("a run failed");
+      seconds[way] += taken;
+    }
+    backwards = !backwards;
+  }
+  const double campaignGain = seconds[0] / seconds[1];
+  const double processGain = seconds[2] / seconds[3];
+  state.counters["campaign 2:1"] = campaignGain;
+  state.counters["processes 2:1"] = processGain;
+  state.counters["campaign/processes"] = campaignGain / processGain;
+  state.counters["s a campaign, 1 job"] = seconds[0] / static_cast<double>(state.iterations());
+  std::filesystem::remove_all(BenchFolder());
+}
+BENCHMARK(BM_CampaignAgainstIndependentProcesses)
     ->UseRealTime()
-    ->Iterations(3)
+    ->Iterations(6)
     ->Unit(benchmark::kSecond);
 
 }  // namespace
