@@ -19,7 +19,7 @@ using TCounts = std::array<int, 4>;
 
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
-  return text + ' ';
+  return text;
 }
 
 TColumn ColumnOf(const TCampaignRun& run, const TRunFolderState& state) {
@@ -28,13 +28,46 @@ TColumn ColumnOf(const TCampaignRun& run, const TRunFolderState& state) {
   return state.Progress == TRunProgress::Interrupted ? Interrupted : Left;
 }
 
-void PrintRow(const std::string& name, const TCounts& counts, std::size_t width,
+// A line of the table: the name, then each column's text under its name.
+void PrintRow(const std::string& name, const std::array<std::string, 4>& texts, std::size_t width,
               std::ostream& out) {
-  out << Padded(name, width);
-  for (std::size_t i = 0; i < counts.size(); ++i) {
-    out << Padded(std::to_string(counts[i]), std::string(columnNames[i]).size());
+  std::string line = Padded(name, width);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    line += ' ' + Padded(texts[i], std::string(columnNames[i]).size());
   }
-  out << '\n';
+  out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
+}
+
+void PrintCounts(const std::string& name, const TCounts& counts, std::size_t width,
+                 std::ostream& out) {
+  std::array<std::string, 4> texts;
+  for (std::size_t i = 0; i < counts.size(); ++i) texts[i] = std::to_string(counts[i]);
+  PrintRow(name, texts, width, out);
+}
+
+// The counts of each condition's runs by column, and a line for each running or interrupted
+// run.
+struct TStatus {
+  std::map<std::string, TCounts> Counts;
+  TCounts Total{};
+  std::vector<std::string> Details;
+};
+
+TStatus StatusOf(const TCampaign& campaign, const std::filesystem::path& folder) {
+  TStatus status;
+  for (const TCampaignRun& run : CampaignRuns(campaign, folder)) {
+    const TRunFolderState state = RunFolderStateOf(run.Folder);
+    const TColumn column = ColumnOf(run, state);
+    ++status.Counts[run.Condition->Name][column];
+    ++status.Total[column];
+    if (column == Running || column == Interrupted) {
+      const std::string where =
+          state.RunFolder.empty() ? "" : " (" + state.RunFolder.string() + ")";
+      status.Details.push_back(run.Label() + ": " + columnNames[column] + " after generation " +
+                               std::to_string(state.Generations) + where);
+    }
+  }
+  return status;
 }
 
 void PrintStatus(const std::filesystem::path& folder, std::ostream& out) {
@@ -43,33 +76,18 @@ void PrintStatus(const std::filesystem::path& folder, std::ostream& out) {
     throw ECommandError(folder.string() + " holds no campaign.toml: not a campaign's folder");
   }
   const TCampaign campaign = ReadCampaignFile(copy, folder);
-  std::map<std::string, TCounts> counts;
-  TCounts total{};
-  std::vector<std::string> details;
-  for (const TCampaignRun& run : CampaignRuns(campaign, folder)) {
-    const TRunFolderState state = RunFolderStateOf(run.Folder);
-    const TColumn column = ColumnOf(run, state);
-    ++counts[run.Condition->Name][column];
-    ++total[column];
-    if (column == Running || column == Interrupted) {
-      const std::string where =
-          state.RunFolder.empty() ? "" : " (" + state.RunFolder.string() + ")";
-      details.push_back(run.Label() + ": " + columnNames[column] + " after generation " +
-                        std::to_string(state.Generations) + where);
-    }
-  }
+  TStatus status = StatusOf(campaign, folder);
   std::size_t width = std::string("condition").size();
   for (const TCondition& condition : campaign.Conditions) {
     width = std::max(width, condition.Name.size());
   }
-  out << Padded("condition", width);
-  for (const char* name : columnNames) out << name << ' ';
-  out << '\n';
+  PrintRow("condition", {columnNames[0], columnNames[1], columnNames[2], columnNames[3]}, width,
+           out);
   for (const TCondition& condition : campaign.Conditions) {
-    PrintRow(condition.Name, counts[condition.Name], width, out);
+    PrintCounts(condition.Name, status.Counts[condition.Name], width, out);
   }
-  PrintRow("all", total, width, out);
-  for (const std::string& line : details) out << line << '\n';
+  PrintCounts("all", status.Total, width, out);
+  for (const std::string& line : status.Details) out << line << '\n';
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ int RunCampaign(const TCampaignRunOptions& options, std::string* errText = nullp
   std::ostringstream err;
   const int status = RunCampaignRunCommand(options, out, err);
   if (errText) *errText = err.str();
-  if (status == 0) EXPECT_EQ(out.str(), options.Output + "\n");
+  if (status == 0) {
+    EXPECT_EQ(out.str(), options.Output + "\n");
+  }
   return status;
 }
 
