@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/ArenaCommand.h"
+#include "cli/CampaignReportCommand.h"
 #include "cli/CampaignRunCommand.h"
 #include "cli/CampaignStatusCommand.h"
 #include "cli/CheckCommand.h"
@@ -98,6 +99,20 @@ CLI::App* AddPlotCommand(CLI::App& app, vantu::TPlotOptions& options) {
   return plot;
 }
 
+CLI::App* AddCampaignReportCommand(CLI::App& campaign, vantu::TCampaignReportOptions& options) {
+  CLI::App* report = campaign.add_subcommand(
+      "report",
+      "Compare the conditions of a study: statistics, figures and a report (HTML and Markdown), "
+      "and every run in DIR/campaign.sqlite. Works on a campaign's folder or any folder of runs.");
+  report->add_option("DIR", options.StudyFolder, "The study's folder")->required();
+  report->add_option("--out", options.ReportFolder, "Report folder (default: DIR/report)");
+  report->add_option("--csv", options.CsvFolder, "Also write the tables as CSV files here");
+  report->add_option("--target", options.Targets,
+                     "A fitness to reach, for the fixed-target view (repeatable; default: the "
+                     "quartiles of the runs' best fitness)");
+  return report;
+}
+
 CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
   CLI::App* map = app.add_subcommand(
       "map",
@@ -132,13 +147,10 @@ CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
 }
 
 // campaign run FILE ... and campaign status DIR; returns the two subcommands.
-std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& app,
+std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
                                                     vantu::TCampaignRunOptions& options,
                                                     std::string& statusFolder) {
-  CLI::App* campaign = app.add_subcommand(
-      "campaign", "A study: every condition of a campaign file evolved with every seed.");
-  campaign->require_subcommand(1);
-  CLI::App* run = campaign->add_subcommand(
+  CLI::App* run = campaign.add_subcommand(
       "run",
       "Carry out the runs of a campaign file not done yet, side by side; the same command "
       "again takes up where it stopped.");
@@ -155,7 +167,7 @@ std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& app,
       ->capture_default_str();
   run->add_option("--shard", options.Shard,
                   "Only share I of N of the runs, as in 2/8, for a job array of N tasks");
-  CLI::App* status = campaign->add_subcommand(
+  CLI::App* status = campaign.add_subcommand(
       "status", "Runs done, running, interrupted and left, from a campaign's run folders.");
   status->add_option("DIR", statusFolder, "Campaign folder")->required();
   return {run, status};
@@ -194,10 +206,14 @@ int main(int argc, char** argv) {
   vantu::TReplayOptions replayOptions;
   CLI::App* replay = AddReplayCommand(app, replayOptions);
 
+  CLI::App* campaign = app.add_subcommand("campaign", "Studies of many runs.");
+  campaign->require_subcommand(1);
+  vantu::TCampaignReportOptions campaignReportOptions;
+  CLI::App* campaignReport = AddCampaignReportCommand(*campaign, campaignReportOptions);
   vantu::TCampaignRunOptions campaignOptions;
   std::string campaignFolder;
   const auto [campaignRun, campaignStatus] =
-      AddCampaignCommands(app, campaignOptions, campaignFolder);
+      AddCampaignCommands(*campaign, campaignOptions, campaignFolder);
 
   try {
     app.parse(argc, argv);
@@ -241,6 +257,9 @@ int main(int argc, char** argv) {
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
+  if (campaignReport->parsed()) {
+    return vantu::RunCampaignReportCommand(campaignReportOptions, std::cout, std::cerr);
+  }
   if (replay->parsed() && replayOptions.VideoFile.empty()) {
     return vantu::RunReplayFilesCommand(replayOptions, std::cout, std::cerr);
   }

@@ -114,7 +114,8 @@ void TScriptedRun::SetGenerationListener(std::function<void(int generation)> lis
 void TScriptedRun::EvolveAndEnd(const TRunParameters& parameters,
                                 const std::vector<TEvolveAction>& actions, std::ostream& out) {
   try {
-    controller_->Initialize(parameters);
+    // The whole plan is in the first checkpoint: a run killed in its first generation goes on.
+    controller_->Initialize(parameters, EvolveActionsText(actions));
   } catch (const EParameterError& error) {
     throw ECommandError(std::string(error.what()) + " (option --" +
                         CommandLineOptionName(*error.Box) + ")");
@@ -128,6 +129,8 @@ void TScriptedRun::ResumeAndEnd(const std::filesystem::path& folder, const std::
   const std::string& list = actions.empty() ? controller_->Plan() : actions;
   std::vector<TEvolveAction> toDo;
   if (!list.empty()) toDo = ParseEvolveActions(list, true);
+  // Kept before anything is evaluated, so that a resume killed early resumes its own plan.
+  if (!actions.empty()) controller_->SavePlan(EvolveActionsText(toDo));
   err_ << "Resuming " << folder.string() << " at generation " << controller_->Generation()
        << (toDo.empty() ? std::string(", nothing left to do") : ": " + list) << '\n';
   PlayActionsAndEnd(toDo, out);

@@ -8,16 +8,16 @@ namespace vantu {
 namespace {
 
 [[noreturn]] void Refuse(const std::string& list, const std::string& where) {
-  throw ESeedListError(where + " " + list +
-                       ": seeds from 0 to 4294967295 expected, as in 1-10 or 1,3,7, ranges "
-                       "upwards, at most " +
+  throw ESeedListError(where + " " + list + ": seeds from 0 to " + std::to_string(largestSeed) +
+                       " expected, as in 1-10 or 1,3,7, ranges upwards, at most " +
                        std::to_string(maximumSeeds) + " seeds");
 }
 
 std::uint32_t ParseSeed(std::string_view text, const std::string& list, const std::string& where) {
   std::uint32_t seed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      seed > largestSeed) {
     Refuse(list, where);
   }
   return seed;

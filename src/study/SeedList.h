@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,11 +15,13 @@ public:
 };
 
 // "1-10", "1,3,7" or "1-3,7" into the seeds in the order given; throws ESeedListError, its
-// message starting with where (e.g. "--seeds"), for anything else, for a range that runs
-// backwards and for more than maximumSeeds seeds.
+// message starting with where (e.g. "--seeds"), for anything else, for a seed the "Rand seed:"
+// box does not take, for a range that runs backwards and for more than maximumSeeds seeds.
 std::vector<std::uint32_t> ParseSeedList(const std::string& list,
                                          const std::string& where = "--seeds");
 
 inline constexpr std::size_t maximumSeeds = 100000;
+// The largest seed the "Rand seed:" box takes.
+inline constexpr std::uint32_t largestSeed = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace vantu

@@ -40,4 +40,18 @@ if "$cli" replay "$work/empty" --arena "$arena" --robot "$robot" --video "$work/
   exit 1
 fi
 grep -q "RunResultSummary_\|Robot_Gen_" "$work/err"
+# A disk that takes only the first 4 kB of a file, as a full one would: every picture and the
+# video end with exit status 1, and no file is left under its name or a temporary one.
+small_disk() { (trap '' XFSZ && ulimit -f 4 && "$cli" "$@") >/dev/null 2>"$work/err"; }
+mkdir "$work/full"
+for picture in plot.png plot.svg plot.pdf; do
+  if small_disk plot "$run" --out "$work/full/$picture"; then exit 1; fi
+  grep -q "$work/full/$picture" "$work/err"
+done
+if small_disk replay "$run" --arena "$arena" --robot "$robot" --video "$work/full/replay.avi" \
+  --codec raw --size 320x240; then
+  exit 1
+fi
+grep -q "$work/full/replay.avi" "$work/err"
+[ -z "$(ls -A "$work/full")" ] || { ls -A "$work/full" >&2; exit 1; }
 echo "plot, map and video made without a display"

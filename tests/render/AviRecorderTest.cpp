@@ -93,5 +93,28 @@ TEST(AviRecorderTest, RefusesWhatCannotBeRecorded) {
   recorder.Close();
 }
 
+// A video carries its name only once it is whole: one given up leaves no file at all.
+TEST(AviRecorderTest, AVideoIsNamedOnlyWhenClosedAndNothingIsLeftOfOneGivenUp) {
+  TempDirectory directory;
+  const std::vector<std::uint8_t> picture = RedOverBlue(64, 48);
+  const std::filesystem::path given = directory.Path() / "given-up.avi";
+  {
+    TAviRecorder recorder;
+    recorder.Open(given.string(), TVideoCodec::MotionJpeg, 64, 48, 25);
+    recorder.AddFrame(picture.data(), 64, 48, 64 * 4);
+    EXPECT_FALSE(std::filesystem::exists(given));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(directory.Path()));
+
+  TAviRecorder recorder;
+  const std::filesystem::path kept = directory.Path() / "kept.avi";
+  recorder.Open(kept.string(), TVideoCodec::MotionJpeg, 64, 48, 25);
+  recorder.AddFrame(picture.data(), 64, 48, 64 * 4);
+  recorder.Close();
+  EXPECT_EQ(
+      std::vector<std::filesystem::path>(std::filesystem::directory_iterator(directory.Path()), {}),
+      std::vector<std::filesystem::path>{kept});
+}
+
 }  // namespace
 }  // namespace vantu

@@ -185,9 +185,10 @@ TEST(RunControllerTest, RunsOfTheSameSecondNeverShareAFolder) {
   TRunController secondInTheFirstFolder{second.Observer, first.Directory.Path(),
                                         [] { return Stamp; }};
   second.Observer.Controller = &secondInTheFirstFolder;
-  first.Controller.Initialize(SmallRun());
+  // The second run is initialized first: its first checkpoint takes the folder.
   secondInTheFirstFolder.Initialize(SmallRun("run/StillRobot.txt"));
-  secondInTheFirstFolder.Run();  // the second run writes first: its first checkpoint
+  first.Controller.Initialize(SmallRun());
+  secondInTheFirstFolder.Run();
   first.Controller.Run();
   secondInTheFirstFolder.Inspect();
   first.Controller.End();
@@ -357,6 +358,16 @@ TEST(RunControllerTest, TheSameSeedAndActionsGiveByteIdenticalFiles) {
   const auto first = RunAndInspect(SmallRun());
   EXPECT_EQ(first.size(), 3u + 1u + 2u * 4u);  // run files, checkpoint, two replays
   EXPECT_EQ(RunAndInspect(SmallRun()), first);
+}
+
+TEST(RunControllerTest, AGenerationThatFailedIsEvaluatedAgainAsIfItHadNotFailed) {
+  // The wanderer's trials draw from the run's sequence.
+  TRunParameters parameters = SmallRun("evolution/Wanderer.txt");
+  parameters.MaximumSimulationTime = "20.0";
+  for (const int jobs : {1, 3}) {
+    SCOPED_TRACE(std::to_string(jobs) + " jobs");
+    EXPECT_EQ(RunAndInspect(parameters, jobs, {1, 4}), RunAndInspect(parameters, jobs));
+  }
 }
 
 TEST(RunControllerTest, TheProcessLocaleChangesNoByte) {
