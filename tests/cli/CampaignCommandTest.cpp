@@ -10,6 +10,7 @@
 #include "cli/CampaignStatusCommand.h"
 #include "cli/CommandErrors.h"
 #include "foundations/AtomicFile.h"
+#include "run/RunFolderLock.h"
 #include "support/RunFolderFiles.h"
 #include "support/TempDirectory.h"
 
@@ -48,7 +49,10 @@ std::map<std::string, std::string> CampaignFiles(const std::filesystem::path& ou
         if (!run.is_directory()) continue;
         const std::string prefix =
             condition.path().filename().string() + "/" + seed.path().filename().string() + "/";
-        for (const auto& [name, content] : RunFiles(run.path())) files[prefix + name] = content;
+        for (const auto& [name, content] : RunFiles(run.path())) {
+          // A process ended from outside leaves its lock file, which the next one takes over.
+          if (name != RunFolderLockFileName) files[prefix + name] = content;
+        }
       }
     }
   }
