@@ -72,8 +72,8 @@ std::string TCampaignProgress::StatusLine() const {
     const int generation = generationsDone_.at(run);
     inProgress += (inProgress.empty() ? "; running: " : ", ") + run;
     if (generation > 0) {
-      inProgress += " at generation " + std::to_string(generation) + "/" +
-                    std::to_string(generationsPerRun_);
+      inProgress +=
+          " at generation " + std::to_string(generation) + "/" + std::to_string(generationsPerRun_);
     }
   }
   return line + inProgress + TimeLeft();

@@ -10,7 +10,6 @@
 #include "cli/CommandErrors.h"
 #include "study/CampaignCheck.h"
 #include "study/CampaignFolder.h"
-#include "study/FolderLock.h"
 #include "study/RunFolderState.h"
 #include "study/SideBySide.h"
 
@@ -50,7 +49,7 @@ std::vector<TRunToDo> RunsToDo(const std::vector<TCampaignRun>& runs, int& done)
     const TRunFolderState state = RunFolderStateOf(runs[i].Folder);
     if (state.Progress == TRunProgress::Done) {
       ++done;
-    } else if (!IsFolderLocked(runs[i].Folder)) {
+    } else if (!IsRunBusy(runs[i].Folder, state)) {
       toDo.push_back({i, state.Generations});
     }
   }

@@ -6,7 +6,6 @@
 #include "cli/CommandErrors.h"
 #include "study/CampaignFolder.h"
 #include "study/CampaignRuns.h"
-#include "study/FolderLock.h"
 #include "study/RunFolderState.h"
 
 namespace vantu {
@@ -23,7 +22,7 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 TColumn ColumnOf(const TCampaignRun& run, const TRunFolderState& state) {
-  if (IsFolderLocked(run.Folder)) return Running;
+  if (IsRunBusy(run.Folder, state)) return Running;
   if (state.Progress == TRunProgress::Done) return Done;
   return state.Progress == TRunProgress::Interrupted ? Interrupted : Left;
 }

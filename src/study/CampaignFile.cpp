@@ -64,8 +64,8 @@ std::vector<std::uint32_t> SeedsOf(const TCampaignSource& source, const toml::no
     for (const toml::node& item : *list) {
       const std::optional<std::int64_t> seed = item.value_exact<std::int64_t>();
       if (!seed || *seed < 0 || *seed > largestSeed) {
-        source.Refuse(item, "seeds: a seed is a whole number from 0 to " +
-                                std::to_string(largestSeed));
+        source.Refuse(item,
+                      "seeds: a seed is a whole number from 0 to " + std::to_string(largestSeed));
       }
       seeds.push_back(static_cast<std::uint32_t>(*seed));
     }

@@ -43,8 +43,10 @@ std::unique_ptr<TFolderLock> TFolderLock::Take(const std::filesystem::path& fold
 
 TFolderLock::~TFolderLock() { close(descriptor_); }
 
-bool IsFolderLocked(const std::filesystem::path& folder) {
-  const int descriptor = open(LockFile(folder).c_str(), O_RDONLY | O_CLOEXEC);
+bool IsFolderLocked(const std::filesystem::path& folder) { return IsLockHeld(LockFile(folder)); }
+
+bool IsLockHeld(const std::filesystem::path& lockFile) {
+  const int descriptor = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return false;
   const bool locked = flock(descriptor, LOCK_SH | LOCK_NB) != 0;
   close(descriptor);

@@ -26,5 +26,7 @@ private:
 
 // True while a holder has the folder's lock.
 bool IsFolderLocked(const std::filesystem::path& folder);
+// True while a process holds an exclusive flock on the file.
+bool IsLockHeld(const std::filesystem::path& lockFile);
 
 }  // namespace vantu

@@ -5,6 +5,8 @@
 
 #include "foundations/AtomicFile.h"
 #include "run/Checkpoint.h"
+#include "run/RunFolderLock.h"
+#include "study/FolderLock.h"
 
 namespace vantu {
 
@@ -58,6 +60,11 @@ TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder) {
     // Taking the run up names what is wrong with its checkpoint.
   }
   return state;
+}
+
+bool IsRunBusy(const std::filesystem::path& seedFolder, const TRunFolderState& state) {
+  if (IsFolderLocked(seedFolder)) return true;
+  return !state.RunFolder.empty() && IsLockHeld(state.RunFolder / RunFolderLockFileName);
 }
 
 void RemoveUnbegunRuns(const std::filesystem::path& seedFolder) {

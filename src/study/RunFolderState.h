@@ -20,6 +20,10 @@ struct TRunFolderState {
 
 TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder);
 
+// Whether a process works on the run of the seed folder now: a campaign holding the seed
+// folder's lock, or any command holding the lock of the run folder in it.
+bool IsRunBusy(const std::filesystem::path& seedFolder, const TRunFolderState& state);
+
 // The run folders in seedFolder that a run began but never gave a checkpoint: nothing of them
 // can be taken up.
 void RemoveUnbegunRuns(const std::filesystem::path& seedFolder);
