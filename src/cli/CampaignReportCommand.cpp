@@ -29,7 +29,10 @@ int RunCampaignReportCommand(const TCampaignReportOptions& Options, std::ostream
     const std::filesystem::path folder = Options.ReportFolder.empty()
                                              ? study / "report"
                                              : std::filesystem::path(Options.ReportFolder);
-    const auto written = WriteStudyReport(runs, AnalyzeStudy(runs, Options.Targets), folder);
+    const TCurveSummary curves =
+        Options.Mean ? TCurveSummary::MeanAndConfidence : TCurveSummary::MedianAndQuartiles;
+    const auto written =
+        WriteStudyReport(runs, AnalyzeStudy(runs, Options.Targets, curves), folder);
     out << written.front().string() << '\n';
   });
 }

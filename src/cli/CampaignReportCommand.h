@@ -12,6 +12,7 @@ struct TCampaignReportOptions {
   std::string ReportFolder;     // STUDY/report when empty
   std::string CsvFolder;        // none when empty
   std::vector<double> Targets;  // the quartiles of every run's best fitness when empty
+  bool Mean = false;            // curves of the mean with its 95 % confidence interval
 };
 
 // Reads every run under the study folder, writes its SQLite index (STUDY/campaign.sqlite) and

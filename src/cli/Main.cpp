@@ -110,6 +110,9 @@ CLI::App* AddCampaignReportCommand(CLI::App& campaign, vantu::TCampaignReportOpt
   report->add_option("--target", options.Targets,
                      "A fitness to reach, for the fixed-target view (repeatable; default: the "
                      "quartiles of the runs' best fitness)");
+  report->add_flag("--mean", options.Mean,
+                   "Curves of the runs' mean fitness with its 95 % confidence interval (default: "
+                   "median and quartiles)");
   return report;
 }
 

@@ -86,14 +86,18 @@ void DrawBox(QPainter& painter, const TPlotAxes& axes, double x, std::vector<dou
 
 }  // namespace
 
-void DrawConditionCurves(QPainter& Painter, const QRectF& Area, const TStudy& Study, bool Best) {
+void DrawConditionCurves(QPainter& Painter, const QRectF& Area, const TStudy& Study, bool Best,
+                         TCurveSummary Summary) {
   std::vector<TFitnessSpread> spreads;
   for (const std::string& condition : Study.Conditions) {
-    const TConditionCurve curve = ConditionCurve(Study.RunsOf(condition), Best);
-    spreads.push_back({curve.Median, curve.LowerQuartile, curve.UpperQuartile});
+    const TConditionCurve curve = ConditionCurve(Study.RunsOf(condition), Best, Summary);
+    spreads.push_back({curve.Centre, curve.Low, curve.High});
   }
+  const char* band = Summary == TCurveSummary::MedianAndQuartiles
+                         ? "Lower to upper quartile of the runs"
+                         : "95 % confidence interval of the mean";
   DrawPerCondition(Painter, Area, spreads, ValueAxis(0.0, Highest(spreads), FitnessAxisTitle), true,
-                   ConditionLegend(Study, "Lower to upper quartile of the runs"));
+                   ConditionLegend(Study, band));
 }
 
 void DrawFinalBestBoxes(QPainter& Painter, const QRectF& Area, const TStudy& Study) {

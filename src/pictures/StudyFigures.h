@@ -2,6 +2,8 @@
 
 #include <QRectF>
 
+#include "study/StudyAnalysis.h"
+
 class QPainter;
 
 namespace vantu {
@@ -10,8 +12,10 @@ struct TStudy;
 struct TTargetReach;
 
 // Per condition, the median over its runs of the best (Best true) or the average fitness of
-// each generation, with a band between the quartiles.
-void DrawConditionCurves(QPainter& Painter, const QRectF& Area, const TStudy& Study, bool Best);
+// each generation with a band between the quartiles, or their mean with its 95 % confidence
+// interval.
+void DrawConditionCurves(QPainter& Painter, const QRectF& Area, const TStudy& Study, bool Best,
+                         TCurveSummary Summary = TCurveSummary::MedianAndQuartiles);
 
 // Per condition a box of its runs' best fitness (quartiles, median, whiskers to the farthest run
 // within one and a half box lengths), with every run as a point beside it.

@@ -6,15 +6,29 @@
 #include <stdexcept>
 #include <string>
 
+#include "agent/Robot.h"
+#include "arena/Arena.h"
 #include "foundations/AtomicFile.h"
 #include "pictures/PictureFile.h"
+#include "pictures/RobotOutline.h"
 #include "pictures/StudyFigures.h"
+#include "pictures/TrajectoryMap.h"
+#include "run/ReplayRecord.h"
 #include "study/StudyReport.h"
 
 namespace vantu {
 namespace {
 
 constexpr QSize figureSize(900, 520);
+
+// The run's arena and robot are the ones its checkpoint names.
+void DrawBestRunMap(QPainter& painter, const QRectF& area, const TStudyRun& run,
+                    const std::filesystem::path& replayFolder) {
+  const auto arena = TArena::LoadFromFile(run.Parameters.ArenaFileName);
+  const auto robot = TRobot::Create();
+  robot->LoadFromFile(run.Parameters.RobotFileName);
+  DrawTrajectoryMap(painter, area, *arena, ReadReplayFolder(replayFolder), OutlineOf(*robot));
+}
 
 TPictureDrawing FigureDrawing(const std::string& stem, const TStudy& study,
                               const TStudyAnalysis& analysis) {
@@ -23,8 +37,16 @@ TPictureDrawing FigureDrawing(const std::string& stem, const TStudy& study,
   }
   if (stem == "best-fitness" || stem == "average-fitness") {
     const bool best = stem == "best-fitness";
-    return
-        [&, best](QPainter& p, const QRectF& area) { DrawConditionCurves(p, area, study, best); };
+    return [&, best](QPainter& p, const QRectF& area) {
+      DrawConditionCurves(p, area, study, best, analysis.Curves);
+    };
+  }
+  if (stem.rfind("map-", 0) == 0) {
+    const std::size_t condition = std::stoul(stem.substr(std::string("map-").size())) - 1;
+    return [&, condition](QPainter& p, const QRectF& area) {
+      DrawBestRunMap(p, area, *analysis.BestRuns.at(condition),
+                     analysis.BestRunReplays.at(condition));
+    };
   }
   const std::size_t target = std::stoul(stem.substr(std::string("target-").size())) - 1;
   return [&, target](QPainter& p, const QRectF& area) {

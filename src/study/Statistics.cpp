@@ -126,6 +126,20 @@ TMannWhitney MannWhitneyU(const std::vector<double>& First, const std::vector<do
   return test;
 }
 
+double StudentT95(int DegreesOfFreedom) {
+  // Tabled to 30 degrees of freedom; beyond, a few of the usual steps and the normal limit.
+  static constexpr double table[] = {12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306,
+                                     2.262,  2.228, 2.201, 2.179, 2.160, 2.145, 2.131, 2.120,
+                                     2.110,  2.101, 2.093, 2.086, 2.080, 2.074, 2.069, 2.064,
+                                     2.060,  2.056, 2.052, 2.048, 2.045, 2.042};
+  if (DegreesOfFreedom < 1) return std::numeric_limits<double>::quiet_NaN();
+  if (DegreesOfFreedom <= 30) return table[DegreesOfFreedom - 1];
+  if (DegreesOfFreedom <= 40) return 2.021;
+  if (DegreesOfFreedom <= 60) return 2.000;
+  if (DegreesOfFreedom <= 120) return 1.980;
+  return 1.960;
+}
+
 std::vector<double> HolmAdjusted(const std::vector<double>& PValues) {
   std::vector<std::size_t> order(PValues.size());
   std::iota(order.begin(), order.end(), std::size_t{0});

@@ -38,6 +38,10 @@ struct TMannWhitney {
 // Both samples must hold at least one value; throws std::invalid_argument otherwise.
 TMannWhitney MannWhitneyU(const std::vector<double>& First, const std::vector<double>& Second);
 
+// The two-sided 95 % critical value of Student's t with the given degrees of freedom (at least
+// 1), for a confidence interval of a mean: mean +- t * sd / sqrt(n).
+double StudentT95(int DegreesOfFreedom);
+
 // Holm's step-down correction of p-values for testing them together, in the order given.
 std::vector<double> HolmAdjusted(const std::vector<double>& PValues);
 

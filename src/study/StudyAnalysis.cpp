@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace vantu {
 namespace {
@@ -43,16 +44,37 @@ std::vector<TConditionComparison> CompareEveryPair(const TStudy& study) {
   return comparisons;
 }
 
+// Robot_Gen_<n> of the highest n in the run folder, or nothing.
+std::filesystem::path LatestReplay(const std::filesystem::path& runFolder) {
+  std::filesystem::path latest;
+  long latestGeneration = -1;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(runFolder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_directory() || name.rfind("Robot_Gen_", 0) != 0) continue;
+    char* end = nullptr;
+    const long generation = std::strtol(name.c_str() + 10, &end, 10);
+    if (*end == '\0' && generation > latestGeneration) {
+      latestGeneration = generation;
+      latest = entry.path();
+    }
+  }
+  return latest;
+}
+
 }  // namespace
 
-TStudyAnalysis AnalyzeStudy(const TStudy& Study, std::vector<double> Targets) {
+TStudyAnalysis AnalyzeStudy(const TStudy& Study, std::vector<double> Targets,
+                            TCurveSummary Curves) {
   TStudyAnalysis analysis;
+  analysis.Curves = Curves;
   for (const std::string& condition : Study.Conditions) {
     const auto runs = Study.RunsOf(condition);
     analysis.FinalBest.push_back(Describe(FinalBestOf(runs)));
     analysis.BestRuns.push_back(*std::max_element(runs.begin(), runs.end(), [](auto a, auto b) {
       return a->BestFitness() < b->BestFitness();
     }));
+    analysis.BestRunReplays.push_back(LatestReplay(analysis.BestRuns.back()->Folder));
   }
   analysis.Comparisons = CompareEveryPair(Study);
   if (Targets.empty()) Targets = QuartilesOfAll(Study);
@@ -72,7 +94,8 @@ TStudyAnalysis AnalyzeStudy(const TStudy& Study, std::vector<double> Targets) {
   return analysis;
 }
 
-TConditionCurve ConditionCurve(const std::vector<const TStudyRun*>& Runs, bool Best) {
+TConditionCurve ConditionCurve(const std::vector<const TStudyRun*>& Runs, bool Best,
+                               TCurveSummary Summary) {
   TConditionCurve curve;
   for (std::size_t g = 0;; ++g) {
     std::vector<double> values;
@@ -82,9 +105,17 @@ TConditionCurve ConditionCurve(const std::vector<const TStudyRun*>& Runs, bool B
     }
     if (values.empty()) return curve;
     const TDescription d = Describe(values);
-    curve.Median.push_back(d.Median);
-    curve.LowerQuartile.push_back(d.LowerQuartile);
-    curve.UpperQuartile.push_back(d.UpperQuartile);
+    if (Summary == TCurveSummary::MedianAndQuartiles) {
+      curve.Centre.push_back(d.Median);
+      curve.Low.push_back(d.LowerQuartile);
+      curve.High.push_back(d.UpperQuartile);
+      continue;
+    }
+    // One run gives no interval: its band is the line itself.
+    const double half = d.N > 1 ? StudentT95(d.N - 1) * d.StandardDeviation / std::sqrt(d.N) : 0.0;
+    curve.Centre.push_back(d.Mean);
+    curve.Low.push_back(d.Mean - half);
+    curve.High.push_back(d.Mean + half);
   }
 }
 

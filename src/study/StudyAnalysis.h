@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,10 @@
 #include "study/StudyRuns.h"
 
 namespace vantu {
+
+// How a condition's runs are summed up per generation: their median with the quartiles, or
+// their mean with its 95 % confidence interval.
+enum class TCurveSummary { MedianAndQuartiles, MeanAndConfidence };
 
 // Two conditions' final best fitness compared: the Mann-Whitney U test, its p-value corrected
 // with Holm's method over every pair of the study, and A12 (the first against the second).
@@ -31,16 +36,22 @@ struct TStudyAnalysis {
   std::vector<TConditionComparison> Comparisons;
   std::vector<TTargetReach> Targets;
   std::vector<const TStudyRun*> BestRuns;  // per condition, the run of highest best fitness
+  // Per condition, the latest replay folder (Robot_Gen_<n>) of its best run; empty when the run
+  // has none.
+  std::vector<std::filesystem::path> BestRunReplays;
+  TCurveSummary Curves = TCurveSummary::MedianAndQuartiles;
 };
 
 // Targets: those given, or the quartiles of every run's best fitness.
-TStudyAnalysis AnalyzeStudy(const TStudy& Study, std::vector<double> Targets = {});
+TStudyAnalysis AnalyzeStudy(const TStudy& Study, std::vector<double> Targets = {},
+                            TCurveSummary Curves = TCurveSummary::MedianAndQuartiles);
 
-// Per condition and generation (element g - 1 for generation g), the median and quartiles of
-// the runs' maximum (Best true) or average fitness, over the runs that reached the generation.
+// Per condition and generation (element g - 1 for generation g), the centre and the band of the
+// runs' maximum (Best true) or average fitness, over the runs that reached the generation.
 struct TConditionCurve {
-  std::vector<double> Median, LowerQuartile, UpperQuartile;
+  std::vector<double> Centre, Low, High;
 };
-TConditionCurve ConditionCurve(const std::vector<const TStudyRun*>& Runs, bool Best);
+TConditionCurve ConditionCurve(const std::vector<const TStudyRun*>& Runs, bool Best,
+                               TCurveSummary Summary = TCurveSummary::MedianAndQuartiles);
 
 }  // namespace vantu

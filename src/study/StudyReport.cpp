@@ -143,6 +143,12 @@ std::vector<TReportBlock> StudyReport(const TStudy& Study, const TStudyAnalysis&
   }
   report.push_back(Heading("Best run of each condition"));
   report.push_back(BestRuns(Study, Analysis));
+  for (std::size_t c = 0; c < Study.Conditions.size(); ++c) {
+    if (Analysis.BestRunReplays[c].empty()) continue;
+    report.push_back(Figure(Study.Conditions[c] + ": the path of its best run in " +
+                                Analysis.BestRunReplays[c].filename().string(),
+                            "map-" + std::to_string(c + 1)));
+  }
   return report;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -80,10 +81,16 @@ TEST(StudyAnalysisTest, MediansAndQuartilesPerGenerationOverTheRunsThatReachedIt
   TStudyRun shorter = StudyRun("high", "4", {100.0});
   runs.push_back(&shorter);
   const TConditionCurve curve = ConditionCurve(runs, true);
-  ASSERT_EQ(curve.Median.size(), 3u);
-  EXPECT_DOUBLE_EQ(curve.Median[0], 5.5);   // 4 5 6 100
-  EXPECT_DOUBLE_EQ(curve.Median[2], 12.0);  // 11 12 13
-  EXPECT_DOUBLE_EQ(curve.LowerQuartile[2], 11.5);
+  ASSERT_EQ(curve.Centre.size(), 3u);
+  EXPECT_DOUBLE_EQ(curve.Centre[0], 5.5);   // 4 5 6 100
+  EXPECT_DOUBLE_EQ(curve.Centre[2], 12.0);  // 11 12 13
+  EXPECT_DOUBLE_EQ(curve.Low[2], 11.5);
+
+  // Mean 12 of 11 12 13, sd 1: 12 +- 4.303 / sqrt(3) with 2 degrees of freedom.
+  const TConditionCurve mean = ConditionCurve(runs, true, TCurveSummary::MeanAndConfidence);
+  EXPECT_DOUBLE_EQ(mean.Centre[2], 12.0);
+  EXPECT_NEAR(mean.High[2], 12.0 + 4.303 / std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(mean.Low[2], 12.0 - 4.303 / std::sqrt(3.0), 1e-12);
 }
 
 TEST(StudyTablesTest, OneRowPerConditionRunAndGeneration) {
