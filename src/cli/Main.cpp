@@ -14,6 +14,7 @@
 #include "cli/PictureCommands.h"
 #include "cli/ReplayFilesCommand.h"
 #include "cli/ResumeCommand.h"
+#include "foundations/ProgramVersion.h"
 #ifdef VANTU_WITH_VIDEO
 #include "cli/video/ReplayCommand.h"
 #endif
@@ -132,6 +133,7 @@ CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
 int main(int argc, char** argv) {
   CLI::App app{"Vantu without a window: evolve robots, check robot and arena files, print arenas."};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "vantu-cli " + std::string(vantu::ProgramVersion()));
 
   vantu::TEvolveOptions evolveOptions;
   int generations = 10;

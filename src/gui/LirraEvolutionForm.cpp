@@ -25,7 +25,6 @@
 #include "foundations/TextFormat.h"
 #include "gui/FitnessChart.h"
 #include "gui/RunPictures.h"
-#include "run/SetupFile.h"
 
 namespace vantu {
 
@@ -79,6 +78,7 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 TLirraEvolutionForm::TLirraEvolutionForm(QWidget* parent, std::filesystem::path programDirectory)
     : QDialog(parent),
       programDirectory_(std::move(programDirectory)),
+      setupLocation_(SetupLocation(programDirectory_)),
       // Run directories lie in the working directory of the moment a file is written.
       controller_(*this, ".") {
   setObjectName("LirraEvolutionForm");
@@ -331,7 +331,9 @@ void TLirraEvolutionForm::PrepareDialog() {
 }
 
 void TLirraEvolutionForm::ReadSetup() {
-  const std::optional<TSetupFileNames> names = ReadSetupFile(std::filesystem::current_path());
+  const std::optional<TSetupFileNames> names =
+      ReadSetupFile(setupLocation_.InProgramDirectory ? std::filesystem::current_path()
+                                                      : setupLocation_.Directory);
   if (!names) return;
   arenaFileNameBox_->setText(ToQString(names->ArenaFileName));
   robotFileNameBox_->setText(ToQString(names->RobotFileName));
@@ -342,9 +344,9 @@ void TLirraEvolutionForm::SetArenaFileName(const QString& fileName) {
 }
 
 void TLirraEvolutionForm::WriteSetup() {
-  std::filesystem::current_path(programDirectory_);
-  WriteSetupFile(programDirectory_, {arenaFileNameBox_->text().toStdString(),
-                                     robotFileNameBox_->text().toStdString()});
+  if (setupLocation_.InProgramDirectory) std::filesystem::current_path(programDirectory_);
+  WriteSetupFile(setupLocation_, {arenaFileNameBox_->text().toStdString(),
+                                  robotFileNameBox_->text().toStdString()});
 }
 
 TRunParameters TLirraEvolutionForm::RunParameters() const {

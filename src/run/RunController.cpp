@@ -7,9 +7,11 @@
 #include "arena/Arena.h"
 #include "evolution/EA.h"
 #include "foundations/AtomicFile.h"
+#include "foundations/ProgramVersion.h"
 #include "foundations/TextFormat.h"
 #include "run/Replay.h"
 #include "run/RunInitialization.h"
+#include "run/RunVersion.h"
 #include "simulation/Trial.h"
 
 namespace vantu {
@@ -106,6 +108,10 @@ const std::filesystem::path& TRunController::TakeRunDirectory() {
                        runDirectory_.filename().string());
     }
   }
+  if (versionToRecord_) {
+    RecordProgramVersion(runDirectory_, *versionToRecord_);
+    versionToRecord_.reset();
+  }
   return runDirectory_;
 }
 
@@ -144,6 +150,7 @@ void TRunController::Initialize(const TRunParameters& parameters) {
 
   runTimeStamp_ = timeStamp_();
   runDirectory_.clear();
+  versionToRecord_ = 1;
   results_ = std::make_unique<TRunResults>();
   for (std::string& line : SummaryLines(parameters, runTimeStamp_)) {
     results_->Summary.AddLine(std::move(line));
@@ -284,6 +291,7 @@ void TRunController::End() {
 void TRunController::WriteCheckpoint() {
   if (!checkpointCurrent_) return;
   TCheckpoint checkpoint;
+  checkpoint.WrittenBy = ProgramVersion();
   checkpoint.Parameters = parameters_;
   checkpoint.RunTimeStamp = runTimeStamp_;
   checkpoint.InputFiles = inputFiles_;
@@ -316,6 +324,8 @@ void TRunController::Open(const std::filesystem::path& runFolder) {
     results_.reset();
     throw;
   }
+  const std::string remark = OtherVersionRemark(checkpoint.WrittenBy);
+  if (!remark.empty()) observer_.Remark(remark);
   SetState(TRunState::Paused, "Paused.");
 }
 
@@ -347,6 +357,7 @@ void TRunController::Restore(const TCheckpoint& checkpoint,
   // "Run_x/" names the same folder as "Run_x", and is printed as that.
   runDirectory_ = runFolder.lexically_normal();
   if (!runDirectory_.has_filename()) runDirectory_ = runDirectory_.parent_path();
+  versionToRecord_ = checkpoint.Generation;
   results_ = std::make_unique<TRunResults>();
   for (std::string& line : SummaryLines(parameters_, runTimeStamp_)) {
     results_->Summary.AddLine(std::move(line));
