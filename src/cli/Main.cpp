@@ -41,7 +41,11 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
   evolve->add_option("--arena", parameters.ArenaFileName, "Arena file")->required();
   evolve->add_option("--robot", parameters.RobotFileName, "Robot file")->required();
   for (const vantu::TParameterBox& box : vantu::ParameterBoxes) {
-    evolve->add_option("--" + vantu::CommandLineOptionName(box), parameters.*box.Text)
+    std::string label = box.Label;
+    label.erase(label.find_last_not_of(' ') + 1);
+    evolve
+        ->add_option("--" + vantu::CommandLineOptionName(box), parameters.*box.Text,
+                     "The evolution window's box \"" + label + "\"")
         ->capture_default_str();
   }
   auto* actions = evolve->add_option(
@@ -131,7 +135,9 @@ CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Vantu without a window: evolve robots, check robot and arena files, print arenas."};
+  // Named here, not after argv[0], so that the usage lines read the same wherever it is run from.
+  CLI::App app{"Vantu without a window: evolve robots, check robot and arena files, print arenas.",
+               "vantu-cli"};
   app.require_subcommand(1);
   app.set_version_flag("--version", "vantu-cli " + std::string(vantu::ProgramVersion()));
 

@@ -13,10 +13,11 @@
 namespace {
 
 constexpr std::string_view HelpText =
+    "Vantu's desktop application: evolves the behavior selection of a simulated robot.\n"
     "Usage: vantu [--help] [--version] [Qt options]\n"
     "\n"
-    "The Vantu desktop application: evolves the behavior selection of a simulated robot in the\n"
-    "evolution window (Runs), edits arenas (Arenas) and replays the best robot in 3-D.\n"
+    "The evolution window (Runs) evolves a robot in an arena and replays the best one in 3-D;\n"
+    "the arena window (Arenas) edits arenas. vantu-cli does the same without a window.\n"
     "\n"
     "Options:\n"
     "  --help     Print this help and exit\n"
