@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "foundations/TextFormat.h"
+#include "gui/BrowseStartDirectory.h"
 #include "gui/FitnessChart.h"
 #include "gui/RunPictures.h"
 
@@ -326,7 +327,7 @@ void TLirraEvolutionForm::Remark(const std::string& text) {
 }
 
 void TLirraEvolutionForm::PrepareDialog() {
-  openDialogDirectory_ = ToQString(programDirectory_.string());
+  openDialogDirectory_ = ToQString(BrowseStartDirectory(programDirectory_).string());
   Perform([this] { ReadSetup(); });
 }
 
@@ -482,7 +483,7 @@ void TLirraEvolutionForm::BrowseFileName(QLineEdit& box) {
   const std::filesystem::path named = box.text().toStdString();
   openDialogDirectory_ = std::filesystem::is_regular_file(named, noFile)
                              ? ToQString(std::filesystem::absolute(named).parent_path().string())
-                             : ToQString(programDirectory_.string());
+                             : ToQString(BrowseStartDirectory(programDirectory_).string());
   const QString chosen = ChooseFile(openDialogDirectory_);
   if (!chosen.isEmpty()) box.setText(chosen);
   // The dialog may change the working directory; relative names depend on it.

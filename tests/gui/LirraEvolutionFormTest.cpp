@@ -366,6 +366,18 @@ private slots:
     }
   }
 
+  // An installed program starts browsing among the examples installed with it.
+  void browseStartsAmongTheInstalledExamples() {
+    const std::filesystem::path prefix = directory_->Path() / "usr";
+    const std::filesystem::path examples = prefix / "share" / "vantu" / "examples";
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(examples);
+    TScriptedForm form(nullptr, prefix / "bin");
+    form.PrepareDialog();
+    Click(form, "BrowseRobotButton");
+    QCOMPARE(form.StartDirectories, QStringList{QString::fromStdString(examples.string())});
+  }
+
   void setupFileIsWrittenAtCloseAndReadWhenTheWindowOpensAgain() {
     const std::string arena = (program_ / "arenas" / "Hall.txt").string();
     const std::string robot = (work_ / "Bot.txt").string();
