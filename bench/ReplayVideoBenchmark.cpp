@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "ExampleTrials.h"
-#include "gui/view/ReplayVideo.h"
+#include "render/ReplayVideo.h"
 #include "run/ReplayRecord.h"
 
 namespace vantu {

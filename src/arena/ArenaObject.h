@@ -10,8 +10,6 @@
 
 namespace vantu {
 
-class TMemberBinder;
-
 // Base of the nine arena object types. Members not read from a file keep their defaults.
 class TArenaObject {
 public:
@@ -42,9 +40,6 @@ public:
 
   // Appends the object's block in arena-file form.
   void WriteToStrings(std::vector<std::string>& Lines) const;
-
-  // Hands each of the type's own members to the binder, in the order of its table.
-  virtual void BindOwnMembers(TMemberBinder& Binder) = 0;
 
 protected:
   TArenaObject();

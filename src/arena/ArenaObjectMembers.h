@@ -1,34 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "arena/KeyLine.h"
 
 namespace vantu {
-
-// Each arena object type lists its own members once, in a table of (key, editor control,
-// member) rows; reading, writing and the object editor all walk that table.
-
-// One row of a type's member table, without the member itself.
-struct TMemberInfo {
-  const char* Key;      // as in arena files; nullptr for a member files do not hold
-  const char* Label;    // the editor's caption; nullptr for a check box beside its line's box
-  const char* Control;  // the editor control's name
-  int Line;             // the line of the type's editor tab, from 1; rows may share a line
-};
-
-// Receives each member of an object with its row, typed by the member's type.
-class TMemberBinder {
-public:
-  virtual ~TMemberBinder() = default;
-  virtual void Member(const TMemberInfo& Info, double& Value) = 0;
-  virtual void Member(const TMemberInfo& Info, std::int32_t& Value) = 0;
-  virtual void Member(const TMemberInfo& Info, bool& Value) = 0;
-  // Texture and wallpaper file names.
-  virtual void Member(const TMemberInfo& Info, std::string& Value) = 0;
-};
 
 // Reading and writing of single keys, for the members tables walk and for the common ones.
 
@@ -69,5 +49,67 @@ private:
 
   std::vector<std::string>& lines_;
 };
+
+// One of a type's own members, of one of the types arena files hold.
+template <class Object>
+using TMemberField =
+    std::variant<double Object::*, std::int32_t Object::*, bool Object::*, std::string Object::*>;
+
+// One of a type's own members as arena files hold it: its key and the member it sets.
+template <class Object>
+struct TMember {
+  const char* Key;
+  TMemberField<Object> Field;
+};
+
+// A type's own members in the order in which files hold them.
+template <class Object>
+using TMemberTable = std::span<const TMember<Object>>;
+
+inline void ReadValue(TMemberReader& Reader, const char* Key, double& Value) {
+  Reader.Real(Key, Value);
+}
+inline void ReadValue(TMemberReader& Reader, const char* Key, std::int32_t& Value) {
+  Reader.Integer(Key, Value);
+}
+inline void ReadValue(TMemberReader& Reader, const char* Key, bool& Value) {
+  Reader.Boolean(Key, Value);
+}
+inline void ReadValue(TMemberReader& Reader, const char* Key, std::string& Value) {
+  Reader.FileName(Key, Value);
+}
+
+inline void WriteValue(TMemberWriter& Writer, const char* Key, double Value) {
+  Writer.Real(Key, Value);
+}
+inline void WriteValue(TMemberWriter& Writer, const char* Key, std::int32_t Value) {
+  Writer.Integer(Key, Value);
+}
+inline void WriteValue(TMemberWriter& Writer, const char* Key, bool Value) {
+  Writer.Boolean(Key, Value);
+}
+inline void WriteValue(TMemberWriter& Writer, const char* Key, const std::string& Value) {
+  Writer.FileName(Key, Value);
+}
+
+// Reads the member of the table whose key the line carries; whether there was one.
+template <class Object>
+bool ReadTableMember(Object& Target, TMemberTable<Object> Table, const TKeyLine& Line) {
+  TMemberReader reader(Line);
+  for (const TMember<Object>& member : Table) {
+    std::visit([&](auto field) { ReadValue(reader, member.Key, Target.*field); }, member.Field);
+  }
+  return reader.Matched();
+}
+
+// Appends one line per member of the table.
+template <class Object>
+void WriteTableMembers(const Object& Source, TMemberTable<Object> Table,
+                       std::vector<std::string>& Lines) {
+  TMemberWriter writer(Lines);
+  for (const TMember<Object>& member : Table) {
+    std::visit([&](auto field) { WriteValue(writer, member.Key, Source.*field); }, member.Field);
+  }
+}
 
 }  // namespace vantu

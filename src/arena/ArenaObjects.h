@@ -3,36 +3,50 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "arena/ArenaObject.h"
+#include "arena/ArenaObjectMembers.h"
 
 namespace vantu {
+
+// An arena object type names itself (Derived::FileTypeName, as in arena files) and lists its own
+// members with their file keys (Derived::Members()); reading and writing them follow from that.
+template <class Derived>
+class TArenaObjectOf : public TArenaObject {
+public:
+  const char* TypeName() const final { return Derived::FileTypeName; }
+
+protected:
+  bool ReadOwnKey(const TKeyLine& Line) final {
+    return ReadTableMember(static_cast<Derived&>(*this), Derived::Members(), Line);
+  }
+  void WriteOwnLines(std::vector<std::string>& Lines) const final {
+    WriteTableMembers(static_cast<const Derived&>(*this), Derived::Members(), Lines);
+  }
+};
 
 // The nine arena object types. Each constructor sets the type's defaults and builds no faces:
 // whoever sets the members calls GenerateShapes() afterwards.
 
-class TFloor : public TArenaObject {
+class TFloor : public TArenaObjectOf<TFloor> {
 public:
-  const char* TypeName() const override;
+  static constexpr const char* FileTypeName = "TFloor";
+  static TMemberTable<TFloor> Members();
   void GenerateShapes() override;
-  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Length = 1.0;  // extent in x
   double Width = 1.0;   // extent in y
   double TileLength = 1.0;
   double TileWidth = 1.0;
-
-protected:
-  bool ReadOwnKey(const TKeyLine& Line) override;
-  void WriteOwnLines(std::vector<std::string>& Lines) const override;
 };
 
-class TSlab : public TArenaObject {
+class TSlab : public TArenaObjectOf<TSlab> {
 public:
-  const char* TypeName() const override;
+  static constexpr const char* FileTypeName = "TSlab";
+  static TMemberTable<TSlab> Members();
   void GenerateShapes() override;
-  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Length = 1.0;  // extent in x
   double Width = 1.0;   // extent in y
@@ -44,17 +58,13 @@ public:
   std::string NegYTexture;  // end at x = 0
   double TileLength = 1.0;
   double TileWidth = 1.0;
-
-protected:
-  bool ReadOwnKey(const TKeyLine& Line) override;
-  void WriteOwnLines(std::vector<std::string>& Lines) const override;
 };
 
-class TWall : public TArenaObject {
+class TWall : public TArenaObjectOf<TWall> {
 public:
-  const char* TypeName() const override;
+  static constexpr const char* FileTypeName = "TWall";
+  static TMemberTable<TWall> Members();
   void GenerateShapes() override;
-  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Length = 1.0;
   double Thickness = 0.2;
@@ -65,18 +75,14 @@ public:
   std::string WallPaperBack;
   double TextureTileLength = 1.0;
   double TextureTileHeight = 1.0;
-
-protected:
-  bool ReadOwnKey(const TKeyLine& Line) override;
-  void WriteOwnLines(std::vector<std::string>& Lines) const override;
 };
 
 // Two wall parts meeting at a right angle: part 1 along +x, part 2 along +y.
-class TCornerWall : public TArenaObject {
+class TCornerWall : public TArenaObjectOf<TCornerWall> {
 public:
-  const char* TypeName() const override;
+  static constexpr const char* FileTypeName = "TCornerWall";
+  static TMemberTable<TCornerWall> Members();
   void GenerateShapes() override;
-  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double LengthPart1 = 2.0;
   double LengthPart2 = 1.0;
@@ -88,20 +94,16 @@ public:
   std::string WallPaperBack;
   double TextureTileLength = 1.0;
   double TextureTileHeight = 1.0;
-
-protected:
-  bool ReadOwnKey(const TKeyLine& Line) override;
-  void WriteOwnLines(std::vector<std::string>& Lines) const override;
 };
 
 // A straight wall of parts 2 (towards -y) and 3 (towards +y) with part 1 branching off
 // along +x. Room 1 lies between parts 1 and 3, room 2 between parts 1 and 2, room 3 behind
 // the straight wall.
-class TTeeWall : public TArenaObject {
+class TTeeWall : public TArenaObjectOf<TTeeWall> {
 public:
-  const char* TypeName() const override;
+  static constexpr const char* FileTypeName = "TTeeWall";
+  static TMemberTable<TTeeWall> Members();
   void GenerateShapes() override;
-  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double LengthPart1 = 2.0;
   double LengthPart2 = 1.5;
@@ -116,18 +118,14 @@ public:
   std::string WallPaperRoom3;
   double TextureTileLength = 1.0;
   double TextureTileHeight = 1.0;
-
-protected:
-  bool ReadOwnKey(const TKeyLine& Line) override;
-  void WriteOwnLines(std::vector<std::string>& Lines) const override;
 };
 
 // A door frame with a wall piece above it and, optionally, a closed door in the opening.
-class TDoorWay : public TArenaObject {
+class TDoorWay : public TArenaObjectOf<TDoorWay> {
 public:
-  const char* TypeName() const override;
+  static constexpr const char* FileTypeName = "TDoorWay";
+  static TMemberTable<TDoorWay> Members();
   void GenerateShapes() override;
-  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Width = 0.9;
   double Thickness = 0.1;       // of the wall piece above the frame
@@ -142,17 +140,13 @@ public:
   double TextureTileHeight = 1.0;
   bool HasDoor = true;
   double DoorThickness = 0.05;
-
-protected:
-  bool ReadOwnKey(const TKeyLine& Line) override;
-  void WriteOwnLines(std::vector<std::string>& Lines) const override;
 };
 
-class TBookShelf : public TArenaObject {
+class TBookShelf : public TArenaObjectOf<TBookShelf> {
 public:
-  const char* TypeName() const override;
+  static constexpr const char* FileTypeName = "TBookShelf";
+  static TMemberTable<TBookShelf> Members();
   void GenerateShapes() override;
-  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Width = 1.2;  // along x
   double Depth = 0.3;  // along y
@@ -163,17 +157,13 @@ public:
   double BottomVerticalPlateIndentation = 0.05;
   double BottomVerticalPlateHeight = 0.08;
   double MaterialThickness = 0.02;
-
-protected:
-  bool ReadOwnKey(const TKeyLine& Line) override;
-  void WriteOwnLines(std::vector<std::string>& Lines) const override;
 };
 
-class TGridShelf : public TArenaObject {
+class TGridShelf : public TArenaObjectOf<TGridShelf> {
 public:
-  const char* TypeName() const override;
+  static constexpr const char* FileTypeName = "TGridShelf";
+  static TMemberTable<TGridShelf> Members();
   void GenerateShapes() override;
-  void BindOwnMembers(TMemberBinder& Binder) override;
 
   double Length = 2.0;  // along x
   double Depth = 0.4;   // along y
@@ -181,33 +171,54 @@ public:
   double ShelfThickness = 0.015;
   std::int32_t NumberOfHorizontalCells = 5;
   std::int32_t NumberOfVerticalCells = 4;
-
-protected:
-  bool ReadOwnKey(const TKeyLine& Line) override;
-  void WriteOwnLines(std::vector<std::string>& Lines) const override;
 };
 
-class TIRBeacon : public TArenaObject {
+class TIRBeacon : public TArenaObjectOf<TIRBeacon> {
 public:
-  const char* TypeName() const override;
+  static constexpr const char* FileTypeName = "TIRBeacon";
+  static TMemberTable<TIRBeacon> Members();
   void GenerateShapes() override;
-  void BindOwnMembers(TMemberBinder& Binder) override;
 
   std::int32_t BeaconID = 0;
   bool Active = true;  // not in the file; the beacon detector ignores inactive beacons
   double Range = 10.0;
   double MaximumSignal = 1023.0;
   double MinimumSignal = 0.0;
-
-protected:
-  bool ReadOwnKey(const TKeyLine& Line) override;
-  void WriteOwnLines(std::vector<std::string>& Lines) const override;
 };
+
+template <class... Types>
+struct TTypeList {};
+
+// Every arena object type, in the order in which the windows offer them.
+using TArenaObjectTypes = TTypeList<TFloor, TSlab, TWall, TCornerWall, TTeeWall, TDoorWay,
+                                    TBookShelf, TGridShelf, TIRBeacon>;
+
+template <class Visit, class... Types>
+void ForEachType(Visit& visit, TTypeList<Types...>) {
+  (visit.template operator()<Types>(), ...);
+}
+
+// Calls visit.template operator()<Type>() for each arena object type, in the list's order.
+template <class Visit>
+void ForEachArenaObjectType(Visit&& visit) {
+  ForEachType(visit, TArenaObjectTypes{});
+}
+
+// Calls visit(typed) with the object as its own type (const when the object is); not at all for
+// an object of a type outside the list.
+template <class Object, class Visit>
+requires std::is_base_of_v<TArenaObject, std::remove_const_t<Object>>
+void VisitArenaObject(Object& Target, Visit&& visit) {
+  ForEachArenaObjectType([&]<class Type>() {
+    using Typed = std::conditional_t<std::is_const_v<Object>, const Type, Type>;
+    if (auto* typed = dynamic_cast<Typed*>(&Target)) visit(*typed);
+  });
+}
 
 // A new object with its type's defaults for a type name of the arena file ("TWall"); none
 // for any other name.
 std::unique_ptr<TArenaObject> CreateArenaObject(const std::string& TypeName);
-// The nine type names, in the order of the creation table.
+// The nine type names, in the list's order.
 std::vector<std::string> ArenaObjectTypeNames();
 
 }  // namespace vantu

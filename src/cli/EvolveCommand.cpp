@@ -27,7 +27,8 @@ struct TSeedResult {
 void EvolveOnce(TScriptedRun& run, const TEvolveOptions& options,
                 const std::vector<TEvolveAction>& actions, std::ostream& out) {
   try {
-    run.Controller().Initialize(options.Parameters);
+    // The whole plan is in the first checkpoint: a run killed in its first generation goes on.
+    run.Controller().Initialize(options.Parameters, EvolveActionsText(actions));
   } catch (const EParameterError& error) {
     throw ECommandError(std::string(error.what()) + " (option --" +
                         CommandLineOptionName(*error.Box) + ")");

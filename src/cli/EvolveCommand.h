@@ -1,10 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "run/RunParameters.h"
 
@@ -27,7 +25,7 @@ struct TEvolveOptions {
   std::string Seeds;
   bool ProgressOnTerminal = false;
   // Threads evaluating a generation's individuals; the files are the same for any number.
-  int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int Jobs = DefaultJobs();
   // Other processes that evaluate besides the threads, or nullptr. With them the run files
   // are written after every generation: a process that fails ends all of them at once.
   TRemoteTrials* Remote = nullptr;

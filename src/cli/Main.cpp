@@ -19,7 +19,7 @@
 #include "cli/video/ReplayCommand.h"
 #endif
 #ifdef VANTU_WITH_MPI
-#include "mpi/MpiEvolve.h"
+#include "cli/mpi/MpiEvolve.h"
 #include "mpi/MpiSession.h"
 #endif
 
@@ -106,9 +106,10 @@ CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
       "Draw the path of a replayed robot on the arena, coloured by its behavior in control.");
   map->add_option("REPLAY_FOLDER", options.ReplayFolder, "Replay folder (Robot_Gen_<n>)")
       ->required();
-  map->add_option("--arena", options.ArenaFile, "Arena file of the run")->required();
-  map->add_option("--robot", options.RobotFile, "Robot file of the run (its size, sensor height)")
-      ->required();
+  map->add_option("--arena", options.ArenaFile,
+                  "Arena file (default: the run's, from its checkpoint)");
+  map->add_option("--robot", options.RobotFile,
+                  "Robot file, for its size (default: the run's, from its checkpoint)");
   map->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")->required();
   return map;
 }

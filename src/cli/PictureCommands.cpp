@@ -2,11 +2,13 @@
 
 #include <QFont>
 #include <QPainter>
-#include <fstream>
 
 #include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
+#include "cli/RunFiles.h"
+#include "definitions/TextConversion.h"
+#include "foundations/AtomicFile.h"
 #include "pictures/FitnessPlot.h"
 #include "pictures/OffscreenGui.h"
 #include "pictures/PictureFile.h"
@@ -14,6 +16,7 @@
 #include "pictures/TrajectoryMap.h"
 #include "run/FitnessSummary.h"
 #include "run/ReplayRecord.h"
+#include "run/ResultFileReader.h"
 
 namespace vantu {
 
@@ -23,10 +26,9 @@ const QSize plotSize(900, 560);
 const QSize mapSize(1000, 760);
 
 void writeLines(const std::string& fileName, const std::vector<std::string>& lines) {
-  std::ofstream file(fileName, std::ios::binary);
-  for (const std::string& line : lines) file << line << '\n';
-  file.flush();
-  if (!file) throw ECommandError(fileName + ": cannot be written");
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  WriteFileAtomically(fileName, text);
 }
 
 // Every picture uses the same plain font, so that pictures look alike on every machine.
@@ -34,6 +36,20 @@ void setPictureFont(QPainter& painter) {
   QFont font("DejaVu Sans");
   font.setPixelSize(14);
   painter.setFont(font);
+}
+
+// A replay of another arena, or a damaged one, would leave nothing of the arena to see.
+void checkPosesNearArena(const std::string& folder, const TArena& arena,
+                         const TReplayRecord& replay, const TRobotOutline& robot) {
+  const int far = FirstPoseFarOutside(arena, replay, robot);
+  if (far < 0) return;
+  const TReplayPose& pose = replay.Poses[static_cast<std::size_t>(far)];
+  // The coordinates file holds its header line, then one line per step.
+  throw ECommandError(FindResultFile(folder, "RobotCoordinates_Gen").string() + ", line " +
+                      std::to_string(far + 2) + ": the position " + RealToText(pose.X) + " " +
+                      RealToText(pose.Y) +
+                      " is not a number or lies far outside the arena; is it a replay of "
+                      "another arena?");
 }
 
 }  // namespace
@@ -61,9 +77,12 @@ int RunPlotCommand(const TPlotOptions& Options, std::ostream& out, std::ostream&
 int RunMapCommand(const TMapOptions& Options, std::ostream& out, std::ostream& err) {
   return RunReportingErrors(err, [&] {
     const TReplayRecord replay = ReadReplayFolder(Options.ReplayFolder);
-    const auto arena = TArena::LoadFromFile(Options.ArenaFile);
+    const TRunParameters files =
+        FilesOfRun(RunFolderOfReplay(Options.ReplayFolder), Options.ArenaFile, Options.RobotFile);
+    const auto arena = TArena::LoadFromFile(files.ArenaFileName);
     const auto robot = TRobot::Create();
-    robot->LoadFromFile(Options.RobotFile);
+    robot->LoadFromFile(files.RobotFileName);
+    checkPosesNearArena(Options.ReplayFolder, *arena, replay, OutlineOf(*robot));
     EnsureGuiForPainting();
     SavePicture(Options.PictureFile, mapSize, [&](QPainter& painter, const QRectF& area) {
       setPictureFont(painter);

@@ -13,11 +13,11 @@ struct TPlotOptions {
   std::string CsvFile;  // none when empty
 };
 
-// vantu-cli map REPLAY_FOLDER --arena FILE --robot FILE --out FILE
+// vantu-cli map REPLAY_FOLDER [--arena FILE] [--robot FILE] --out FILE
 struct TMapOptions {
   std::string ReplayFolder;
-  std::string ArenaFile;
-  std::string RobotFile;
+  std::string ArenaFile;  // the run's when empty
+  std::string RobotFile;  // the run's when empty
   std::string PictureFile;
 };
 

@@ -16,6 +16,8 @@ int RunResumeCommand(const TResumeOptions& options, std::ostream& out, std::ostr
     const std::string& list = options.Actions.empty() ? run.Controller().Plan() : options.Actions;
     std::vector<TEvolveAction> actions;
     if (!list.empty()) actions = ParseEvolveActions(list, true);
+    // Kept before anything is evaluated, so that a resume killed early resumes its own plan.
+    if (!options.Actions.empty()) run.Controller().SavePlan(EvolveActionsText(actions));
     err << "Resuming " << folder.string() << " at generation " << run.Controller().Generation()
         << (actions.empty() ? std::string(", nothing left to do") : ": " + list) << '\n';
     run.PlayActionsAndEnd(actions, out);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "cli/EvolveCommand.h"
 
@@ -15,7 +14,7 @@ struct TResumeOptions {
   // Empty: what remained of the interrupted command's own actions.
   std::string Actions;
   bool ProgressOnTerminal = false;
-  int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int Jobs = DefaultJobs();
   std::function<TStopRequest()> StopRequested = [] { return TStopRequest(); };
 };
 

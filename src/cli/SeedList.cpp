@@ -1,6 +1,7 @@
 #include "cli/SeedList.h"
 
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 #include "cli/CommandErrors.h"
@@ -9,9 +10,12 @@ namespace vantu {
 
 namespace {
 
+// The largest seed the "Rand seed:" box takes.
+constexpr std::uint32_t largestSeed = std::numeric_limits<std::int32_t>::max();
+
 [[noreturn]] void Refuse(const std::string& list) {
-  throw ECommandError("--seeds " + list +
-                      ": seeds from 0 to 4294967295 expected, as in 1-10 or 1,3,7, ranges "
+  throw ECommandError("--seeds " + list + ": seeds from 0 to " + std::to_string(largestSeed) +
+                      " expected, as in 1-10 or 1,3,7, ranges "
                       "upwards, at most " +
                       std::to_string(maximumSeeds) + " seeds");
 }
@@ -19,7 +23,10 @@ namespace {
 std::uint32_t ParseSeed(std::string_view text, const std::string& list) {
   std::uint32_t seed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) Refuse(list);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      seed > largestSeed) {
+    Refuse(list);
+  }
   return seed;
 }
 

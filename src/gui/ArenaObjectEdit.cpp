@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "arena/ArenaObjectMembers.h"
 #include "arena/ArenaObjects.h"
 #include "definitions/TextConversion.h"
 #include "foundations/TextFormat.h"
 #include "gui/ArenaObjectEditor.h"
+#include "gui/ArenaObjectRows.h"
 
 namespace vantu {
 
@@ -93,19 +93,19 @@ void BindCommon(TArenaObject& object, TControlBinder& binder) {
 }
 
 // The type's own members reach the controls their table rows name.
-class TOwnMemberControls : public TMemberBinder {
+class TOwnMemberControls : public TEditorRowBinder {
 public:
   explicit TOwnMemberControls(TControlBinder& controls) : controls_(controls) {}
-  void Member(const TMemberInfo& info, double& value) override {
+  void Member(const TEditorRowInfo& info, double& value) override {
     controls_.Real(info.Control, value);
   }
-  void Member(const TMemberInfo& info, std::int32_t& value) override {
+  void Member(const TEditorRowInfo& info, std::int32_t& value) override {
     controls_.Integer(info.Control, value);
   }
-  void Member(const TMemberInfo& info, bool& value) override {
+  void Member(const TEditorRowInfo& info, bool& value) override {
     controls_.Boolean(info.Control, value);
   }
-  void Member(const TMemberInfo& info, std::string& value) override {
+  void Member(const TEditorRowInfo& info, std::string& value) override {
     controls_.FileName(info.Control, value);
   }
 
@@ -115,7 +115,7 @@ private:
 
 void BindOwn(TArenaObject& object, TControlBinder& binder) {
   TOwnMemberControls controls(binder);
-  object.BindOwnMembers(controls);
+  BindEditorRows(object, controls);
 }
 
 // The type's tab is named after its type without the leading T.

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "arena/ArenaObjectMembers.h"
 #include "arena/ArenaObjects.h"
+#include "gui/ArenaObjectRows.h"
 
 namespace vantu {
 
@@ -70,12 +70,12 @@ TSheet CommonSheet() {
 
 // A type's rows, collected from its member table: each line's boxes in table order, a check box
 // beside them or, alone on its line, carrying the caption.
-class TSheetRowCollector : public TMemberBinder {
+class TSheetRowCollector : public TEditorRowBinder {
 public:
-  void Member(const TMemberInfo& info, double&) override { addBox(info); }
-  void Member(const TMemberInfo& info, std::int32_t&) override { addBox(info); }
-  void Member(const TMemberInfo& info, std::string&) override { addBox(info); }
-  void Member(const TMemberInfo& info, bool&) override {
+  void Member(const TEditorRowInfo& info, double&) override { addBox(info); }
+  void Member(const TEditorRowInfo& info, std::int32_t&) override { addBox(info); }
+  void Member(const TEditorRowInfo& info, std::string&) override { addBox(info); }
+  void Member(const TEditorRowInfo& info, bool&) override {
     TControlRow& row = lines_[info.Line];
     row.Check = info.Control;
     if (info.Label) row.Caption = info.Label;
@@ -88,7 +88,7 @@ public:
   }
 
 private:
-  void addBox(const TMemberInfo& info) {
+  void addBox(const TEditorRowInfo& info) {
     TControlRow& row = lines_[info.Line];
     row.Caption = info.Label;
     row.Edits.push_back(info.Control);
@@ -97,21 +97,17 @@ private:
   std::map<int, TControlRow> lines_;
 };
 
-// The type tabs in the dialog's order; each is named after its type without the leading T.
-constexpr const char* SheetTypes[] = {"TFloor",      "TSlab",      "TWall",
-                                      "TCornerWall", "TTeeWall",   "TDoorWay",
-                                      "TBookShelf",  "TGridShelf", "TIRBeacon"};
-
+// A type's tab is named after its type without the leading T.
 TSheet TypeSheet(const char* typeName) {
   TSheetRowCollector collector;
-  CreateArenaObject(typeName)->BindOwnMembers(collector);
+  BindEditorRows(*CreateArenaObject(typeName), collector);
   return {typeName + 1, typeName + 1, collector.Rows()};
 }
 
 const std::vector<TSheet>& Sheets() {
   static const std::vector<TSheet> sheets = [] {
     std::vector<TSheet> all{CommonSheet()};
-    for (const char* type : SheetTypes) all.push_back(TypeSheet(type));
+    ForEachArenaObjectType([&all]<class Type>() { all.push_back(TypeSheet(Type::FileTypeName)); });
     return all;
   }();
   return sheets;

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <exception>
 #include <string_view>
-#include <thread>
 
 #include "foundations/TextFormat.h"
 #include "gui/BrowseStartDirectory.h"
@@ -30,33 +29,6 @@
 namespace vantu {
 
 namespace {
-
-// The window's label and group of each parameter box.
-struct TBoxLabel {
-  const char* BoxName;
-  const char* Label;
-  const char* Group;
-};
-
-constexpr TBoxLabel BoxLabels[] = {
-    {"PopulationSizeBox", "Population size: ", "EA parameters:"},
-    {"CrossoverProbabilityBox", "Crossover probability:", "EA parameters:"},
-    {"ParametricMutationRateBox", "Parametric mutation rate:", "EA parameters:"},
-    {"TournamentSizeBox", "Tournament size", "EA parameters:"},
-    {"TournamentSelectionProbabilityBox", "Selection probability", "EA parameters:"},
-    {"RandSeedBox", "Rand seed:", "EA parameters:"},
-    {"MaximumSimulationTimeBox", "Maximum simulation time:", "Experiment setup:"},
-    {"TimeStepBox", "Time step:", "Experiment setup:"},
-    {"PolynomialDegreeBox", "Polynomial degree:", "Genome setup:"},
-    {"CoefficientRangeBox", "Coefficient range:", "Genome setup:"},
-};
-
-std::size_t ParameterBoxIndex(std::string_view boxName) {
-  for (std::size_t i = 0; i < ParameterBoxes.size(); ++i) {
-    if (boxName == ParameterBoxes[i].BoxName) return i;
-  }
-  std::terminate();  // every labelled box is one of the run's parameters
-}
 
 QLineEdit* ReadOnlyBox(const char* name) {
   auto* box = new QLineEdit;
@@ -171,18 +143,18 @@ QWidget* TLirraEvolutionForm::createParameterGroups() {
   const TRunParameters defaults;
   QFormLayout* rows = nullptr;
   std::string_view currentGroup;
-  for (const TBoxLabel& label : BoxLabels) {
-    if (label.Group != currentGroup) {
-      currentGroup = label.Group;
-      auto* group = new QGroupBox(label.Group);
+  for (std::size_t index = 0; index < ParameterBoxes.size(); ++index) {
+    const TParameterBox& parameter = ParameterBoxes[index];
+    if (parameter.Group != currentGroup) {
+      currentGroup = parameter.Group;
+      auto* group = new QGroupBox(parameter.Group);
       rows = new QFormLayout(group);
       column->addWidget(group);
     }
-    const std::size_t index = ParameterBoxIndex(label.BoxName);
-    auto* box = new QLineEdit(ToQString(defaults.*ParameterBoxes[index].Text));
-    box->setObjectName(label.BoxName);
+    auto* box = new QLineEdit(ToQString(defaults.*parameter.Text));
+    box->setObjectName(parameter.BoxName);
     parameterBoxes_[index] = box;
-    rows->addRow(label.Label, box);
+    rows->addRow(parameter.Label, box);
   }
   return groups;
 }
@@ -193,7 +165,7 @@ QWidget* TLirraEvolutionForm::createEvaluationGroup() {
   jobsBox_ = new QSpinBox;
   jobsBox_->setObjectName("JobsBox");
   jobsBox_->setRange(1, 1024);
-  jobsBox_->setValue(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  jobsBox_->setValue(DefaultJobs());
   jobsBox_->setToolTip("Threads that evaluate a generation; the result files are the same");
   rows->addRow("Jobs:", jobsBox_);
   randomStreamsBox_ = new QComboBox;

@@ -28,23 +28,23 @@ TMpiTrials::~TMpiTrials() {
   }
 }
 
-bool TMpiTrials::AwaitStart(TLane& lane, const std::atomic<bool>& cancelled) {
-  if (lane.Started) return true;
-  const auto report = lane.Link.Receive(TMessageTag::Ready, [&] { return cancelled.load(); });
-  if (!report) return false;
-  lane.Reported = true;
-  const std::string failure = ReadText(*report);
-  if (!failure.empty()) {
-    throw std::runtime_error(ProcessName(lane.Link) + " could not start the run: " + failure);
+void TMpiTrials::AwaitWorkers(const TProcessIdentity& run) {
+  for (TLane& lane : lanes_) {
+    const auto report = lane.Link.Receive(TMessageTag::Ready, [] { return false; });
+    lane.Reported = true;
+    TProcessIdentity worker;
+    const std::string failure = ReadReady(*report, worker);
+    if (!failure.empty()) {
+      throw std::runtime_error(ProcessName(lane.Link) + " could not start the run: " + failure);
+    }
+    const std::string difference = IdentityDifference(run, worker, lane.Link.Rank());
+    if (!difference.empty()) throw std::runtime_error(difference);
   }
-  lane.Started = true;
-  return true;
 }
 
 std::optional<TRemoteTrialResult> TMpiTrials::Run(int lane, const TRobot& robot, TRandom start,
                                                   const std::atomic<bool>& cancelled) {
   TLane& used = lanes_.at(static_cast<std::size_t>(lane - 1));
-  if (!AwaitStart(used, cancelled)) return std::nullopt;
   ++used.LastTrial;
   used.Link.Send(TMessageTag::Trial, WriteRequest(used.LastTrial, start, robot));
   return AwaitResult(used, robot, cancelled);

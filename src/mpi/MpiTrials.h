@@ -5,6 +5,7 @@
 
 #include "evolution/GenerationEvaluation.h"
 #include "mpi/MpiLink.h"
+#include "mpi/ProcessIdentity.h"
 
 namespace vantu {
 
@@ -16,6 +17,10 @@ public:
   // Ends the workers, as Finish does.
   ~TMpiTrials() override;
 
+  // Waits until every worker has said whether it started; throws naming the first one that
+  // could not, or that loaded other files or runs another version than run, this process.
+  void AwaitWorkers(const TProcessIdentity& run);
+
   int Lanes() const override { return static_cast<int>(lanes_.size()); }
   std::optional<TRemoteTrialResult> Run(int lane, const TRobot& robot, TRandom start,
                                         const std::atomic<bool>& cancelled) override;
@@ -26,12 +31,9 @@ private:
   struct TLane {
     TMpiLink Link;
     bool Reported = false;  // whether its worker said if it started
-    bool Started = false;
     std::uint64_t LastTrial = 0;
   };
 
-  // Whether the lane's worker started; throws its reason when it could not.
-  static bool AwaitStart(TLane& lane, const std::atomic<bool>& cancelled);
   static std::optional<TRemoteTrialResult> AwaitResult(TLane& lane, const TRobot& robot,
                                                        const std::atomic<bool>& cancelled);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mpi/MpiLink.h"
+#include "mpi/ProcessIdentity.h"
 #include "mpi/TrialMessages.h"
 #include "agent/Robot.h"
 #include "run/RunInitialization.h"
@@ -77,14 +78,16 @@ void Serve(TTrialWorker& worker) {
 void ServeTrials(const TRunParameters& parameters) {
   const TMpiLink run(0);
   std::optional<TInitializedRun> initialized;
+  TProcessIdentity identity;
   std::string failure;
   try {
     initialized = InitializeRun(parameters);
+    identity = IdentityOf(parameters);
   } catch (const std::exception& error) {
     failure = error.what();
     if (failure.empty()) failure = "its files could not be loaded";
   }
-  run.Send(TMessageTag::Ready, WriteText(failure));
+  run.Send(TMessageTag::Ready, WriteReady(failure, identity));
   if (!initialized) {
     // The run reports the failure if it needs this worker; it still ends it.
     run.Receive(TMessageTag::End, [] { return false; });

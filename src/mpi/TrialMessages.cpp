@@ -82,17 +82,4 @@ std::uint64_t ReadNumber(const std::vector<char>& bytes) {
   return number;
 }
 
-std::vector<char> WriteText(const std::string& text) {
-  TMessageWriter writer;
-  writer.PutText(text);
-  return writer.Bytes();
-}
-
-std::string ReadText(const std::vector<char>& bytes) {
-  TMessageReader reader(bytes);
-  std::string text = reader.GetText();
-  ExpectEnd(reader);
-  return text;
-}
-
 }  // namespace vantu

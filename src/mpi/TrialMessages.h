@@ -38,7 +38,5 @@ std::vector<char> WriteReply(std::uint64_t number, TTrialEnd end, TRandom random
 TTrialReply ReadReply(const std::vector<char>& bytes, const TRobot& individual);
 std::vector<char> WriteNumber(std::uint64_t number);
 std::uint64_t ReadNumber(const std::vector<char>& bytes);
-std::vector<char> WriteText(const std::string& text);
-std::string ReadText(const std::vector<char>& bytes);
 
 }  // namespace vantu

@@ -44,6 +44,8 @@ public:
     xStep_ = std::max(1.0, NiceStep((xMax_ - 1) / wantedTicks));
   }
 
+  double Width() const { return frame_.width(); }
+
   QPointF At(double generation, double fitness) const {
     return {frame_.left() + (generation - 1) / (xMax_ - 1) * frame_.width(),
             frame_.bottom() - (fitness - yMin_) / (yMax_ - yMin_) * frame_.height()};
@@ -101,18 +103,55 @@ private:
   double yStep_;
 };
 
+// The generations (from 0) of the lowest and the highest value among those drawn in one
+// pixel column.
+struct TColumn {
+  std::size_t Lowest;
+  std::size_t Highest;
+};
+
+// Every generation a column of its own; or, for a series longer than the plot is wide, the
+// generations that share a pixel column together, so that a picture of two million
+// generations costs no more to draw than one of a thousand.
+std::vector<TColumn> columnsOf(const TPlotAxes& axes, const std::vector<double>& values) {
+  const bool perPixel = static_cast<double>(values.size()) > axes.Width();
+  std::vector<TColumn> columns;
+  double column = 0.0;
+  for (std::size_t g = 0; g < values.size(); ++g) {
+    const double x = std::floor(axes.At(static_cast<double>(g + 1), 0.0).x());
+    if (!perPixel || columns.empty() || x != column) {
+      columns.push_back({g, g});
+      column = x;
+      continue;
+    }
+    TColumn& last = columns.back();
+    if (values[g] < values[last.Lowest]) last.Lowest = g;
+    if (values[g] > values[last.Highest]) last.Highest = g;
+  }
+  return columns;
+}
+
 void drawSeries(QPainter& painter, const TPlotAxes& axes, const TFitnessSpread& spread,
                 const QColor& color, bool withBand) {
-  QPolygonF mean;
-  QPolygonF band;
-  for (std::size_t g = 0; g < spread.Mean.size(); ++g) {
-    mean << axes.At(static_cast<double>(g + 1), spread.Mean[g]);
-    band << axes.At(static_cast<double>(g + 1), spread.Maximum[g]);
-  }
-  for (std::size_t g = spread.Mean.size(); g-- > 0;) {
-    band << axes.At(static_cast<double>(g + 1), spread.Minimum[g]);
+  const auto at = [&](std::size_t g, const std::vector<double>& values) {
+    return axes.At(static_cast<double>(g + 1), values[g]);
+  };
+  QVector<QPointF> mean;
+  for (const TColumn& column : columnsOf(axes, spread.Mean)) {
+    mean << at(std::min(column.Lowest, column.Highest), spread.Mean);
+    if (column.Lowest != column.Highest) {
+      mean << at(std::max(column.Lowest, column.Highest), spread.Mean);
+    }
   }
   if (withBand) {
+    QPolygonF band;
+    for (const TColumn& column : columnsOf(axes, spread.Maximum)) {
+      band << at(column.Highest, spread.Maximum);
+    }
+    const std::vector<TColumn> bottom = columnsOf(axes, spread.Minimum);
+    for (auto column = bottom.rbegin(); column != bottom.rend(); ++column) {
+      band << at(column->Lowest, spread.Minimum);
+    }
     QColor light = color;
     light.setAlpha(60);
     painter.setPen(Qt::NoPen);
@@ -121,7 +160,11 @@ void drawSeries(QPainter& painter, const TPlotAxes& axes, const TFitnessSpread& 
   }
   painter.setPen(QPen(color, 2.0));
   painter.setBrush(Qt::NoBrush);
-  painter.drawPolyline(mean);
+  // Segment by segment: one path that crosses itself at every pixel column of a noisy run
+  // costs the rasterizer far more.
+  QVector<QLineF> segments;
+  for (qsizetype i = 1; i < mean.size(); ++i) segments << QLineF(mean[i - 1], mean[i]);
+  painter.drawLines(segments);
 }
 
 std::vector<TLegendEntry> legendEntries(int runs) {

@@ -1,5 +1,6 @@
 #include "pictures/PictureFile.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
@@ -7,39 +8,66 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "foundations/AtomicFile.h"
+
 namespace vantu {
 
 namespace {
 
-void drawOnWhite(QPaintDevice& device, QSize size, const TPictureDrawing& draw) {
+// Whether the painter finished: a writer that fails at its end says so only there.
+bool drawOnWhite(QPaintDevice& device, QSize size, const TPictureDrawing& draw) {
   QPainter painter(&device);
   const QRectF area(QPointF(0, 0), QSizeF(size));
   painter.fillRect(area, Qt::white);
   draw(painter, area);
+  return painter.end();
 }
 
-void writePng(QFile& file, QSize size, const TPictureDrawing& draw) {
+bool writePng(QFile& file, QSize size, const TPictureDrawing& draw) {
   QImage image(size, QImage::Format_RGB32);
-  drawOnWhite(image, size, draw);
-  if (!image.save(&file, "PNG"))
-    throw EPictureError(file.fileName().toStdString() + ": cannot be written");
+  return drawOnWhite(image, size, draw) && image.save(&file, "PNG");
 }
 
-void writeSvg(QFile& file, QSize size, const TPictureDrawing& draw) {
+bool writeSvg(QFile& file, QSize size, const TPictureDrawing& draw) {
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
-  drawOnWhite(svg, size, draw);
+  return drawOnWhite(svg, size, draw);
 }
 
-void writePdf(QFile& file, QSize size, const TPictureDrawing& draw) {
+bool writePdf(QFile& file, QSize size, const TPictureDrawing& draw) {
   QPdfWriter pdf(&file);
   // One unit of the drawing is one point of the page.
   pdf.setResolution(72);
   pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  drawOnWhite(pdf, size, draw);
+  return drawOnWhite(pdf, size, draw);
+}
+
+[[noreturn]] void refuse(const std::filesystem::path& file, const std::string& reason) {
+  throw EPictureError(file.string() + ": cannot be written (" + reason + ")");
+}
+
+// Writes the picture into partial and checks that all of it reached the disk.
+void writeWhole(const std::filesystem::path& partial, const std::filesystem::path& final,
+                bool (*write)(QFile&, QSize, const TPictureDrawing&), QSize size,
+                const TPictureDrawing& draw) {
+  QFile file(QString::fromStdString(partial.string()));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    refuse(final, file.errorString().toStdString());
+  }
+  const bool drawn = write(file, size, draw);
+  const bool flushed = file.flush() && ::fsync(file.handle()) == 0;
+  const qint64 written = file.size();
+  file.close();
+  if (file.error() != QFileDevice::NoError) refuse(final, file.errorString().toStdString());
+  if (!drawn || !flushed) refuse(final, "the picture could not be finished");
+  std::error_code error;
+  if (written <= 0 ||
+      std::filesystem::file_size(partial, error) != static_cast<std::uintmax_t>(written)) {
+    refuse(final, "the file was cut short");
+  }
 }
 
 }  // namespace
@@ -53,15 +81,17 @@ void SavePicture(const std::filesystem::path& File, QSize Size, const TPictureDr
   if (write == nullptr) {
     throw EPictureError(File.string() + ": a picture's file name ends in .png, .svg or .pdf");
   }
-  QFile file(QString::fromStdString(File.string()));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    throw EPictureError(File.string() + ": cannot be written (" + file.errorString().toStdString() +
-                        ")");
-  }
-  write(file, Size, Draw);
-  if (file.error() != QFileDevice::NoError) {
-    throw EPictureError(File.string() + ": cannot be written (" + file.errorString().toStdString() +
-                        ")");
+  // Under a name of its own until it is whole, so that no cut-off picture carries the name.
+  const std::filesystem::path partial = PartialFileName(File);
+  try {
+    writeWhole(partial, File, write, Size, Draw);
+    std::error_code error;
+    std::filesystem::rename(partial, File, error);
+    if (error) refuse(File, error.message());
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw;
   }
 }
 

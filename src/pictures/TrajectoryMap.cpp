@@ -114,6 +114,22 @@ std::vector<TLegendEntry> legendEntries(const TReplayRecord& replay,
 
 }  // namespace
 
+int FirstPoseFarOutside(const TArena& Arena, const TReplayRecord& Replay,
+                        const TRobotOutline& Robot) {
+  const QRectF arena = ArenaExtent(Arena, Robot.SensingHeight);
+  const double reach = 10.0 * std::max({arena.width(), arena.height(), 1.0});
+  const QRectF near = arena.adjusted(-reach, -reach, reach, reach);
+  for (std::size_t i = 0; i < Replay.Poses.size(); ++i) {
+    const TReplayPose& pose = Replay.Poses[i];
+    // Written so that a NaN is outside too.
+    if (!(pose.X >= near.left() && pose.X <= near.right() && pose.Y >= near.top() &&
+          pose.Y <= near.bottom())) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
 void DrawTrajectoryMap(QPainter& Painter, const QRectF& Area, const TArena& Arena,
                        const TReplayRecord& Replay, const TRobotOutline& Robot) {
   Painter.save();

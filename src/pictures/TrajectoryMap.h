@@ -17,4 +17,9 @@ struct TReplayRecord;
 void DrawTrajectoryMap(QPainter& Painter, const QRectF& Area, const TArena& Arena,
                        const TReplayRecord& Replay, const TRobotOutline& Robot);
 
+// The index of the first step whose position is not a finite number or lies farther outside the
+// arena than ten times its size, where the arena would shrink to a dot; -1 when there is none.
+int FirstPoseFarOutside(const TArena& Arena, const TReplayRecord& Replay,
+                        const TRobotOutline& Robot);
+
 }  // namespace vantu

@@ -29,7 +29,7 @@ TCheckpoint LoadCheckpoint(const std::filesystem::path& runFolder) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
     throw ECheckpointError(runFolder.string() + " holds no " + CheckpointFileName +
-                           " (a run writes one after its first generation)");
+                           " (a run writes one when it is initialized)");
   }
   std::ifstream stream(file, std::ios::binary);
   std::ostringstream text;

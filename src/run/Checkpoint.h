@@ -21,6 +21,9 @@ public:
 // The checkpoint's name in the run folder.
 inline constexpr const char* CheckpointFileName = "Checkpoint.txt";
 inline constexpr int CheckpointVersion = 1;
+// The last generation a run evaluates: far beyond any run, and far enough below the largest
+// int that counting generations never overflows.
+inline constexpr int LastGeneration = 1'000'000'000;
 
 // An input file of the run as it was when the run was initialized.
 struct TInputFile {
@@ -36,6 +39,7 @@ struct TCheckpointIndividual {
   double Rank = 0.0;
   TGenome Genome;
   std::vector<TSensorState> Sensors;
+  int Line = 0;  // where it starts in the checkpoint it was read from, for messages
 };
 
 // A robot that became the best so far: in which generation, where its trial started drawing.
@@ -52,7 +56,7 @@ struct TCheckpoint {
   TRunParameters Parameters;  // the boxes as typed; the file names absolute
   std::string RunTimeStamp;
   std::vector<TInputFile> InputFiles;  // the arena file, then the robot file and its includes
-  int Generation = 1;                  // evaluated next
+  int Generation = 1;                  // evaluated next, at most LastGeneration + 1
   TRandom Random;
   double BestFitness = -1e10;
   // Every robot that became the best so far, the current best last.

@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include "definitions/BoundedLines.h"
 #include "foundations/Sha256.h"
 #include "run/CheckpointLines.h"
 #include "run/GenomeText.h"
+#include "run/RunParameterChecks.h"
 
 namespace vantu {
 
@@ -46,11 +48,12 @@ void AppendIndividual(const TCheckpointIndividual& individual, std::string& text
 }
 
 TCheckpointIndividual ReadIndividual(TCheckpointLines& lines) {
+  const int line = lines.NextLineNumber();
   const std::vector<std::string_view> words = lines.Words();
   if (words.size() != 3 || words[0] != "Individual") {
     lines.Fail("\"Individual <fitness> <rank>\" expected");
   }
-  TCheckpointIndividual individual{lines.Real(words[1]), lines.Real(words[2]), {}, {}};
+  TCheckpointIndividual individual{lines.Real(words[1]), lines.Real(words[2]), {}, {}, line};
   individual.Genome = ReadGenomeText(lines);
   individual.Sensors = ReadSensorStatesText(lines);
   return individual;
@@ -62,10 +65,25 @@ TBestRobot ReadBest(TCheckpointLines& lines) {
     lines.Fail("\"Found <generation> <trial start>\" expected");
   }
   TBestRobot best;
-  best.Generation = static_cast<int>(lines.Integer(words[1], 1, maximumCount));
+  best.Generation = static_cast<int>(lines.Integer(words[1], 1, LastGeneration));
   best.TrialStart.Seed = static_cast<std::uint32_t>(lines.Integer(words[2], 0, UINT32_MAX));
   best.Robot = ReadIndividual(lines);
   return best;
+}
+
+// The population's count is the one the run's box gives, as every generation keeps it.
+void CheckPopulationSize(const TCheckpointLines& lines, std::int64_t count,
+                         const TRunParameters& parameters) {
+  std::int32_t size = 0;
+  try {
+    size = PopulationSizeOf(parameters);
+  } catch (const EParameterError& error) {
+    lines.Fail(error.what());
+  }
+  if (count != size) {
+    lines.Fail("a population of " + std::to_string(count) + " where the run's population size is " +
+               std::to_string(size));
+  }
 }
 
 // Splits the text into lines and checks its last line, the digest of all before it.
@@ -83,6 +101,12 @@ std::vector<std::string> CheckedLines(const std::string& text, const std::string
   std::size_t start = 0;
   while (start < body.size()) {
     const std::size_t end = body.find('\n', start);
+    // Bounded as the lines of robot and arena files are, whatever a damaged count asks.
+    if (end - start > MaximumLineLength) {
+      throw ECheckpointError(source + ": line " + std::to_string(lines.size() + 1) +
+                             " is longer than " + std::to_string(MaximumLineLength) +
+                             " characters");
+    }
     lines.push_back(body.substr(start, end - start));
     start = end + 1;
   }
@@ -163,7 +187,7 @@ TCheckpoint ParseCheckpoint(const std::string& text, const std::string& source) 
   }
   checkpoint.Plan = UnescapedText(lines.Value("Plan"));
   checkpoint.Generation =
-      static_cast<int>(lines.Integer(lines.Value("Generation"), 1, maximumCount));
+      static_cast<int>(lines.Integer(lines.Value("Generation"), 1, LastGeneration + 1));
   checkpoint.Random.Seed =
       static_cast<std::uint32_t>(lines.Integer(lines.Value("Random"), 0, UINT32_MAX));
   checkpoint.BestFitness = lines.Real(lines.Value("BestFitness"));
@@ -171,7 +195,8 @@ TCheckpoint ParseCheckpoint(const std::string& text, const std::string& source) 
   for (std::int64_t i = 0; i < bestRobots; ++i) checkpoint.BestRobots.push_back(ReadBest(lines));
   checkpoint.MaximumFitnessLines = ReadLines("MaximumFitness", lines);
   checkpoint.AverageFitnessLines = ReadLines("AverageFitness", lines);
-  const auto count = lines.Integer(lines.Value("Population"), 0, maximumCount);
+  const auto count = lines.Integer(lines.Value("Population"), 1, maximumCount);
+  CheckPopulationSize(lines, count, checkpoint.Parameters);
   for (std::int64_t i = 0; i < count; ++i) checkpoint.Population.push_back(ReadIndividual(lines));
   if (!lines.AtEnd()) lines.Fail("more lines than a checkpoint holds");
   return checkpoint;

@@ -23,6 +23,8 @@ public:
   // The next line's words, split at spaces.
   std::vector<std::string_view> Words();
   bool AtEnd() const { return next_ >= lines_.size(); }
+  // The number of the line read next, counting from 1.
+  int NextLineNumber() const { return static_cast<int>(next_) + 1; }
 
   double Real(std::string_view text);
   std::int64_t Integer(std::string_view text, std::int64_t low, std::int64_t high);

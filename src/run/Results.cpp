@@ -1,7 +1,10 @@
 #include "run/Results.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -53,6 +56,28 @@ void EnsureDirectory(const std::filesystem::path& directory) {
   }
 }
 
+namespace {
+
+// Writes a block into a file that has no name, so that a kill leaves nothing behind; where the
+// file system cannot make one, into a named file removed at once.
+bool CanWriteInto(const std::filesystem::path& directory) {
+  const std::string block(4096, '\0');
+  int descriptor = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  std::filesystem::path named;
+  if (descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+    named = directory / (".vantu-write-test-" + std::to_string(::getpid()));
+    descriptor = ::open(named.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor >= 0) ::unlink(named.c_str());
+  }
+  if (descriptor < 0) return false;
+  const bool written =
+      ::write(descriptor, block.data(), block.size()) == static_cast<ssize_t>(block.size()) &&
+      ::fsync(descriptor) == 0;
+  return ::close(descriptor) == 0 && written;
+}
+
+}  // namespace
+
 void PrepareOutputDirectory(const std::filesystem::path& directory) {
   const std::string refused = "Cannot use the output folder " + directory.string() + ": ";
   std::error_code error;
@@ -62,14 +87,7 @@ void PrepareOutputDirectory(const std::filesystem::path& directory) {
     throw std::runtime_error(refused + "it is not a folder");
   }
   // Permissions alone do not tell: a read-only mount or a full disk refuse the write itself.
-  const std::filesystem::path probe =
-      directory / (".vantu-write-test-" + std::to_string(::getpid()));
-  try {
-    WriteFileAtomically(probe, "");
-  } catch (const std::runtime_error&) {
-    throw std::runtime_error(refused + "it cannot be written");
-  }
-  std::filesystem::remove(probe, error);
+  if (!CanWriteInto(directory)) throw std::runtime_error(refused + "it cannot be written");
 }
 
 std::filesystem::path CreateFreshDirectory(const std::filesystem::path& directory) {

@@ -59,6 +59,22 @@ std::unique_ptr<TRobot> RestoredRobot(const TRobot& prototype,
   return robot;
 }
 
+// A genome is applied gene by gene to the brain's behaviors: another count is another brain.
+void CheckGenes(const TCheckpoint& checkpoint, const TRobot& prototype,
+                const std::filesystem::path& runFolder) {
+  const int behaviors = prototype.Brain->UtilityVector().Length();
+  const auto check = [&](const TCheckpointIndividual& individual) {
+    const int genes = individual.Genome.GetNumberOfGenes();
+    if (genes == behaviors) return;
+    throw ECheckpointError((runFolder / CheckpointFileName).string() + ": line " +
+                           std::to_string(individual.Line) + ": an individual of " +
+                           std::to_string(genes) + " genes, where the robot's brain has " +
+                           std::to_string(behaviors) + " behaviors");
+  };
+  for (const TBestRobot& best : checkpoint.BestRobots) check(best.Robot);
+  for (const TCheckpointIndividual& individual : checkpoint.Population) check(individual);
+}
+
 }  // namespace
 
 // Hands the evaluation's reports on to the run's observer.
@@ -101,6 +117,7 @@ const std::filesystem::path& TRunController::TakeRunDirectory() {
   if (runDirectory_.empty()) {
     const std::filesystem::path stamped = RunDirectory();
     runDirectory_ = CreateFreshDirectory(stamped);
+    folderLock_ = TRunFolderLock(runDirectory_);
     if (runDirectory_ != stamped) {
       observer_.Remark(stamped.filename().string() +
                        " exists already (another run of the same "
@@ -125,7 +142,7 @@ void TRunController::SetState(TRunState state, std::string statusText) {
   observer_.StateChanged(state_, statusText_);
 }
 
-void TRunController::Initialize(const TRunParameters& parameters) {
+void TRunController::Initialize(const TRunParameters& parameters, std::string plan) {
   Require(TRunState::Idle, "Initialize");
   ea_.reset();
   results_.reset();
@@ -137,7 +154,7 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   TInitializedRun run = InitializeRun(parameters);
   parameters_ = WithAbsoluteFileNames(parameters);
   inputFiles_ = InputFilesOf(parameters_);
-  plan_.clear();
+  plan_ = std::move(plan);
   arena_ = std::move(run.Arena);
   prototype_ = std::move(run.Prototype);
   simulationParameters_ = run.SimulationParameters;
@@ -158,6 +175,13 @@ void TRunController::Initialize(const TRunParameters& parameters) {
   const std::string warning = NoObjectsWarning(*arena_, parameters.ArenaFileName);
   if (!warning.empty()) observer_.Remark(warning);
   checkpointCurrent_ = true;
+  // A run killed in its first generation can be taken up from here.
+  try {
+    WriteCheckpoint();
+  } catch (...) {
+    ReleaseRun();
+    throw;
+  }
   SetState(TRunState::Initialized, "Initialized");
 }
 
@@ -191,6 +215,10 @@ void TRunController::SetJobs(int jobs) {
 }
 
 void TRunController::EvaluateGeneration() {
+  if (ea_->Generation > LastGeneration) {
+    throw std::runtime_error("The run has evaluated " + std::to_string(LastGeneration) +
+                             " generations, as many as a run counts");
+  }
   TPopulation& population = *ea_->Population;
   TProgress progress(*this, ea_->Generation, population.Count());
   const TGenerationSetup setup{
@@ -279,13 +307,24 @@ void TRunController::WriteRunFiles() {
   SaveItem(results_->AverageFitness, directory / ("AvgFitness_" + runTimeStamp_ + ".txt"));
 }
 
+void TRunController::SavePlan(std::string plan) {
+  if (state_ != TRunState::Initialized) Require(TRunState::Paused, "SavePlan");
+  plan_ = std::move(plan);
+  WriteCheckpoint();
+}
+
 void TRunController::End() {
   Require(TRunState::Paused, "End");
   WriteRunFiles();
   WriteCheckpoint();
+  ReleaseRun();
+  SetState(TRunState::Idle, "Paused.");
+}
+
+void TRunController::ReleaseRun() {
   results_.reset();
   ea_.reset();
-  SetState(TRunState::Idle, "Paused.");
+  folderLock_ = TRunFolderLock();
 }
 
 void TRunController::WriteCheckpoint() {
@@ -312,18 +351,19 @@ void TRunController::WriteCheckpoint() {
 
 void TRunController::Open(const std::filesystem::path& runFolder) {
   Require(TRunState::Idle, "Open");
+  // Nothing in the folder is read or touched while another program writes into it.
+  TRunFolderLock lock(runFolder);
   const TCheckpoint checkpoint = LoadCheckpoint(runFolder);
   CheckInputFilesUnchanged(checkpoint.InputFiles);
   RemovePartialFiles(runFolder);
-  ea_.reset();
-  results_.reset();
+  ReleaseRun();
   try {
     Restore(checkpoint, runFolder);
   } catch (...) {
-    ea_.reset();
-    results_.reset();
+    ReleaseRun();
     throw;
   }
+  folderLock_ = std::move(lock);
   const std::string remark = OtherVersionRemark(checkpoint.WrittenBy);
   if (!remark.empty()) observer_.Remark(remark);
   SetState(TRunState::Paused, "Paused.");
@@ -332,6 +372,7 @@ void TRunController::Open(const std::filesystem::path& runFolder) {
 void TRunController::Restore(const TCheckpoint& checkpoint,
                              const std::filesystem::path& runFolder) {
   TInitializedRun run = LoadRun(checkpoint.Parameters);
+  CheckGenes(checkpoint, *run.Prototype, runFolder);
   arena_ = std::move(run.Arena);
   prototype_ = std::move(run.Prototype);
   simulationParameters_ = run.SimulationParameters;

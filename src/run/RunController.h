@@ -9,6 +9,7 @@
 #include "foundations/Random.h"
 #include "run/Checkpoint.h"
 #include "run/Results.h"
+#include "run/RunFolderLock.h"
 #include "run/RunObserver.h"
 #include "run/RunParameters.h"
 #include "run/RunState.h"
@@ -31,9 +32,10 @@ public:
                  std::function<std::string()> timeStamp = CurrentRunTimeStamp);
   ~TRunController();
 
-  // Parses the boxes and loads the files in their fixed order; a failure throws the error
+  // Parses the boxes and loads the files in their fixed order, then takes the run folder and
+  // writes the run's first checkpoint, holding plan (see SetPlan); a failure throws the error
   // of that step and leaves the controller Idle with no run.
-  void Initialize(const TRunParameters& parameters);
+  void Initialize(const TRunParameters& parameters, std::string plan = {});
   // Evaluates generations until a requested pause is honoured between two of them.
   void Run();
   void Pause();
@@ -51,16 +53,20 @@ public:
   std::filesystem::path ReplayApart(const std::filesystem::path& folder, int generation = -1);
   // Ends the replay in progress after its current step; its files keep the steps taken.
   void StopReplay();
-  // Writes the three run files and releases the run.
+  // Writes the three run files and releases the run and its folder.
   void End();
   // Takes up the run whose checkpoint runFolder holds, Paused after its last complete
   // generation, as if the program had never stopped. Throws ECheckpointError when the
-  // checkpoint is missing or damaged or a file of the run has changed, and the errors of
-  // loading the files; the controller then stays Idle.
+  // checkpoint is missing or damaged or a file of the run has changed, the errors of loading
+  // the files, and the lock's error when another program has the folder; the controller then
+  // stays Idle.
   void Open(const std::filesystem::path& runFolder);
   // What the caller still means to do with the run, in its own words; kept in every
   // checkpoint from now on and given back by Open.
   void SetPlan(std::string plan) { plan_ = std::move(plan); }
+  // SetPlan, then the checkpoint written at once, so that the plan outlives a kill before the
+  // next generation ends. Offered while Initialized or Paused.
+  void SavePlan(std::string plan);
   const std::string& Plan() const { return plan_; }
   // Writes the three run files as they stand, e.g. after every generation, so that nothing
   // evaluated is lost when the process is ended from outside.
@@ -91,14 +97,17 @@ private:
   class TProgress;
 
   void EvaluateGeneration();
-  // Creates the run directory at the run's first write; a run never writes into another's.
-  // The first write of a run, or of a run taken up, records this program's version there.
+  // Creates and locks the run directory at the run's first write; a run never writes into
+  // another's. The first write of a run, or of a run taken up, records this program's version
+  // there.
   const std::filesystem::path& TakeRunDirectory();
   void IndividualEvaluated(int individual, const TRobot& robot, const TRandom& trialStart);
   // The run as it stands between two generations, into the run folder. Written only while
   // the state is one that a resumed run can go on from.
   void WriteCheckpoint();
   void Restore(const TCheckpoint& checkpoint, const std::filesystem::path& runFolder);
+  // Lets go of the run's evolution, its results and its folder.
+  void ReleaseRun();
 
   TRunObserver& observer_;
   std::filesystem::path outputDirectory_;
@@ -124,6 +133,7 @@ private:
   std::vector<TBestRobot> bestRobots_;  // of this run, the current best last
   std::string runTimeStamp_;
   std::filesystem::path runDirectory_;  // empty until taken
+  TRunFolderLock folderLock_;           // held from taking the folder to End
   // The generation from which this program writes the run, until the run folder says so.
   std::optional<int> versionToRecord_;
   TRunParameters parameters_;           // the file names absolute

@@ -1,9 +1,11 @@
 #include "run/RunParameters.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 namespace vantu {
 
@@ -29,6 +31,8 @@ std::string CommandLineOptionName(const TParameterBox& box) {
   }
   return option;
 }
+
+int DefaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 const TParameterBox& BoxOf(std::string TRunParameters::*text) {
   for (const TParameterBox& box : ParameterBoxes) {

@@ -31,29 +31,37 @@ const char* RandomStreamsName(TRandomStreams streams);
 // Throws std::runtime_error for any other name.
 TRandomStreams RandomStreamsFromName(const std::string& name);
 
-// One numeric box: its control name, the label beside it in the window and the text member it
-// edits, so that the windows, the command line and the error messages name the same boxes.
+// One numeric box: its control name, the label beside it in the window, the group it stands in
+// and the text member it edits, so that the windows, the command line and the error messages
+// name the same boxes. The table lists the boxes in the window's order.
 struct TParameterBox {
   const char* BoxName;  // "PopulationSizeBox"
   const char* Label;    // "Population size: "
+  const char* Group;    // "EA parameters:"
   std::string TRunParameters::*Text;
 };
 
 inline constexpr std::array<TParameterBox, 10> ParameterBoxes{{
-    {"PopulationSizeBox", "Population size: ", &TRunParameters::PopulationSize},
-    {"CrossoverProbabilityBox", "Crossover probability:", &TRunParameters::CrossoverProbability},
+    {"PopulationSizeBox", "Population size: ", "EA parameters:", &TRunParameters::PopulationSize},
+    {"CrossoverProbabilityBox",
+     "Crossover probability:", "EA parameters:", &TRunParameters::CrossoverProbability},
     {"ParametricMutationRateBox",
-     "Parametric mutation rate:", &TRunParameters::ParametricMutationRate},
-    {"TournamentSizeBox", "Tournament size", &TRunParameters::TournamentSize},
+     "Parametric mutation rate:", "EA parameters:", &TRunParameters::ParametricMutationRate},
+    {"TournamentSizeBox", "Tournament size", "EA parameters:", &TRunParameters::TournamentSize},
     {"TournamentSelectionProbabilityBox", "Selection probability",
-     &TRunParameters::TournamentSelectionProbability},
-    {"RandSeedBox", "Rand seed:", &TRunParameters::RandSeed},
+     "EA parameters:", &TRunParameters::TournamentSelectionProbability},
+    {"RandSeedBox", "Rand seed:", "EA parameters:", &TRunParameters::RandSeed},
     {"MaximumSimulationTimeBox",
-     "Maximum simulation time:", &TRunParameters::MaximumSimulationTime},
-    {"TimeStepBox", "Time step:", &TRunParameters::TimeStep},
-    {"PolynomialDegreeBox", "Polynomial degree:", &TRunParameters::PolynomialDegree},
-    {"CoefficientRangeBox", "Coefficient range:", &TRunParameters::CoefficientRange},
+     "Maximum simulation time:", "Experiment setup:", &TRunParameters::MaximumSimulationTime},
+    {"TimeStepBox", "Time step:", "Experiment setup:", &TRunParameters::TimeStep},
+    {"PolynomialDegreeBox",
+     "Polynomial degree:", "Genome setup:", &TRunParameters::PolynomialDegree},
+    {"CoefficientRangeBox",
+     "Coefficient range:", "Genome setup:", &TRunParameters::CoefficientRange},
 }};
+
+// Threads that evaluate a generation unless told otherwise: one per core.
+int DefaultJobs();
 
 // The box that edits text, e.g. &TRunParameters::TimeStep.
 const TParameterBox& BoxOf(std::string TRunParameters::*text);

@@ -1,5 +1,7 @@
 #include "scene/ArenaSceneObjects.h"
 
+#include <optional>
+
 #include "arena/Arena.h"
 #include "arena/ArenaObjects.h"
 #include "definitions/TextConversion.h"
@@ -16,15 +18,6 @@ TPoint3D worldPoint(const TVector& position) {
   return {position.Elements(1), position.Elements(2), position.Elements(3)};
 }
 
-template <typename TType>
-bool buildAs(const TArenaObject& object, TArenaSceneObject (*builder)(const TType&),
-             TArenaSceneObject& look) {
-  const auto* typed = dynamic_cast<const TType*>(&object);
-  if (typed == nullptr) return false;
-  look = builder(*typed);
-  return true;
-}
-
 }  // namespace
 
 TArenaSceneObject ArenaObjectGroup(const TArenaObject& Object) {
@@ -38,20 +31,11 @@ TArenaSceneObject ArenaObjectGroup(const TArenaObject& Object) {
 }
 
 TArenaSceneObject BuildArenaSceneObject(const TArenaObject& Object) {
-  TArenaSceneObject look;
-  if (buildAs<TFloor>(Object, BuildFloorLook, look) ||
-      buildAs<TSlab>(Object, BuildSlabLook, look) ||
-      buildAs<TWall>(Object, BuildWallLook, look) ||
-      buildAs<TCornerWall>(Object, BuildCornerWallLook, look) ||
-      buildAs<TTeeWall>(Object, BuildTeeWallLook, look) ||
-      buildAs<TDoorWay>(Object, BuildDoorWayLook, look) ||
-      buildAs<TBookShelf>(Object, BuildBookShelfLook, look) ||
-      buildAs<TGridShelf>(Object, BuildGridShelfLook, look) ||
-      buildAs<TIRBeacon>(Object, BuildIRBeaconLook, look)) {
-    return look;
-  }
-  throw ESceneError(std::string("No look is known for the arena object type ") +
-                    Object.TypeName());
+  std::optional<TArenaSceneObject> look;
+  // A type without its BuildLook overload does not compile.
+  VisitArenaObject(Object, [&look](const auto& typed) { look = BuildLook(typed); });
+  if (look) return *look;
+  throw ESceneError(std::string("No look is known for the arena object type ") + Object.TypeName());
 }
 
 std::vector<TArenaSceneObject> BuildArenaSceneObjects(const TArena& Arena) {

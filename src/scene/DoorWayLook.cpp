@@ -5,7 +5,7 @@
 
 namespace vantu {
 
-TArenaSceneObject BuildDoorWayLook(const TDoorWay& DoorWay) {
+TArenaSceneObject BuildLook(const TDoorWay& DoorWay) {
   const TDoorWay& d = DoorWay;
   const double w = d.Width;
   const double t = d.Thickness;
@@ -21,11 +21,10 @@ TArenaSceneObject BuildDoorWayLook(const TDoorWay& DoorWay) {
 
   const double doorWidth = w - 2.0 * e;
   const double doorHeight = o - e;
-  const TSceneMaterial door =
-      TextureOrColor(d.Texture, RoundTiles(doorWidth / d.TextureTileLength),
-                     RoundTiles(o / d.TextureTileHeight), d.RGBColor);
-  TScenePiece doorFront = SideRectangle({w / 2.0, d.DoorThickness / 2.0, doorHeight / 2.0},
-                                        fcPlusY, doorWidth, doorHeight, door);
+  const TSceneMaterial door = TextureOrColor(d.Texture, RoundTiles(doorWidth / d.TextureTileLength),
+                                             RoundTiles(o / d.TextureTileHeight), d.RGBColor);
+  TScenePiece doorFront = SideRectangle({w / 2.0, d.DoorThickness / 2.0, doorHeight / 2.0}, fcPlusY,
+                                        doorWidth, doorHeight, door);
   TScenePiece doorBack = SideRectangle({w / 2.0, -d.DoorThickness / 2.0, doorHeight / 2.0},
                                        fcMinusY, doorWidth, doorHeight, door);
   doorFront.Visible = d.HasDoor;
@@ -34,11 +33,11 @@ TArenaSceneObject BuildDoorWayLook(const TDoorWay& DoorWay) {
   TArenaSceneObject look = ArenaObjectGroup(d);
   look.Pieces = {
       SideRectangle({w / 2.0, t / 2.0, pieceZ}, fcPlusY, w, above,
-                    WallSideMaterial(false, d.HasWallPaperFront, d.WallPaperFront, xTiles,
-                                     yTiles, d.RGBColor)),
-      SideRectangle({w / 2.0, -t / 2.0, pieceZ}, fcMinusY, w, above,
-                    WallSideMaterial(false, d.HasWallPaperBack, d.WallPaperBack, xTiles, yTiles,
+                    WallSideMaterial(false, d.HasWallPaperFront, d.WallPaperFront, xTiles, yTiles,
                                      d.RGBColor)),
+      SideRectangle(
+          {w / 2.0, -t / 2.0, pieceZ}, fcMinusY, w, above,
+          WallSideMaterial(false, d.HasWallPaperBack, d.WallPaperBack, xTiles, yTiles, d.RGBColor)),
       FlatRectangle({w / 2.0, 0.0, h}, fcUp, axX, w, t, color),
       SideRectangle({w, 0.0, pieceZ}, fcPlusX, t, above, color),
       SideRectangle({0.0, 0.0, pieceZ}, fcMinusX, t, above, color),

@@ -15,8 +15,8 @@ TSceneMaterial shelfMaterial(const TArenaObject& shelf) {
 void checkCount(const TArenaObject& shelf, const char* what, int count) {
   if (count > MaximumRepeatedPieces) {
     throw ESceneError("Arena object " + shelf.Name + " has too many " + what + " to draw (" +
-                      std::to_string(count) + "; at most " +
-                      std::to_string(MaximumRepeatedPieces) + ")");
+                      std::to_string(count) + "; at most " + std::to_string(MaximumRepeatedPieces) +
+                      ")");
   }
 }
 
@@ -27,7 +27,7 @@ TScenePiece shown(TScenePiece piece, bool visible) {
 
 }  // namespace
 
-TArenaSceneObject BuildBookShelfLook(const TBookShelf& BookShelf) {
+TArenaSceneObject BuildLook(const TBookShelf& BookShelf) {
   const TBookShelf& s = BookShelf;
   checkCount(s, "shelves", s.NumberOfShelves);
   const double w = s.Width;
@@ -42,21 +42,20 @@ TArenaSceneObject BuildBookShelfLook(const TBookShelf& BookShelf) {
   TArenaSceneObject look = ArenaObjectGroup(s);
   look.Pieces = {
       shown(Box({(w - m) / 2.0, d / 2.0, (h - m) / 2.0}, {m, d, h - m}, material), s.HasSurfaces),
-      shown(Box({-(w - m) / 2.0, d / 2.0, (h - m) / 2.0}, {m, d, h - m}, material),
-            s.HasSurfaces),
+      shown(Box({-(w - m) / 2.0, d / 2.0, (h - m) / 2.0}, {m, d, h - m}, material), s.HasSurfaces),
       shown(Box({0.0, m / 2.0, h / 2.0}, {w - 2.0 * m, m, h - m}, material), s.HasSurfaces),
       Box({0.0, d / 2.0, h - m / 2.0}, {w, d, m}, material),
       shown(Box({0.0, d - s.BottomVerticalPlateIndentation, plate / 2.0}, {w, m, plate}, material),
             s.HasBottomVerticalPlate),
   };
   for (int k = 1; k <= s.NumberOfShelves; ++k) {
-    look.Pieces.push_back(Box({0.0, d / 2.0, (k - 1) * spacing + m / 2.0 + base},
-                              {w - 2.0 * m, d - m, m}, material));
+    look.Pieces.push_back(
+        Box({0.0, d / 2.0, (k - 1) * spacing + m / 2.0 + base}, {w - 2.0 * m, d - m, m}, material));
   }
   return look;
 }
 
-TArenaSceneObject BuildGridShelfLook(const TGridShelf& GridShelf) {
+TArenaSceneObject BuildLook(const TGridShelf& GridShelf) {
   const TGridShelf& s = GridShelf;
   checkCount(s, "horizontal cells", s.NumberOfHorizontalCells);
   checkCount(s, "vertical cells", s.NumberOfVerticalCells);

@@ -12,9 +12,9 @@ class TGridShelf;
 
 // Pieces that the shelf's flags leave out are still built, hidden. Throws ESceneError when
 // NumberOfShelves exceeds MaximumRepeatedPieces.
-TArenaSceneObject BuildBookShelfLook(const TBookShelf& BookShelf);
+TArenaSceneObject BuildLook(const TBookShelf& BookShelf);
 // Throws ESceneError when a cell count exceeds MaximumRepeatedPieces.
-TArenaSceneObject BuildGridShelfLook(const TGridShelf& GridShelf);
+TArenaSceneObject BuildLook(const TGridShelf& GridShelf);
 
 // The most shelves, dividers or cells one object may ask for: a count from an arena file
 // must not exhaust memory.

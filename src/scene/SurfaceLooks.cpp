@@ -20,15 +20,14 @@ TArenaSceneObject singlePiece(const TArenaObject& object, const TScenePiece& pie
 
 }  // namespace
 
-TArenaSceneObject BuildFloorLook(const TFloor& Floor) {
+TArenaSceneObject BuildLook(const TFloor& Floor) {
   const TSceneMaterial material =
       TextureOrColor(Floor.Texture, RoundTiles(Floor.Width / Floor.TileWidth),
                      RoundTiles(Floor.Length / Floor.TileLength), Floor.RGBColor);
-  return singlePiece(Floor,
-                     FlatRectangle({}, fcUp, axX, Floor.Length, Floor.Width, material));
+  return singlePiece(Floor, FlatRectangle({}, fcUp, axX, Floor.Length, Floor.Width, material));
 }
 
-TArenaSceneObject BuildSlabLook(const TSlab& Slab) {
+TArenaSceneObject BuildLook(const TSlab& Slab) {
   const double l = Slab.Length;
   const double w = Slab.Width;
   const double h = Slab.Height;
@@ -48,7 +47,7 @@ TArenaSceneObject BuildSlabLook(const TSlab& Slab) {
   return look;
 }
 
-TArenaSceneObject BuildIRBeaconLook(const TIRBeacon& Beacon) {
+TArenaSceneObject BuildLook(const TIRBeacon& Beacon) {
   return singlePiece(Beacon, Sphere({}, BeaconRadius, ColorMaterial(Beacon.RGBColor)));
 }
 

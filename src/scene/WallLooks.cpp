@@ -6,13 +6,13 @@ namespace vantu {
 
 TSceneMaterial WallSideMaterial(bool SeeThrough, bool HasWallPaper, const std::string& WallPaper,
                                 double XTiles, double YTiles, const TIntegerVector& RGBColor) {
-  TSceneMaterial material = HasWallPaper ? TextureOrColor(WallPaper, XTiles, YTiles, RGBColor)
-                                         : ColorMaterial(RGBColor);
+  TSceneMaterial material =
+      HasWallPaper ? TextureOrColor(WallPaper, XTiles, YTiles, RGBColor) : ColorMaterial(RGBColor);
   material.SeeThrough = SeeThrough;
   return material;
 }
 
-TArenaSceneObject BuildWallLook(const TWall& Wall) {
+TArenaSceneObject BuildLook(const TWall& Wall) {
   const double l = Wall.Length;
   const double t = Wall.Thickness;
   const double h = Wall.Height;
@@ -25,8 +25,8 @@ TArenaSceneObject BuildWallLook(const TWall& Wall) {
                     WallSideMaterial(Wall.Transparent, Wall.HasWallPaperBack, Wall.WallPaperBack,
                                      xTiles, yTiles, Wall.RGBColor)),
       SideRectangle({l / 2.0, t / 2.0, h / 2.0}, fcPlusY, l, h,
-                    WallSideMaterial(Wall.Transparent, Wall.HasWallPaperFront,
-                                     Wall.WallPaperFront, xTiles, yTiles, Wall.RGBColor)),
+                    WallSideMaterial(Wall.Transparent, Wall.HasWallPaperFront, Wall.WallPaperFront,
+                                     xTiles, yTiles, Wall.RGBColor)),
       SideRectangle({0.0, 0.0, h / 2.0}, fcMinusX, t, h, color),
       SideRectangle({l, 0.0, h / 2.0}, fcPlusX, t, h, color),
       FlatRectangle({l / 2.0, 0.0, h}, fcUp, axX, l, t, color),
@@ -34,7 +34,7 @@ TArenaSceneObject BuildWallLook(const TWall& Wall) {
   return look;
 }
 
-TArenaSceneObject BuildCornerWallLook(const TCornerWall& CornerWall) {
+TArenaSceneObject BuildLook(const TCornerWall& CornerWall) {
   const TCornerWall& w = CornerWall;
   const double a = w.LengthPart1;
   const double b = w.LengthPart2;
@@ -65,7 +65,7 @@ TArenaSceneObject BuildCornerWallLook(const TCornerWall& CornerWall) {
   return look;
 }
 
-TArenaSceneObject BuildTeeWallLook(const TTeeWall& TeeWall) {
+TArenaSceneObject BuildLook(const TTeeWall& TeeWall) {
   const TTeeWall& w = TeeWall;
   const double a = w.LengthPart1;
   const double b = w.LengthPart2;

@@ -12,10 +12,10 @@ class TTeeWall;
 
 // Walls draw their large sides see-through when Transparent, with a wallpaper where its flag
 // is set; ends and tops are coloured and opaque; no bottom is drawn.
-TArenaSceneObject BuildWallLook(const TWall& Wall);
-TArenaSceneObject BuildCornerWallLook(const TCornerWall& CornerWall);
+TArenaSceneObject BuildLook(const TWall& Wall);
+TArenaSceneObject BuildLook(const TCornerWall& CornerWall);
 // Unlike the other walls, a tee wall truncates its wallpaper repeats instead of rounding them.
-TArenaSceneObject BuildTeeWallLook(const TTeeWall& TeeWall);
+TArenaSceneObject BuildLook(const TTeeWall& TeeWall);
 
 // The material of a wall's large side.
 TSceneMaterial WallSideMaterial(bool SeeThrough, bool HasWallPaper, const std::string& WallPaper,

@@ -274,8 +274,10 @@ namespace {
 
 TEST(SeedListTest, ReadsRangesAndListsAndRefusesTheRest) {
   EXPECT_EQ(ParseSeedList("3,1-2,7"), (std::vector<std::uint32_t>{3, 1, 2, 7}));
-  EXPECT_EQ(ParseSeedList("4294967295"), std::vector<std::uint32_t>{4294967295u});
-  for (const char* list : {"", "3-1", "1-", "-2", "a", "1,,2", "4294967296", "0-100000"}) {
+  EXPECT_EQ(ParseSeedList("2147483647"), std::vector<std::uint32_t>{2147483647u});
+  // Seeds past the largest the "Rand seed:" box takes are refused before any run starts.
+  for (const char* list : {"", "3-1", "1-", "-2", "a", "1,,2", "2147483648",
+                           "2147483646-2147483649", "4294967296", "0-100000"}) {
     EXPECT_THROW(ParseSeedList(list), ECommandError) << list;
   }
 }

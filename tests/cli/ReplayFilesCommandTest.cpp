@@ -44,14 +44,19 @@ TEST(ReplayFilesCommandTest, ReplaysTheBestRobotOfAnyGenerationAsInspectDidAndCh
   }
   EXPECT_EQ(FolderContents(run), runFiles);
 
-  TReplayOptions beyond;
-  beyond.RunFolder = run.string();
-  beyond.Generation = 4;
-  std::ostringstream beyondOut;
-  std::ostringstream beyondErr;
-  EXPECT_EQ(RunReplayFilesCommand(beyond, beyondOut, beyondErr), 1);
-  EXPECT_NE(beyondErr.str().find("No best robot after generation 4"), std::string::npos)
-      << beyondErr.str();
+  // Generations the run has not evaluated, or that no run has, are refused by name.
+  const std::pair<int, const char*> refused[] = {{4, "No best robot after generation 4"},
+                                                 {0, "--generation 0: a generation from 1 on"},
+                                                 {-1, "--generation -1: a generation from 1 on"}};
+  for (const auto& [generation, message] : refused) {
+    TReplayOptions beyond;
+    beyond.RunFolder = run.string();
+    beyond.Generation = generation;
+    std::ostringstream beyondOut;
+    std::ostringstream beyondErr;
+    EXPECT_EQ(RunReplayFilesCommand(beyond, beyondOut, beyondErr), 1);
+    EXPECT_NE(beyondErr.str().find(message), std::string::npos) << beyondErr.str();
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "cli/CommandErrors.h"
 #include "foundations/AtomicFile.h"
+#include "run/RunFolderLock.h"
 #include "support/FolderContents.h"
 #include "support/TempDirectory.h"
 
@@ -103,12 +104,14 @@ TEST_P(ResumeCommandTest, RunsKilledAnywhereAndResumedWriteTheFilesOfUninterrupt
       << err.str();
   const auto uninterrupted = RunFiles(OnlyRunFolder(uninterruptedOutput.Path()));
 
-  // Checkpoints: generation 1, generation 2, the replay, generation 3, the replay, End.
+  // Checkpoints: Initialize, generation 1, generation 2, the replay, generation 3, the replay,
+  // End.
   const TKill kills[] = {
-      {"in the middle of generation 2", "Checkpoint", 1, 40},
-      {"while the checkpoint of generation 2 is written", "Checkpoint", 2},
+      {"in the middle of generation 1", "Checkpoint", 1, 40},
+      {"in the middle of generation 2", "Checkpoint", 2, 40},
+      {"while the checkpoint of generation 2 is written", "Checkpoint", 3},
       {"while a replay file is written", "UtilityValues", 1},
-      {"two signals in generation 3", "Checkpoint", 3, 40, true},
+      {"two signals in generation 3", "Checkpoint", 4, 40, true},
       {"while the run files are written at End", "MaxFitness", 1},
   };
   for (const TKill& kill : kills) {
@@ -130,6 +133,68 @@ TEST_P(ResumeCommandTest, RunsKilledAnywhereAndResumedWriteTheFilesOfUninterrupt
 INSTANTIATE_TEST_SUITE_P(Examples, ResumeCommandTest,
                          ::testing::Values(std::pair("TwoRooms.txt", "Explorer.txt"),
                                            std::pair("Hall.txt", "Forager.txt")));
+
+// A run of one generation, its folder.
+std::filesystem::path EvolvedOnce(const TempDirectory& output) {
+  TEvolveOptions options = ExampleEvolution("TwoRooms.txt", "Explorer.txt", output.Path());
+  options.Actions = "run:1";
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunEvolveCommand(options, out, err), 0) << err.str();
+  return OnlyRunFolder(output.Path());
+}
+
+int GenerationsWritten(const std::filesystem::path& run) {
+  const std::string stamp = run.filename().string().substr(4);
+  std::ifstream file(run / ("MaxFitness_" + stamp + ".txt"));
+  int generations = 0;
+  for (std::string line; std::getline(file, line);) generations += std::isdigit(line[0]) ? 1 : 0;
+  return generations;
+}
+
+TEST(ResumeCommandOptionsTest, AResumeKilledBeforeItsFirstGenerationEndsGoesOnWithItsOwnPlan) {
+  TempDirectory output;
+  const std::filesystem::path run = EvolvedOnce(output);
+  TResumeOptions resume;
+  resume.RunFolder = run.string();
+  resume.Jobs = 1;
+  resume.Actions = "run:3";
+  const pid_t child = fork();
+  if (child == 0) {
+    resume.StopRequested = []() -> TStopRequest { _exit(killedStatus); };
+    std::ostringstream out;
+    std::ostringstream err;
+    _exit(RunResumeCommand(resume, out, err));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(WEXITSTATUS(status), killedStatus);
+
+  resume.Actions.clear();
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunResumeCommand(resume, out, err), 0) << err.str();
+  EXPECT_NE(err.str().find("at generation 2: run:3"), std::string::npos) << err.str();
+  EXPECT_EQ(GenerationsWritten(run), 4);
+}
+
+TEST(ResumeCommandOptionsTest, AFolderAnotherProgramWritesIntoIsRefusedTouchingNothing) {
+  TempDirectory output;
+  const std::filesystem::path run = EvolvedOnce(output);
+  const TRunFolderLock running(run);
+  const auto before = FolderContents(run);
+  TResumeOptions resume;
+  resume.RunFolder = run.string();
+  resume.Jobs = 1;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunResumeCommand(resume, out, err), 1);
+  EXPECT_NE(err.str().find(run.string() + " is in use by process " + std::to_string(getpid())),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(out.str(), "");
+  EXPECT_TRUE(FolderContents(run) == before);
+}
 
 TEST(ResumeCommandOptionsTest, AFolderWithoutACheckpointIsAClearError) {
   TempDirectory directory;

@@ -18,6 +18,13 @@ grep -q '<svg' "$work/plot.svg"
 [ "$(wc -l <"$work/plot.csv")" -eq 2 ]
 "$cli" map "$run/Robot_Gen_1" --arena "$arena" --robot "$robot" --out "$work/map.png" >/dev/null
 [ "$(head -c 4 "$work/map.png" | tail -c 3)" = PNG ]
+# Without the files named, the run's own, from its checkpoint: the same picture; the same for a
+# replay made again into the run's Replays folder.
+"$cli" map "$run/Robot_Gen_1" --out "$work/map-of-run.png" >/dev/null
+cmp "$work/map.png" "$work/map-of-run.png"
+"$cli" replay "$run" --generation 1 >/dev/null
+"$cli" map "$run/Replays/Robot_Gen_1" --out "$work/map-of-replay.png" >/dev/null
+[ "$(head -c 4 "$work/map-of-replay.png" | tail -c 3)" = PNG ]
 
 "$cli" replay "$run" --arena "$arena" --robot "$robot" --video "$work/replay.avi" \
   --codec mpeg4 --size 320x240 >/dev/null
@@ -33,4 +40,18 @@ if "$cli" replay "$work/empty" --arena "$arena" --robot "$robot" --video "$work/
   exit 1
 fi
 grep -q "RunResultSummary_\|Robot_Gen_" "$work/err"
+# A disk that takes only the first 4 kB of a file, as a full one would: every picture and the
+# video end with exit status 1, and no file is left under its name or a temporary one.
+small_disk() { (trap '' XFSZ && ulimit -f 4 && "$cli" "$@") >/dev/null 2>"$work/err"; }
+mkdir "$work/full"
+for picture in plot.png plot.svg plot.pdf; do
+  if small_disk plot "$run" --out "$work/full/$picture"; then exit 1; fi
+  grep -q "$work/full/$picture" "$work/err"
+done
+if small_disk replay "$run" --arena "$arena" --robot "$robot" --video "$work/full/replay.avi" \
+  --codec raw --size 320x240; then
+  exit 1
+fi
+grep -q "$work/full/replay.avi" "$work/err"
+[ -z "$(ls -A "$work/full")" ] || { ls -A "$work/full" >&2; exit 1; }
 echo "plot, map and video made without a display"

@@ -71,17 +71,17 @@ private slots:
       captions << type->text();
       type->trigger();
     }
-    QCOMPARE(captions, QStringList({"Floor", "Wall", "Slab", "CornerWall", "TeeWall", "DoorWay",
+    QCOMPARE(captions, QStringList({"Floor", "Slab", "Wall", "CornerWall", "TeeWall", "DoorWay",
                                     "BookShelf", "GridShelf", "IRBeacon"}));
     QCOMPARE(ObjectList(form).count(), 9);
-    QCOMPARE(ObjectList(form).item(1)->text(), "Wall1  (TWall)");
+    QCOMPARE(ObjectList(form).item(1)->text(), "Slab1  (TSlab)");
     QVERIFY(form.Changed());
     QVERIFY(form.isWindowModified());
     form.Select(2);
     QCOMPARE(form.PlanView().Selected(), 2);
     form.findChild<QPushButton*>("DeleteButton")->click();
     QCOMPARE(form.Arena().GetNumberOfObjects(), 8);
-    QCOMPARE(form.Arena().GetObject(2).Name, "Slab1");
+    QCOMPARE(form.Arena().GetObject(2).Name, "Wall1");
   }
 
   void editOpensTheObjectEditorAndTheFacesFollow() {

@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "arena/ArenaObjects.h"
 #include "definitions/TextConversion.h"
@@ -155,6 +157,31 @@ private slots:
     QVERIFY(wall.HasWallPaperFront);
     QVERIFY(wall.Transparent);
     QCOMPARE(wall.Thickness, 0.2);
+  }
+
+  // Every member a file holds can be changed in the editor: each box and check box of the type's
+  // tab changed and read back changes every line of the type's own part of the file.
+  void everyMemberOfEveryTypeIsEditable() {
+    for (const std::string& type : ArenaObjectTypeNames()) {
+      const auto object = CreateArenaObject(type);
+      std::vector<std::string> before;
+      object->WriteToStrings(before);
+      WhenShown(
+          [&](TArenaObjectEditor& editor) {
+            auto* tab = editor.findChild<QWidget*>(QString::fromStdString(type.substr(1)));
+            for (QLineEdit* box : tab->findChildren<QLineEdit*>()) box->setText("7");
+            for (QCheckBox* check : tab->findChildren<QCheckBox*>()) check->toggle();
+          },
+          "btnOK");
+      QVERIFY(EditArenaObject(*object, nullptr));
+      std::vector<std::string> after;
+      object->WriteToStrings(after);
+      QCOMPARE(after.size(), before.size());
+      const std::size_t ownFirst = 8;  // after the header and the seven common keys
+      for (std::size_t i = ownFirst; i + 1 < after.size(); ++i) {
+        QVERIFY2(after[i] != before[i], (type + ": " + after[i]).c_str());
+      }
+    }
   }
 
   void aTextureOfNoExistingFileIsStoredEmpty() {

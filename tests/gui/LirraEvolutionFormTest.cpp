@@ -1,5 +1,6 @@
 #include "gui/LirraEvolutionForm.h"
 
+#include <unistd.h>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -508,6 +509,22 @@ private slots:
     const std::string stamp = folder.filename().string().substr(4);
     QVERIFY(ReadAll(folder / ("MaxFitness_" + stamp + ".txt")).rfind("1 ", 0) == 0);
     QVERIFY(ReadAll(folder / ("MaxFitness_" + stamp + ".txt")).find("\r\n2 ") != std::string::npos);
+  }
+
+  // A run still open in one window cannot be opened in another: one program writes a folder.
+  void openRunRefusesAFolderAnotherRunWritesInto() {
+    TScriptedForm running(nullptr, program_);
+    SetSmallRun(running);
+    Click(running, "InitializeButton");
+    const std::filesystem::path folder =
+        std::filesystem::absolute(running.Controller().RunDirectory()).lexically_normal();
+    TScriptedForm form(nullptr, program_);
+    form.FolderToChoose = QString::fromStdString(folder.string());
+    Click(form, "OpenRunButton");
+    QCOMPARE(form.Errors.size(), 1);
+    QVERIFY(form.Errors[0].contains(QString::fromStdString(folder.string()) +
+                                    " is in use by process " + QString::number(getpid())));
+    QCOMPARE(EnabledButtons(form), "Initialize Close");
   }
 
   void closingAnInitializedRunWithoutGenerationsAsksNothing() {

@@ -28,7 +28,6 @@ public:
     face->AddPoint(x1_, y1_, 2.0);
     Shapes.Add(std::move(face));
   }
-  void BindOwnMembers(TMemberBinder&) override {}
 
 protected:
   bool ReadOwnKey(const TKeyLine&) override { return false; }

@@ -1,4 +1,5 @@
-# For each pair of neighbouring layers, one header of the upper layer must compile from the
+cmake_minimum_required(VERSION 3.25)
+# For each pair of neighbouring core layers, one header of the upper layer must compile from the
 # upper layer's include folder and fail from the lower one's: the build then rejects any
 # include that points up.
 set(probe ${CMAKE_CURRENT_BINARY_DIR}/layer-probe.cpp)
@@ -22,4 +23,51 @@ foreach(layer IN LISTS LAYERS)
     message(STATUS "${lower} cannot include ${layer}/${name}")
   endif()
   set(lower ${layer})
+endforeach()
+
+# Every folder of the sources is a core layer or an outer folder, and every include names a
+# folder its own may use: the lower layers for a layer; the core, itself and the outer folders
+# it names (OUTER: "folder:used,used;...") for an outer folder.
+file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SOURCES} ${SOURCES}/*)
+set(known ${LAYERS})
+foreach(entry IN LISTS OUTER)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 folder)
+  list(APPEND known ${folder})
+endforeach()
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY ${SOURCES}/${entry} AND NOT entry IN_LIST known)
+    message(FATAL_ERROR "src/${entry} is in no layer")
+  endif()
+endforeach()
+
+function(check_includes folder allowed)
+  file(GLOB_RECURSE files ${SOURCES}/${folder}/*.h ${SOURCES}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"[a-z]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX MATCH "\"([a-z]+)/" ignored "${line}")
+      if(NOT CMAKE_MATCH_1 IN_LIST allowed)
+        file(RELATIVE_PATH name ${SOURCES} ${file})
+        message(FATAL_ERROR "src/${name} includes ${CMAKE_MATCH_1}/, which ${folder} may not use")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+set(below)
+foreach(layer IN LISTS LAYERS)
+  list(APPEND below ${layer})
+  check_includes(${layer} "${below}")
+endforeach()
+foreach(entry IN LISTS OUTER)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 folder)
+  set(uses)
+  if(parts MATCHES ";")
+    list(GET parts 1 uses)
+    string(REPLACE "," ";" uses "${uses}")
+  endif()
+  check_includes(${folder} "${LAYERS};${folder};${uses}")
+  message(STATUS "${folder} uses only the core and: ${uses}")
 endforeach()

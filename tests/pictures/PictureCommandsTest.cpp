@@ -75,6 +75,36 @@ TEST_F(PlotCommandTest, RefusesAnUnknownExtensionAndAMissingRunWithExitCodeOne) 
   EXPECT_NE(err.str().find("RunB"), std::string::npos) << err.str();
 }
 
+// Far more generations than pixel columns: each column still shows the lowest and highest
+// value of the generations it holds.
+TEST(LongPlotCommandTest, ALongNoisyRunShowsItsWholeRangeInEveryColumn) {
+  const TempDirectory folder;
+  std::string best;
+  std::string average;
+  for (int g = 1; g <= 50000; ++g) {
+    best += std::to_string(g) + (g % 2 == 0 ? " 10.000000\r\n" : " 0.000000\r\n");
+    average += std::to_string(g) + " 1.000000\r\n";
+  }
+  folder.Write("Run/MaxFitness_1.txt", best + " \r\n");
+  folder.Write("Run/AvgFitness_1.txt", average + " \r\n");
+  const TPlotOptions options{
+      {(folder.Path() / "Run").string()}, (folder.Path() / "plot.png").string(), ""};
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunPlotCommand(options, out, err), 0) << err.str();
+  const QImage plot(QString::fromStdString(options.PictureFile));
+  for (const int x : {200, 450, 700}) {
+    int top = plot.height();
+    int bottom = 0;
+    for (int y = 0; y < plot.height(); ++y) {
+      if (QColor(plot.pixel(x, y)) != SeriesColor(0)) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+    EXPECT_GT(bottom - top, 300) << "column " << x;
+  }
+}
+
 // A robot that drives along y = 2 from x = 1 to 3, wandering first, then turning.
 constexpr const char* arenaText = R"(object Ground: TFloor
   Position = 2.0 2.0 0.0
@@ -84,10 +114,13 @@ constexpr const char* arenaText = R"(object Ground: TFloor
 end
 )";
 
-std::string replayCoordinates() {
+// Step 150 may be put elsewhere: its line is the 152nd, after the header.
+std::string replayCoordinates(const std::string& step150 = "") {
   std::string text = "Position and angle\r\n";
   for (int step = 0; step <= 200; ++step) {
-    text += std::to_string(step * 0.01) + " " + std::to_string(1.0 + step * 0.01) + " 2.0 0.0\r\n";
+    const std::string position =
+        step == 150 && !step150.empty() ? step150 : std::to_string(1.0 + step * 0.01) + " 2.0";
+    text += std::to_string(step * 0.01) + " " + position + " 0.0\r\n";
   }
   return text + " \r\n";
 }
@@ -126,6 +159,35 @@ TEST(MapCommandTest, ColoursThePathByTheBehaviorInControl) {
   };
   EXPECT_GT(countColour(SeriesColor(0)), 100) << "Wander";
   EXPECT_GT(countColour(SeriesColor(1)), 100) << "Turn";
+}
+
+TEST(MapCommandTest, APathFarOutsideTheArenaIsRefusedByItsLine) {
+  struct TCase {
+    const char* Position;
+    int Status;
+  };
+  // The arena is 4 m wide: a robot that left it by a few metres is still drawn.
+  for (const TCase& c : {TCase{"1e308 2.0", 1}, TCase{"nan 2.0", 1}, TCase{"2.0 -inf", 1},
+                         TCase{"500.0 2.0", 1}, TCase{"9.0 2.0", 0}}) {
+    SCOPED_TRACE(c.Position);
+    const TempDirectory folder;
+    folder.Write("Robot_Gen_1/Robot_Data_Gen1.txt",
+                 "0.5  Wander\r\n0.5  Turn\r\nGeneration: 2\r\nTermination event: collision\r\n "
+                 "\r\n");
+    folder.Write("Robot_Gen_1/RobotCoordinates_Gen1.txt", replayCoordinates(c.Position));
+    folder.Write("Robot_Gen_1/UtilityValues_Gen1.txt", replayUtilities());
+    const TMapOptions options{
+        (folder.Path() / "Robot_Gen_1").string(), folder.Write("arena.txt", arenaText).string(),
+        std::string(VANTU_TEST_DATA) + "/run/StillRobot.txt", (folder.Path() / "map.png").string()};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunMapCommand(options, out, err), c.Status) << err.str();
+    EXPECT_EQ(std::filesystem::exists(options.PictureFile), c.Status == 0);
+    if (c.Status != 0) {
+      EXPECT_NE(err.str().find("RobotCoordinates_Gen1.txt, line 152: "), std::string::npos)
+          << err.str();
+    }
+  }
 }
 
 TEST(MapCommandTest, AFolderThatIsNoReplayIsReportedWithExitCodeOne) {

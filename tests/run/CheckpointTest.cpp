@@ -144,15 +144,22 @@ TEST(CheckpointTest, OpenRefusesARunWhoseFilesChangedNamingTheFile) {
 TEST(CheckpointTest, AnOpenedRunGoesOnAsIfItHadNeverStopped) {
   const auto uninterrupted = testing::RunAndInspect(SmallRun());
 
-  RunFixture first;
-  first.Observer.PauseAfter = 2;
-  first.Controller.Initialize(SmallRun());
-  first.Controller.Run();
-  first.Controller.Inspect();
-  const std::filesystem::path folder = first.Controller.RunDirectory();
+  const TempDirectory directory;
+  std::filesystem::path folder;
+  {
+    // The program that made the run ends without End, as a killed one would.
+    testing::ScriptedObserver observer;
+    TRunController first(observer, directory.Path(), [] { return testing::Stamp; });
+    observer.Controller = &first;
+    observer.PauseAfter = 2;
+    first.Initialize(SmallRun());
+    first.Run();
+    first.Inspect();
+    folder = first.RunDirectory();
+  }
 
   testing::ScriptedObserver observer;
-  TRunController resumed(observer, first.Directory.Path());
+  TRunController resumed(observer, directory.Path());
   observer.Controller = &resumed;
   resumed.Open(folder);
   EXPECT_EQ(resumed.State(), TRunState::Paused);

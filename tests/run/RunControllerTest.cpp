@@ -185,9 +185,10 @@ TEST(RunControllerTest, RunsOfTheSameSecondNeverShareAFolder) {
   TRunController secondInTheFirstFolder{second.Observer, first.Directory.Path(),
                                         [] { return Stamp; }};
   second.Observer.Controller = &secondInTheFirstFolder;
-  first.Controller.Initialize(SmallRun());
+  // The second run is initialized first: its first checkpoint takes the folder.
   secondInTheFirstFolder.Initialize(SmallRun("run/StillRobot.txt"));
-  secondInTheFirstFolder.Run();  // the second run writes first: its first checkpoint
+  first.Controller.Initialize(SmallRun());
+  secondInTheFirstFolder.Run();
   first.Controller.Run();
   secondInTheFirstFolder.Inspect();
   first.Controller.End();

@@ -7,9 +7,9 @@
 #include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
+#include "cli/RunFiles.h"
 #include "definitions/TextConversion.h"
-#include "gui/view/ReplayVideo.h"
-#include "run/Checkpoint.h"
+#include "render/ReplayVideo.h"
 #include "run/ReplayRecord.h"
 #include "run/ResultFileReader.h"
 
@@ -94,16 +94,9 @@ int RunReplayCommand(const TReplayOptions& Options, std::ostream& out, std::ostr
     std::tie(settings.Width, settings.Height) = parseSize(Options.Size);
     settings.TimeStep = runTimeStep(Options.RunFolder);
     const TReplayRecord replay =
-        ReadReplayFolder(findReplayFolder(Options.RunFolder, Options.Generation));
-    TRunParameters files;
-    files.ArenaFileName = Options.ArenaFile;
-    files.RobotFileName = Options.RobotFile;
-    // Files not named again are the ones the run was made from.
-    if (files.ArenaFileName.empty() || files.RobotFileName.empty()) {
-      const TRunParameters run = LoadCheckpoint(Options.RunFolder).Parameters;
-      if (files.ArenaFileName.empty()) files.ArenaFileName = run.ArenaFileName;
-      if (files.RobotFileName.empty()) files.RobotFileName = run.RobotFileName;
-    }
+        ReadReplayFolder(findReplayFolder(Options.RunFolder, ReplayGenerationOf(Options)));
+    const TRunParameters files =
+        FilesOfRun(Options.RunFolder, Options.ArenaFile, Options.RobotFile);
     const auto arena = TArena::LoadFromFile(files.ArenaFileName);
     const auto robot = TRobot::Create();
     robot->LoadFromFile(files.RobotFileName);

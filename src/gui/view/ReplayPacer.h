@@ -4,15 +4,9 @@
 #include <functional>
 
 #include "gui/ReplayView.h"
+#include "render/ReplayTiming.h"
 
 namespace vantu {
-
-// Wall-clock milliseconds of one replay step: TimeStep x 1000 rounded to the nearest whole
-// number, halves to the even neighbour.
-int StepMilliseconds(double TimeStep);
-// Steps between two video frames, so that the video runs at 25 frames per simulated second:
-// 1 / (TimeStep x 25) rounded the same way, at least 1.
-int StepsPerVideoFrame(double TimeStep);
 
 // Paces a replay to real time, or a multiple of it, by serving window events until each step's
 // share of wall-clock time has passed; an unpaced replay serves them once per step.

@@ -6,7 +6,7 @@
 
 #include "agent/Robot.h"
 #include "foundations/WorkingDirectory.h"
-#include "gui/view/SceneNodes.h"
+#include "render/SceneNodes.h"
 #include "scene/ViewSettings.h"
 
 namespace vantu {

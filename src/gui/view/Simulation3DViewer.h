@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "gui/view/AviRecorder.h"
-#include "gui/view/ReplayScene.h"
+#include "render/AviRecorder.h"
+#include "render/ReplayScene.h"
 #include "scene/MouseNavigation.h"
 
 namespace vantu {

@@ -9,11 +9,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "VideoProbe.h"
-#include "ViewTestScene.h"
 #include "agent/Robot.h"
 #include "arena/Arena.h"
-#include "gui/view/SceneNodes.h"
+#include "render/SceneNodes.h"
+#include "render/VideoProbe.h"
+#include "render/ViewTestScene.h"
 #include "run/RunController.h"
 #include "scene/SceneCoordinates.h"
 #include "support/TempDirectory.h"

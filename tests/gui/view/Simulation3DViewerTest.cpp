@@ -5,15 +5,15 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <vector>
 
-#include "ViewTestScene.h"
-#include "gui/view/SceneNodes.h"
+#include "render/SceneNodes.h"
+#include "render/ViewTestScene.h"
 #include "scene/CameraSurroundings.h"
 #include "scene/SceneCoordinates.h"
 #include "scene/ViewSettings.h"
@@ -60,7 +60,9 @@ TEST(Simulation3DViewerTest, DrawsTheRoomAndTheRobotOnTheBackground) {
   const std::unique_ptr<TRobot> robot = LoadTestRobot();
   view.Viewer->ShowRobot(*robot);
   const QImage picture = view.Viewer->Picture();
-  const auto at = [&](double x, double y, double z) { return view.Viewer->ViewPoint(Scene(x, y, z)); };
+  const auto at = [&](double x, double y, double z) {
+    return view.Viewer->ViewPoint(Scene(x, y, z));
+  };
 
   EXPECT_TRUE(HasColorAt(picture, at(0.5, 2.95, 1.0), Red)) << "top of the north wall";
   EXPECT_TRUE(HasColorAt(picture, at(-1.95, 1.5, 1.0), Red)) << "top of the west wall";
@@ -75,7 +77,8 @@ TEST(Simulation3DViewerTest, DrawsTheRoomAndTheRobotOnTheBackground) {
 TEST(Simulation3DViewerTest, FogTakesTheBackgroundUntilAnArenaWithoutFogIsBuilt) {
   ViewerFixture view;
   const std::unique_ptr<TArena> foggy = view.Show(
-      "object Air: TAmbience\n  Fog = True\n  FogColor = 1\n  FogStart = 1.0\n  FogEnd = 30.0\nend\n");
+      "object Air: TAmbience\n  Fog = True\n  FogColor = 1\n  FogStart = 1.0\n  FogEnd = "
+      "30.0\nend\n");
   const std::optional<TFogSettings> fog = FogSettings(foggy->Ambience());
   ASSERT_TRUE(fog);
   EXPECT_TRUE(view.Viewer->FogEnabled());
@@ -95,8 +98,8 @@ TEST(Simulation3DViewerTest, SeeThroughSidesBlendWithWhatLiesBehind) {
   const double red = 0.84, green = 0.16;
   const QColor blended(static_cast<int>(std::lround(red * 200 + green * 40)),
                        static_cast<int>(std::lround(red * 40 + green * 160)), 40);
-  EXPECT_TRUE(HasColorAt(view.Viewer->Picture(),
-                         view.Viewer->ViewPoint(Scene(-1.0, -0.95, 0.5)), blended));
+  EXPECT_TRUE(
+      HasColorAt(view.Viewer->Picture(), view.Viewer->ViewPoint(Scene(-1.0, -0.95, 0.5)), blended));
 }
 
 TEST(Simulation3DViewerTest, HeadsUpTextIsDrawnOnlyWhenShown) {
@@ -148,7 +151,8 @@ TEST(Simulation3DViewerTest, WallpapersShowTheirImageOrTheirColourWhenUnloadable
   const auto papered = [](const char* name, const char* x, const std::string& image) {
     return std::string("object ") + name + ": TWall\n  Position = " + x +
            " 0.0 0.0\n  RGBColor = 200 40 40\n  Length = 1.0\n  Thickness = 0.1\n"
-           "  HasWallPaperFront = True\n  WallPaperFront = " + image + "\nend\n";
+           "  HasWallPaperFront = True\n  WallPaperFront = " +
+           image + "\nend\n";
   };
   const std::unique_ptr<TArena> arena =
       view.Show(papered("A", "-1.5", missing) + papered("B", "-1.5", missing) +
@@ -183,8 +187,8 @@ TEST(Simulation3DViewerTest, MouseDragsMoveTheCameraByTheirButtons) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100),
                       Qt::LeftButton, buttons, keys);
     QApplication::sendEvent(view.Viewer, &press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(110, 80), QPointF(110, 80), Qt::NoButton,
-                     buttons, keys);
+    QMouseEvent move(QEvent::MouseMove, QPointF(110, 80), QPointF(110, 80), Qt::NoButton, buttons,
+                     keys);
     QApplication::sendEvent(view.Viewer, &move);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(110, 80), QPointF(110, 80),
                         Qt::RightButton, Qt::NoButton, keys);
@@ -223,8 +227,8 @@ TEST(Simulation3DViewerTest, TheWheelZoomsAndARightClickOpensTheViewMenu) {
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 60), QPointF(50, 60), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(view.Viewer, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 60), QPointF(50, 60),
-                      Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 60), QPointF(50, 60), Qt::RightButton,
+                      Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(view.Viewer, &release);
   QMenu& menu = view.Viewer->ViewMenu();
   EXPECT_TRUE(menu.isVisible());

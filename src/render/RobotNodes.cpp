@@ -1,4 +1,4 @@
-#include "gui/view/RobotNodes.h"
+#include "render/RobotNodes.h"
 
 #include <osg/Geometry>
 #include <osg/LineStipple>
@@ -6,7 +6,7 @@
 #include <osg/Math>
 #include <osg/ShapeDrawable>
 
-#include "gui/view/SceneNodes.h"
+#include "render/SceneNodes.h"
 
 namespace vantu {
 namespace {
@@ -27,17 +27,18 @@ osg::ref_ptr<osg::StateSet> EmissionState(const TGraphicBaseObject& object) {
 osg::ref_ptr<osg::MatrixTransform> TRobotNodes::Place(const TGraphicBaseObject& Object) {
   osg::ref_ptr<osg::MatrixTransform> place = new osg::MatrixTransform;
   place->setName(Object.Name);
-  place->setMatrix(osg::Matrixd::rotate(osg::DegreesToRadians(Object.ScenePitchAngle()), osg::X_AXIS) *
-                   osg::Matrixd::rotate(osg::DegreesToRadians(Object.SceneTurnAngle()), osg::Y_AXIS) *
-                   osg::Matrixd::translate(ToVec(Object.ScenePosition())));
+  place->setMatrix(
+      osg::Matrixd::rotate(osg::DegreesToRadians(Object.ScenePitchAngle()), osg::X_AXIS) *
+      osg::Matrixd::rotate(osg::DegreesToRadians(Object.SceneTurnAngle()), osg::Y_AXIS) *
+      osg::Matrixd::translate(ToVec(Object.ScenePosition())));
   robotGroup_.addChild(place.get());
   return place;
 }
 
 void TRobotNodes::AddCylinder(const TCylinderObject& Cylinder) {
   // The toolkit's cylinder stands along its z axis; the graphic object's along the scene's up.
-  osg::ref_ptr<osg::MatrixTransform> upright = new osg::MatrixTransform(
-      osg::Matrixd::rotate(-osg::PI_2, osg::X_AXIS));
+  osg::ref_ptr<osg::MatrixTransform> upright =
+      new osg::MatrixTransform(osg::Matrixd::rotate(-osg::PI_2, osg::X_AXIS));
   osg::ref_ptr<osg::ShapeDrawable> shape = new osg::ShapeDrawable(new osg::Cylinder(
       osg::Vec3(), static_cast<float>(Cylinder.Radius), static_cast<float>(Cylinder.Height)));
   shape->setStateSet(EmissionState(Cylinder).get());

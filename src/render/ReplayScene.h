@@ -13,7 +13,7 @@
 #include <osgViewer/GraphicsWindow>
 #include <osgViewer/Viewer>
 
-#include "gui/view/TextureLibrary.h"
+#include "render/TextureLibrary.h"
 #include "scene/GraphicObjects.h"
 #include "scene/SceneMaterial.h"
 #include "scene/ViewCamera.h"

@@ -1,11 +1,11 @@
-#include "gui/view/SceneNodes.h"
+#include "render/SceneNodes.h"
 
 #include <osg/BlendFunc>
 #include <osg/Depth>
 #include <osg/Material>
 #include <osg/Math>
 
-#include "gui/view/TextureLibrary.h"
+#include "render/TextureLibrary.h"
 #include "scene/ArenaSceneObjects.h"
 
 namespace vantu {
@@ -23,7 +23,8 @@ void SetPose(osg::MatrixTransform& node, const TPoint3D& Position, double TurnAn
   node.setNodeMask(Visible ? ~0u : 0u);
 }
 
-osg::ref_ptr<osg::StateSet> MaterialState(const TSceneMaterial& Material, TTextureLibrary& Textures) {
+osg::ref_ptr<osg::StateSet> MaterialState(const TSceneMaterial& Material,
+                                          TTextureLibrary& Textures) {
   osg::ref_ptr<osg::StateSet> state = new osg::StateSet;
   const osg::ref_ptr<osg::Texture2D> texture =
       Material.HasTexture() ? Textures.Texture(Material.Texture) : nullptr;

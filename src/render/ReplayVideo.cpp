@@ -1,10 +1,10 @@
-#include "gui/view/ReplayVideo.h"
+#include "render/ReplayVideo.h"
 
 #include "agent/Robot.h"
 #include "arena/Arena.h"
-#include "gui/view/OffscreenContext.h"
-#include "gui/view/ReplayPacer.h"
-#include "gui/view/ReplayScene.h"
+#include "render/OffscreenContext.h"
+#include "render/ReplayScene.h"
+#include "render/ReplayTiming.h"
 #include "run/ReplayRecord.h"
 #include "scene/ViewSettings.h"
 

@@ -11,7 +11,8 @@ std::string Output(const std::string& command) {
   std::string text;
   if (!pipe) return text;
   char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) text.append(buffer, n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+    text.append(buffer, n);
   return text;
 }
 
@@ -31,13 +32,14 @@ int IntegerField(const std::string& json, const std::string& key) {
 TVideoProbe ProbeVideo(const std::string& fileName) {
   const std::string json = Output(
       "ffprobe -v error -count_frames -show_entries "
-      "stream=codec_name,width,height,r_frame_rate,nb_read_frames -of json '" + fileName + "'");
+      "stream=codec_name,width,height,r_frame_rate,nb_read_frames -of json '" +
+      fileName + "'");
   return {Field(json, "codec_name"), IntegerField(json, "width"), IntegerField(json, "height"),
           Field(json, "r_frame_rate"), IntegerField(json, "nb_read_frames")};
 }
 
 std::vector<std::uint8_t> FirstFrameRgb(const std::string& fileName) {
-  const std::string pixels = Output("ffmpeg -v error -i '" + fileName +
-                                    "' -frames:v 1 -f rawvideo -pix_fmt rgb24 -");
+  const std::string pixels =
+      Output("ffmpeg -v error -i '" + fileName + "' -frames:v 1 -f rawvideo -pix_fmt rgb24 -");
   return {pixels.begin(), pixels.end()};
 }

@@ -26,7 +26,8 @@ void SetPose(osg::MatrixTransform& node, const TPoint3D& Position, double TurnAn
 
 // The front material of a piece: its colour as emission, or its texture when that loads,
 // see-through pieces blended and drawn after the opaque ones.
-osg::ref_ptr<osg::StateSet> MaterialState(const TSceneMaterial& Material, TTextureLibrary& Textures);
+osg::ref_ptr<osg::StateSet> MaterialState(const TSceneMaterial& Material,
+                                          TTextureLibrary& Textures);
 
 // The first node below root (at any depth, root itself excluded) whose name matches, letter
 // case ignored; none when nothing does.

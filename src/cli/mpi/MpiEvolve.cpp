@@ -1,4 +1,4 @@
-#include "mpi/MpiEvolve.h"
+#include "cli/mpi/MpiEvolve.h"
 
 #include <exception>
 
@@ -6,6 +6,7 @@
 #include "mpi/MpiSession.h"
 #include "mpi/MpiTrials.h"
 #include "mpi/MpiWorker.h"
+#include "mpi/ProcessIdentity.h"
 
 namespace vantu {
 
@@ -23,6 +24,8 @@ int RunEvolveOverMpi(TEvolveOptions options, std::ostream& out, std::ostream& er
       return;
     }
     TMpiTrials trials(session.Size());
+    // Trials evaluated from other files would make another run; none is started then.
+    trials.AwaitWorkers(IdentityOf(options.Parameters));
     options.Remote = &trials;
     status = RunEvolveCommand(options, out, err);
     trials.Finish();

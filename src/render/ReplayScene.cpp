@@ -1,4 +1,4 @@
-#include "gui/view/ReplayScene.h"
+#include "render/ReplayScene.h"
 
 #include <utility>
 
@@ -7,9 +7,9 @@
 
 #include "agent/Robot.h"
 #include "arena/Arena.h"
-#include "gui/view/ArenaNodes.h"
-#include "gui/view/RobotNodes.h"
-#include "gui/view/SceneNodes.h"
+#include "render/ArenaNodes.h"
+#include "render/RobotNodes.h"
+#include "render/SceneNodes.h"
 #include "scene/CameraSurroundings.h"
 #include "scene/RobotLook.h"
 #include "scene/SceneError.h"

@@ -1,4 +1,4 @@
-#include "gui/view/TextureLibrary.h"
+#include "render/TextureLibrary.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "gui/view/OffscreenContext.h"
+#include "render/OffscreenContext.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "gui/view/AviRecorder.h"
+#include "render/AviRecorder.h"
 
 namespace vantu {
 

@@ -1,11 +1,11 @@
-#include "gui/view/ArenaNodes.h"
+#include "render/ArenaNodes.h"
 
 #include <cmath>
 
 #include <osg/Geometry>
 #include <osg/ShapeDrawable>
 
-#include "gui/view/SceneNodes.h"
+#include "render/SceneNodes.h"
 #include "scene/ScenePieces.h"
 
 namespace vantu {
@@ -25,7 +25,8 @@ osg::ref_ptr<osg::Drawable> MakeRectangle(const TScenePiece& piece) {
   const float x = Tiles(piece.Material.XTiles);
   const float y = Tiles(piece.Material.YTiles);
   osg::ref_ptr<osg::Vec2Array> textureCorners = new osg::Vec2Array;
-  for (const osg::Vec2& corner : {osg::Vec2(0, 0), osg::Vec2(x, 0), osg::Vec2(x, y), osg::Vec2(0, y)}) {
+  for (const osg::Vec2& corner :
+       {osg::Vec2(0, 0), osg::Vec2(x, 0), osg::Vec2(x, y), osg::Vec2(0, y)}) {
     textureCorners->push_back(corner);
   }
 
@@ -51,9 +52,15 @@ osg::ref_ptr<osg::Drawable> MakeSphere(const TScenePiece& piece) {
 osg::ref_ptr<osg::Drawable> MakePiece(const TScenePiece& piece, TTextureLibrary& textures) {
   osg::ref_ptr<osg::Drawable> drawable;
   switch (piece.Kind) {
-    case pkRectangle: drawable = MakeRectangle(piece); break;
-    case pkBox: drawable = MakeBox(piece); break;
-    case pkSphere: drawable = MakeSphere(piece); break;
+    case pkRectangle:
+      drawable = MakeRectangle(piece);
+      break;
+    case pkBox:
+      drawable = MakeBox(piece);
+      break;
+    case pkSphere:
+      drawable = MakeSphere(piece);
+      break;
   }
   drawable->setStateSet(MaterialState(piece.Material, textures).get());
   drawable->setNodeMask(piece.Visible ? ~0u : 0u);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gui/view/AviRecorder.h"
-#include "gui/view/TextureLibrary.h"
+#include "render/AviRecorder.h"
+#include "render/TextureLibrary.h"
 
 namespace vantu {
 

@@ -1,4 +1,4 @@
-#include "gui/view/AviRecorder.h"
+#include "render/AviRecorder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -7,6 +7,10 @@ extern "C" {
 #include <libavutil/frame.h>
 #include <libswscale/swscale.h>
 }
+
+#include <filesystem>
+
+#include "foundations/AtomicFile.h"
 
 namespace vantu {
 namespace {
@@ -19,9 +23,12 @@ struct TCodecChoice {
 
 TCodecChoice ChoiceFor(TVideoCodec codec) {
   switch (codec) {
-    case TVideoCodec::MotionJpeg: return {AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUV420P, true};
-    case TVideoCodec::Mpeg4: return {AV_CODEC_ID_MPEG4, AV_PIX_FMT_YUV420P, false};
-    case TVideoCodec::Uncompressed: break;
+    case TVideoCodec::MotionJpeg:
+      return {AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUV420P, true};
+    case TVideoCodec::Mpeg4:
+      return {AV_CODEC_ID_MPEG4, AV_PIX_FMT_YUV420P, false};
+    case TVideoCodec::Uncompressed:
+      break;
   }
   return {AV_CODEC_ID_RAWVIDEO, AV_PIX_FMT_BGR24, false};
 }
@@ -60,6 +67,8 @@ TFrameSize CodecFrameSize(TVideoCodec codec, int width, int height) {
 
 struct TAviRecorder::TState {
   std::string FileName;
+  std::string PartialName;  // where the video grows until it is whole
+  bool Finished = false;
   std::unique_ptr<AVFormatContext, TFormatDeleter> Format;
   std::unique_ptr<AVCodecContext, TCodecDeleter> Codec;
   std::unique_ptr<AVFrame, TFrameDeleter> Frame;
@@ -69,7 +78,8 @@ struct TAviRecorder::TState {
   int FramesWritten = 0;
 
   void Check(int code, const char* what) const {
-    if (code < 0) throw EVideoError("Cannot " + std::string(what) + " " + FileName + ": " + ErrorText(code));
+    if (code < 0)
+      throw EVideoError("Cannot " + std::string(what) + " " + FileName + ": " + ErrorText(code));
   }
 
   // Hands the encoder a frame (none to flush it) and writes every packet it returns.
@@ -84,17 +94,35 @@ struct TAviRecorder::TState {
       Check(av_interleaved_write_frame(Format.get(), Packet.get()), "write");
     }
   }
+
+  // The trailer, every byte on the disk, then the video under its own name.
+  void Finish() {
+    Check(av_write_trailer(Format.get()), "finish");
+    Check(Format->pb->error, "write");
+    Check(avio_closep(&Format->pb), "finish");
+    std::error_code error;
+    if (std::filesystem::file_size(PartialName, error) == 0 || error) {
+      throw EVideoError("Cannot write " + FileName + ": the file was cut short");
+    }
+    std::filesystem::rename(PartialName, FileName, error);
+    if (error) throw EVideoError("Cannot write " + FileName + ": " + error.message());
+    Finished = true;
+  }
+
+  ~TState() {
+    // A video that was not finished leaves no file behind.
+    if (!PartialName.empty() && !Finished) {
+      Format.reset();
+      std::error_code ignored;
+      std::filesystem::remove(PartialName, ignored);
+    }
+  }
 };
 
 TAviRecorder::TAviRecorder() = default;
 
-TAviRecorder::~TAviRecorder() {
-  try {
-    Close();
-  } catch (const EVideoError&) {
-    // A file that cannot be finished while unwinding stays as far as it was written.
-  }
-}
+// A video not closed was given up: its file is removed with its state.
+TAviRecorder::~TAviRecorder() = default;
 
 void TAviRecorder::Open(const std::string& fileName, TVideoCodec codec, int width, int height,
                         int framesPerSecond) {
@@ -140,7 +168,8 @@ void TAviRecorder::Open(const std::string& fileName, TVideoCodec codec, int widt
   state->Stream->avg_frame_rate = context.framerate;
   state->Stream->r_frame_rate = context.framerate;
 
-  state->Check(avio_open(&format->pb, fileName.c_str(), AVIO_FLAG_WRITE), "create");
+  state->PartialName = PartialFileName(fileName).string();
+  state->Check(avio_open(&format->pb, state->PartialName.c_str(), AVIO_FLAG_WRITE), "create");
   state->Check(avformat_write_header(format, nullptr), "write the header of");
 
   AVFrame& frame = *state->Frame;
@@ -183,7 +212,7 @@ void TAviRecorder::Close() {
   // Released whatever happens, so a failed close never leaves a half-open recorder behind.
   const std::unique_ptr<TState> state = std::move(state_);
   state->Encode(nullptr);
-  state->Check(av_write_trailer(state->Format.get()), "finish");
+  state->Finish();
 }
 
 TFrameSize TAviRecorder::FrameSize() const {

@@ -1,4 +1,4 @@
-#include "gui/view/ReplayVideo.h"
+#include "render/ReplayVideo.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,8 @@ struct TFrameSize {
 // halve the colour resolution and need even sides, so a pixel row or column is dropped.
 TFrameSize CodecFrameSize(TVideoCodec codec, int width, int height);
 
-// Writes an AVI file frame by frame at a fixed frame rate.
+// Writes an AVI file frame by frame at a fixed frame rate, under a temporary name in its folder
+// until Close has finished it: a video given up or cut short leaves no file of its name.
 class TAviRecorder {
 public:
   TAviRecorder();
@@ -40,7 +41,8 @@ public:
   // picture larger than the frame is cut at its right and bottom edges; a smaller one
   // throws EVideoError.
   void AddFrame(const std::uint8_t* rgba, int width, int height, int bytesPerLine);
-  // Finishes the file; nothing happens when none is open.
+  // Finishes the file and gives it its name; nothing happens when none is open. Throws
+  // EVideoError naming the file when it cannot be finished whole; nothing of it is left then.
   void Close();
 
   bool Recording() const { return state_ != nullptr; }

@@ -1,4 +1,4 @@
-#include "gui/view/AviRecorder.h"
+#include "render/AviRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ std::vector<std::uint8_t> RedOverBlue(int width, int height) {
 struct CodecCase {
   TVideoCodec Codec;
   const char* CodecName;
-  int Width, Height;                // the picture
-  int FrameWidth, FrameHeight;      // the video
+  int Width, Height;            // the picture
+  int FrameWidth, FrameHeight;  // the video
 };
 
 class AviRecorderCodecTest : public testing::TestWithParam<CodecCase> {};
@@ -57,7 +57,9 @@ TEST_P(AviRecorderCodecTest, WritesEveryFrameAtTwentyFivePerSecondRightWayUp) {
 
   const std::vector<std::uint8_t> rgb = FirstFrameRgb(file);
   ASSERT_EQ(rgb.size(), static_cast<std::size_t>(c.FrameWidth) * c.FrameHeight * 3);
-  const auto pixel = [&](int x, int y) { return &rgb[(static_cast<std::size_t>(y) * c.FrameWidth + x) * 3]; };
+  const auto pixel = [&](int x, int y) {
+    return &rgb[(static_cast<std::size_t>(y) * c.FrameWidth + x) * 3];
+  };
   const std::uint8_t* top = pixel(c.FrameWidth / 2, c.FrameHeight / 4);
   const std::uint8_t* bottom = pixel(c.FrameWidth / 2, c.FrameHeight * 3 / 4);
   EXPECT_GT(top[0], 180);
@@ -78,9 +80,9 @@ TEST(AviRecorderTest, RefusesWhatCannotBeRecorded) {
   EXPECT_THROW(recorder.Open((directory.Path() / "no/such/folder/x.avi").string(),
                              TVideoCodec::MotionJpeg, 64, 48, 25),
                EVideoError);
-  EXPECT_THROW(recorder.Open((directory.Path() / "empty.avi").string(), TVideoCodec::MotionJpeg,
-                             1, 1, 25),
-               EVideoError);
+  EXPECT_THROW(
+      recorder.Open((directory.Path() / "empty.avi").string(), TVideoCodec::MotionJpeg, 1, 1, 25),
+      EVideoError);
   EXPECT_FALSE(recorder.Recording());
 
   const std::vector<std::uint8_t> small = RedOverBlue(32, 24);
@@ -89,6 +91,29 @@ TEST(AviRecorderTest, RefusesWhatCannotBeRecorded) {
   EXPECT_THROW(recorder.AddFrame(small.data(), 32, 24, 32 * 4), EVideoError);
   recorder.Close();
   recorder.Close();
+}
+
+// A video carries its name only once it is whole: one given up leaves no file at all.
+TEST(AviRecorderTest, AVideoIsNamedOnlyWhenClosedAndNothingIsLeftOfOneGivenUp) {
+  TempDirectory directory;
+  const std::vector<std::uint8_t> picture = RedOverBlue(64, 48);
+  const std::filesystem::path given = directory.Path() / "given-up.avi";
+  {
+    TAviRecorder recorder;
+    recorder.Open(given.string(), TVideoCodec::MotionJpeg, 64, 48, 25);
+    recorder.AddFrame(picture.data(), 64, 48, 64 * 4);
+    EXPECT_FALSE(std::filesystem::exists(given));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(directory.Path()));
+
+  TAviRecorder recorder;
+  const std::filesystem::path kept = directory.Path() / "kept.avi";
+  recorder.Open(kept.string(), TVideoCodec::MotionJpeg, 64, 48, 25);
+  recorder.AddFrame(picture.data(), 64, 48, 64 * 4);
+  recorder.Close();
+  EXPECT_EQ(
+      std::vector<std::filesystem::path>(std::filesystem::directory_iterator(directory.Path()), {}),
+      std::vector<std::filesystem::path>{kept});
 }
 
 }  // namespace
