@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/ArenaCommand.h"
+#include "cli/CampaignReportCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CommandErrors.h"
 #include "cli/EvolveCommand.h"
@@ -100,6 +101,20 @@ CLI::App* AddPlotCommand(CLI::App& app, vantu::TPlotOptions& options) {
   return plot;
 }
 
+CLI::App* AddCampaignReportCommand(CLI::App& campaign, vantu::TCampaignReportOptions& options) {
+  CLI::App* report = campaign.add_subcommand(
+      "report",
+      "Compare the conditions of a study: statistics, figures and a report (HTML and Markdown), "
+      "and every run in DIR/campaign.sqlite. Works on a campaign's folder or any folder of runs.");
+  report->add_option("DIR", options.StudyFolder, "The study's folder")->required();
+  report->add_option("--out", options.ReportFolder, "Report folder (default: DIR/report)");
+  report->add_option("--csv", options.CsvFolder, "Also write the tables as CSV files here");
+  report->add_option("--target", options.Targets,
+                     "A fitness to reach, for the fixed-target view (repeatable; default: the "
+                     "quartiles of the runs' best fitness)");
+  return report;
+}
+
 CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
   CLI::App* map = app.add_subcommand(
       "map",
@@ -169,6 +184,11 @@ int main(int argc, char** argv) {
   vantu::TReplayOptions replayOptions;
   CLI::App* replay = AddReplayCommand(app, replayOptions);
 
+  CLI::App* campaign = app.add_subcommand("campaign", "Studies of many runs.");
+  campaign->require_subcommand(1);
+  vantu::TCampaignReportOptions campaignReportOptions;
+  CLI::App* campaignReport = AddCampaignReportCommand(*campaign, campaignReportOptions);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -197,6 +217,9 @@ int main(int argc, char** argv) {
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
+  if (campaignReport->parsed()) {
+    return vantu::RunCampaignReportCommand(campaignReportOptions, std::cout, std::cerr);
+  }
   if (replay->parsed() && replayOptions.VideoFile.empty()) {
     return vantu::RunReplayFilesCommand(replayOptions, std::cout, std::cerr);
   }
