@@ -43,6 +43,10 @@ bool EndCompleted(const std::filesystem::path& runFolder, const std::string& sta
 
 }  // namespace
 
+bool RunFinished(const std::filesystem::path& runFolder, const TCheckpoint& checkpoint) {
+  return checkpoint.Plan.empty() && EndCompleted(runFolder, checkpoint.RunTimeStamp);
+}
+
 TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder) {
   TRunFolderState state;
   const std::vector<std::filesystem::path> folders = RunFolders(seedFolder);
@@ -53,9 +57,7 @@ TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder) {
   try {
     const TCheckpoint checkpoint = LoadCheckpoint(state.RunFolder);
     state.Generations = checkpoint.Generation - 1;
-    if (checkpoint.Plan.empty() && EndCompleted(state.RunFolder, checkpoint.RunTimeStamp)) {
-      state.Progress = TRunProgress::Done;
-    }
+    if (RunFinished(state.RunFolder, checkpoint)) state.Progress = TRunProgress::Done;
   } catch (const std::runtime_error&) {
     // Taking the run up names what is wrong with its checkpoint.
   }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "run/Checkpoint.h"
+
 namespace vantu {
 
 // How far the run of a campaign's seed folder has come, read from the folder alone, whichever
@@ -19,6 +21,10 @@ struct TRunFolderState {
 };
 
 TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder);
+
+// Whether the run in runFolder, whose checkpoint this is, carried out every action and wrote
+// its run files whole.
+bool RunFinished(const std::filesystem::path& runFolder, const TCheckpoint& checkpoint);
 
 // Whether a process works on the run of the seed folder now: a campaign holding the seed
 // folder's lock, or any command holding the lock of the run folder in it.

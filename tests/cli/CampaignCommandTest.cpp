@@ -4,13 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <sstream>
 
+#include "cli/CampaignReportCommand.h"
 #include "cli/CampaignStatusCommand.h"
 #include "cli/CommandErrors.h"
 #include "foundations/AtomicFile.h"
 #include "run/RunFolderLock.h"
+#include "support/FolderContents.h"
 #include "support/RunFolderFiles.h"
 #include "support/TempDirectory.h"
 
@@ -233,6 +236,39 @@ TEST_F(CampaignCommandTest, AChangedFileIsRefusedAndAddedSeedsAreTheOnlyNewRuns)
   std::ostringstream statusErr;
   ASSERT_EQ(RunCampaignStatusCommand(output_.string(), out, statusErr), 0);
   EXPECT_NE(out.str().find("all       6    0       0           0"), std::string::npos) << out.str();
+}
+
+// The report of a campaign's folder: every run indexed, the conditions compared, the page and
+// its figures written; a folder without runs is refused by name.
+TEST_F(CampaignCommandTest, TheReportIndexesEveryRunAndComparesTheConditions) {
+  ASSERT_EQ(RunCampaign(CampaignRun(file_, output_, 2)), 0);
+  TCampaignReportOptions options;
+  options.StudyFolder = output_.string();
+  options.CsvFolder = (directory_.Path() / "csv").string();
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunCampaignReportCommand(options, out, err), 0) << err.str();
+  const std::filesystem::path report = output_ / "report";
+  EXPECT_TRUE(out.str().ends_with((report / "report.html").string() + "\n")) << out.str();
+  EXPECT_TRUE(std::filesystem::exists(output_ / "campaign.sqlite"));
+  for (const char* file : {"report.md", "final-best.svg", "best-fitness.png", "target-1.pdf"}) {
+    EXPECT_TRUE(std::filesystem::exists(report / file)) << file;
+  }
+  const auto lines = [&](const char* table) {
+    const std::string text = FileContents(directory_.Path() / "csv" / table);
+    return std::count(text.begin(), text.end(), '\n');
+  };
+  EXPECT_EQ(lines("runs.csv"), 1 + 6);
+  EXPECT_EQ(lines("generations.csv"), 1 + 6 * 3);
+  const std::string markdown = FileContents(report / "report.md");
+  EXPECT_NE(markdown.find("| high | "), std::string::npos);
+  EXPECT_NE(markdown.find("| low | "), std::string::npos);
+  EXPECT_NE(markdown.find("after Holm's correction"), std::string::npos);
+
+  options.StudyFolder = (directory_.Path() / "csv").string();
+  options.CsvFolder.clear();
+  EXPECT_EQ(RunCampaignReportCommand(options, out, err), 1);
+  EXPECT_NE(err.str().find(options.StudyFolder + " holds no run"), std::string::npos) << err.str();
 }
 
 TEST(CampaignCommandErrorsTest, BadFilesAreRefusedByNameBeforeAnythingRuns) {
