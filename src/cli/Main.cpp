@@ -17,6 +17,7 @@
 #include "cli/PictureCommands.h"
 #include "cli/ReplayFilesCommand.h"
 #include "cli/ResumeCommand.h"
+#include "foundations/ProgramVersion.h"
 #ifdef VANTU_WITH_VIDEO
 #include "cli/video/ReplayCommand.h"
 #endif
@@ -44,7 +45,11 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
   evolve->add_option("--arena", parameters.ArenaFileName, "Arena file")->required();
   evolve->add_option("--robot", parameters.RobotFileName, "Robot file")->required();
   for (const vantu::TParameterBox& box : vantu::ParameterBoxes) {
-    evolve->add_option("--" + vantu::CommandLineOptionName(box), parameters.*box.Text)
+    std::string label = box.Label;
+    label.erase(label.find_last_not_of(' ') + 1);
+    evolve
+        ->add_option("--" + vantu::CommandLineOptionName(box), parameters.*box.Text,
+                     "The evolution window's box \"" + label + "\"")
         ->capture_default_str();
   }
   auto* actions = evolve->add_option(
@@ -179,8 +184,11 @@ std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Vantu without a window: evolve robots, check robot and arena files, print arenas."};
+  // Named here, not after argv[0], so that the usage lines read the same wherever it is run from.
+  CLI::App app{"Vantu without a window: evolve robots, check robot and arena files, print arenas.",
+               "vantu-cli"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "vantu-cli " + std::string(vantu::ProgramVersion()));
 
   vantu::TEvolveOptions evolveOptions;
   int generations = 10;

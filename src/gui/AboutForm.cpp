@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "foundations/ProgramVersion.h"
+
 namespace vantu {
 
 namespace {
@@ -22,6 +24,7 @@ QString AboutText() {
       "The library's documentation and the example arena and robot files",
       "that come with the program tell more about the method.",
       "Written by the Vantu developers (Ostra 2005).",
+      "Version " + QString::fromStdString(std::string(ProgramVersion())) + ".",
       "",
       "",
   }

@@ -24,10 +24,10 @@
 #include <string_view>
 
 #include "foundations/TextFormat.h"
+#include "gui/BrowseStartDirectory.h"
 #include "gui/FitnessChart.h"
 #include "gui/RunPictures.h"
 #include "gui/StudyWindow.h"
-#include "run/SetupFile.h"
 
 namespace vantu {
 
@@ -54,6 +54,7 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 TLirraEvolutionForm::TLirraEvolutionForm(QWidget* parent, std::filesystem::path programDirectory)
     : QDialog(parent),
       programDirectory_(std::move(programDirectory)),
+      setupLocation_(SetupLocation(programDirectory_)),
       // Run directories lie in the working directory of the moment a file is written.
       controller_(*this, ".") {
   setObjectName("LirraEvolutionForm");
@@ -316,12 +317,14 @@ void TLirraEvolutionForm::Remark(const std::string& text) {
 }
 
 void TLirraEvolutionForm::PrepareDialog() {
-  openDialogDirectory_ = ToQString(programDirectory_.string());
+  openDialogDirectory_ = ToQString(BrowseStartDirectory(programDirectory_).string());
   Perform([this] { ReadSetup(); });
 }
 
 void TLirraEvolutionForm::ReadSetup() {
-  const std::optional<TSetupFileNames> names = ReadSetupFile(std::filesystem::current_path());
+  const std::optional<TSetupFileNames> names =
+      ReadSetupFile(setupLocation_.InProgramDirectory ? std::filesystem::current_path()
+                                                      : setupLocation_.Directory);
   if (!names) return;
   arenaFileNameBox_->setText(ToQString(names->ArenaFileName));
   robotFileNameBox_->setText(ToQString(names->RobotFileName));
@@ -332,9 +335,9 @@ void TLirraEvolutionForm::SetArenaFileName(const QString& fileName) {
 }
 
 void TLirraEvolutionForm::WriteSetup() {
-  std::filesystem::current_path(programDirectory_);
-  WriteSetupFile(programDirectory_, {arenaFileNameBox_->text().toStdString(),
-                                     robotFileNameBox_->text().toStdString()});
+  if (setupLocation_.InProgramDirectory) std::filesystem::current_path(programDirectory_);
+  WriteSetupFile(setupLocation_, {arenaFileNameBox_->text().toStdString(),
+                                  robotFileNameBox_->text().toStdString()});
 }
 
 TRunParameters TLirraEvolutionForm::RunParameters() const {
@@ -489,7 +492,7 @@ void TLirraEvolutionForm::BrowseFileName(QLineEdit& box) {
   const std::filesystem::path named = box.text().toStdString();
   openDialogDirectory_ = std::filesystem::is_regular_file(named, noFile)
                              ? ToQString(std::filesystem::absolute(named).parent_path().string())
-                             : ToQString(programDirectory_.string());
+                             : ToQString(BrowseStartDirectory(programDirectory_).string());
   const QString chosen = ChooseFile(openDialogDirectory_);
   if (!chosen.isEmpty()) box.setText(chosen);
   // The dialog may change the working directory; relative names depend on it.

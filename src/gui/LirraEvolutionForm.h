@@ -13,6 +13,7 @@
 #include "run/RunController.h"
 #include "run/RunObserver.h"
 #include "run/RunParameters.h"
+#include "run/SetupFile.h"
 
 class QAction;
 class QComboBox;
@@ -46,10 +47,13 @@ public:
 
   // Sets the file dialog's start directory and fills the file boxes from "setup.txt".
   void PrepareDialog();
-  // Reads "setup.txt" in the current working directory, if there is one.
+  // Reads "setup.txt", if there is one: in the current working directory, or in the user's
+  // configuration folder when the program's directory cannot be written.
   void ReadSetup();
   void SetArenaFileName(const QString& fileName);
-  // Makes the program's directory the working directory and writes "setup.txt" there.
+  // Makes the program's directory the working directory and writes "setup.txt" there; when
+  // that directory cannot be written, writes it into the user's configuration folder and
+  // leaves the working directory, where runs are made, as it is.
   void WriteSetup();
 
   TRunParameters RunParameters() const;
@@ -133,6 +137,7 @@ private:
   void Remark(const std::string& text) override;
 
   std::filesystem::path programDirectory_;
+  TSetupLocation setupLocation_;
   QString openDialogDirectory_;
   TRunController controller_;
 

@@ -6,12 +6,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <exception>
 #include <algorithm>
+#include <exception>
 
 #include "gui/AboutForm.h"
 #include "gui/ArenaForm.h"
 #include "gui/ArenaObjectEditor.h"
+#include "gui/BrowseStartDirectory.h"
 #include "gui/LirraEvolutionForm.h"
 
 namespace vantu {
@@ -134,9 +135,9 @@ void TMainForm::showArenaWindow(TArenaForm* window) {
 }
 
 QString TMainForm::ChooseArenaFile() {
-  return QFileDialog::getOpenFileName(this, "Open arena",
-                                      QString::fromStdString(programDirectory_.string()),
-                                      "Arena files (*.txt);;All files (*)");
+  return QFileDialog::getOpenFileName(
+      this, "Open arena", QString::fromStdString(BrowseStartDirectory(programDirectory_).string()),
+      "Arena files (*.txt);;All files (*)");
 }
 
 void TMainForm::ShowError(const QString& message) {

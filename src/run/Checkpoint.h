@@ -51,6 +51,8 @@ struct TBestRobot {
 
 // Everything a run needs to go on exactly as if it had never stopped, between two generations.
 struct TCheckpoint {
+  // The version of the program that wrote it; empty in checkpoints older than that record.
+  std::string WrittenBy;
   TRunParameters Parameters;  // the boxes as typed; the file names absolute
   std::string RunTimeStamp;
   std::vector<TInputFile> InputFiles;  // the arena file, then the robot file and its includes

@@ -130,6 +130,7 @@ void CheckVersion(TCheckpointLines& lines, const std::string& first, const std::
 
 std::string CheckpointText(const TCheckpoint& checkpoint) {
   std::string text = versionLine + std::to_string(CheckpointVersion) + '\n';
+  if (!checkpoint.WrittenBy.empty()) text += "Program " + EscapedText(checkpoint.WrittenBy) + '\n';
   text += "RunTimeStamp " + EscapedText(checkpoint.RunTimeStamp) + '\n';
   for (const TNamedText& parameter : ParameterTexts()) {
     text += std::string(parameter.Name) + ' ' + EscapedText(checkpoint.Parameters.*parameter.Text) +
@@ -166,6 +167,7 @@ TCheckpoint ParseCheckpoint(const std::string& text, const std::string& source) 
   TCheckpointLines lines(std::move(all), source);
   CheckVersion(lines, first, source);
   TCheckpoint checkpoint;
+  checkpoint.WrittenBy = UnescapedText(lines.OptionalValue("Program").value_or(""));
   checkpoint.RunTimeStamp = UnescapedText(lines.Value("RunTimeStamp"));
   for (const TNamedText& parameter : ParameterTexts()) {
     checkpoint.Parameters.*parameter.Text = UnescapedText(lines.Value(parameter.Name));

@@ -7,6 +7,15 @@
 
 namespace vantu {
 
+namespace {
+
+bool IsKeyLine(const std::string& line, std::string_view key) {
+  return line.size() > key.size() && line.compare(0, key.size(), key) == 0 &&
+         line[key.size()] == ' ';
+}
+
+}  // namespace
+
 const std::string& TCheckpointLines::NextLine() {
   if (AtEnd()) {
     throw ECheckpointError(source_ + ": cut short after line " + std::to_string(next_));
@@ -16,11 +25,13 @@ const std::string& TCheckpointLines::NextLine() {
 
 std::string TCheckpointLines::Value(std::string_view key) {
   const std::string& line = NextLine();
-  if (line.size() <= key.size() || line.compare(0, key.size(), key) != 0 ||
-      line[key.size()] != ' ') {
-    Fail("\"" + std::string(key) + " ...\" expected");
-  }
+  if (!IsKeyLine(line, key)) Fail("\"" + std::string(key) + " ...\" expected");
   return line.substr(key.size() + 1);
+}
+
+std::optional<std::string> TCheckpointLines::OptionalValue(std::string_view key) {
+  if (AtEnd() || !IsKeyLine(lines_[next_], key)) return std::nullopt;
+  return Value(key);
 }
 
 std::vector<std::string_view> TCheckpointLines::Words() {

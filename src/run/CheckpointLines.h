@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ public:
 
   // The value of the next line, which must start with key and a space.
   std::string Value(std::string_view key);
+  // The same for a line that older checkpoints lack: nothing, and the line stays next, when
+  // the next line is another.
+  std::optional<std::string> OptionalValue(std::string_view key);
   // The next line's words, split at spaces.
   std::vector<std::string_view> Words();
   bool AtEnd() const { return next_ >= lines_.size(); }

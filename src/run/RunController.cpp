@@ -7,9 +7,11 @@
 #include "arena/Arena.h"
 #include "evolution/EA.h"
 #include "foundations/AtomicFile.h"
+#include "foundations/ProgramVersion.h"
 #include "foundations/TextFormat.h"
 #include "run/Replay.h"
 #include "run/RunInitialization.h"
+#include "run/RunVersion.h"
 #include "simulation/Trial.h"
 
 namespace vantu {
@@ -129,6 +131,10 @@ const std::filesystem::path& TRunController::TakeRunDirectory() {
                        runDirectory_.filename().string());
     }
   }
+  if (versionToRecord_) {
+    RecordProgramVersion(runDirectory_, *versionToRecord_);
+    versionToRecord_.reset();
+  }
   return runDirectory_;
 }
 
@@ -168,6 +174,7 @@ void TRunController::Initialize(const TRunParameters& parameters, std::string pl
   runTimeStamp_ = timeStamp_();
   runDirectory_.clear();
   takenUp_ = false;
+  versionToRecord_ = 1;
   results_ = std::make_unique<TRunResults>();
   for (std::string& line : SummaryLines(parameters, runTimeStamp_)) {
     results_->Summary.AddLine(std::move(line));
@@ -342,6 +349,7 @@ void TRunController::ReleaseRun() {
 void TRunController::WriteCheckpoint() {
   if (!checkpointCurrent_) return;
   TCheckpoint checkpoint;
+  checkpoint.WrittenBy = ProgramVersion();
   checkpoint.Parameters = parameters_;
   checkpoint.RunTimeStamp = runTimeStamp_;
   checkpoint.InputFiles = inputFiles_;
@@ -375,6 +383,8 @@ void TRunController::Open(const std::filesystem::path& runFolder) {
     throw;
   }
   folderLock_ = std::move(lock);
+  const std::string remark = OtherVersionRemark(checkpoint.WrittenBy);
+  if (!remark.empty()) observer_.Remark(remark);
   SetState(TRunState::Paused, "Paused.");
 }
 
@@ -410,6 +420,7 @@ void TRunController::Restore(const TCheckpoint& checkpoint,
   takenUp_ = true;
   runDirectory_ = runFolder.lexically_normal();
   if (!runDirectory_.has_filename()) runDirectory_ = runDirectory_.parent_path();
+  versionToRecord_ = checkpoint.Generation;
   results_ = std::make_unique<TRunResults>();
   for (std::string& line : SummaryLines(parameters_, runTimeStamp_)) {
     results_->Summary.AddLine(std::move(line));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundations/Random.h"
@@ -104,7 +105,8 @@ private:
 
   void EvaluateGeneration();
   // Creates and locks the run directory at the run's first write; a run never writes into
-  // another's.
+  // another's. The first write of a run, or of a run taken up, records this program's version
+  // there.
   const std::filesystem::path& TakeRunDirectory();
   void IndividualEvaluated(int individual, const TRobot& robot, const TRandom& trialStart);
   // The run as it stands between two generations, into the run folder. Written only while
@@ -139,6 +141,8 @@ private:
   std::string runTimeStamp_;
   std::filesystem::path runDirectory_;  // empty until taken
   TRunFolderLock folderLock_;           // held from taking the folder to End
+  // The generation from which this program writes the run, until the run folder says so.
+  std::optional<int> versionToRecord_;
   TRunParameters parameters_;           // the file names absolute
   std::vector<TInputFile> inputFiles_;  // as they were at Initialize
   std::string plan_;

@@ -1,7 +1,12 @@
 #include "run/SetupFile.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+
+#include "foundations/AtomicFile.h"
 
 namespace vantu {
 
@@ -16,16 +21,36 @@ std::string ReadLineWithoutEnd(std::istream& in) {
   return line;
 }
 
-// Relative to the base when both lie on one root; an empty name stays empty.
-std::string RelativeName(const std::string& name, const std::filesystem::path& base) {
+// As the location keeps names: relative to the program's directory when both lie on one root,
+// otherwise absolute. An empty name stays empty.
+std::string StoredName(const std::string& name, const TSetupLocation& location) {
   if (name.empty()) return name;
   const std::filesystem::path absolute = std::filesystem::absolute(name);
-  const std::filesystem::path absoluteBase = std::filesystem::absolute(base);
-  if (absolute.root_name() != absoluteBase.root_name()) return absolute.string();
-  return absolute.lexically_relative(absoluteBase).string();
+  const std::filesystem::path base = std::filesystem::absolute(location.Directory);
+  if (!location.InProgramDirectory || absolute.root_name() != base.root_name()) {
+    return absolute.lexically_normal().string();
+  }
+  return absolute.lexically_relative(base).string();
+}
+
+// The user's configuration folder as the XDG base directories define it; empty without a home.
+std::filesystem::path UserConfigurationDirectory() {
+  const char* configured = std::getenv("XDG_CONFIG_HOME");
+  if (configured != nullptr && std::filesystem::path(configured).is_absolute()) return configured;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return {};
+  return std::filesystem::path(home) / ".config";
 }
 
 }  // namespace
+
+TSetupLocation SetupLocation(const std::filesystem::path& programDirectory) {
+  const std::filesystem::path configuration = UserConfigurationDirectory();
+  if (access(programDirectory.c_str(), W_OK) == 0 || configuration.empty()) {
+    return {programDirectory, true};
+  }
+  return {configuration / "vantu", false};
+}
 
 std::optional<TSetupFileNames> ReadSetupFile(const std::filesystem::path& directory) {
   const std::filesystem::path path = directory / SetupFileName;
@@ -38,13 +63,12 @@ std::optional<TSetupFileNames> ReadSetupFile(const std::filesystem::path& direct
   return names;
 }
 
-void WriteSetupFile(const std::filesystem::path& programDirectory, const TSetupFileNames& names) {
-  const std::filesystem::path path = programDirectory / SetupFileName;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << RelativeName(names.ArenaFileName, programDirectory) << "\r\n"
-      << RelativeName(names.RobotFileName, programDirectory) << "\r\n";
-  out.flush();
-  if (!out) throw std::runtime_error("Cannot write file " + path.string());
+void WriteSetupFile(const TSetupLocation& location, const TSetupFileNames& names) {
+  std::error_code ignored;  // a folder that cannot be made fails the write below, by name
+  std::filesystem::create_directories(location.Directory, ignored);
+  WriteFileAtomically(location.Directory / SetupFileName,
+                      StoredName(names.ArenaFileName, location) + "\r\n" +
+                          StoredName(names.RobotFileName, location) + "\r\n");
 }
 
 }  // namespace vantu

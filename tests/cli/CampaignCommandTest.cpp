@@ -140,7 +140,7 @@ private:
 };
 
 TEST_F(CampaignCommandTest, RunsAreThoseMadeAloneHoweverTheyAreScheduled) {
-  ASSERT_EQ(Expected().size(), 6u * 8u);
+  ASSERT_EQ(Expected().size(), 6u * 9u);  // six runs, each with its version record
   for (int jobs : {1, 2, 3}) {
     SCOPED_TRACE(jobs);
     TempDirectory output;

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -385,6 +386,18 @@ private slots:
     }
   }
 
+  // An installed program starts browsing among the examples installed with it.
+  void browseStartsAmongTheInstalledExamples() {
+    const std::filesystem::path prefix = directory_->Path() / "usr";
+    const std::filesystem::path examples = prefix / "share" / "vantu" / "examples";
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(examples);
+    TScriptedForm form(nullptr, prefix / "bin");
+    form.PrepareDialog();
+    Click(form, "BrowseRobotButton");
+    QCOMPARE(form.StartDirectories, QStringList{QString::fromStdString(examples.string())});
+  }
+
   void setupFileIsWrittenAtCloseAndReadWhenTheWindowOpensAgain() {
     const std::string arena = (program_ / "arenas" / "Hall.txt").string();
     const std::string robot = (work_ / "Bot.txt").string();
@@ -406,6 +419,32 @@ private slots:
     QCOMPARE(Text(again, "ArenaFileNameBox"), "arenas/Hall.txt");
     QCOMPARE(Text(again, "RobotFileNameBox"), "../work/Bot.txt");
     QCOMPARE(again.Errors, QStringList());
+  }
+
+  // An installed program's folder cannot be written: the setup goes to the user's
+  // configuration folder, and the working directory, where runs are made, stays.
+  void aProgramFolderThatCannotBeWrittenKeepsTheSetupInTheUsersFolder() {
+    const std::optional<QByteArray> configHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
+                                                     ? std::optional(qgetenv("XDG_CONFIG_HOME"))
+                                                     : std::nullopt;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((directory_->Path() / "config").string()));
+    const std::filesystem::path installed = directory_->Path() / "not-there" / "bin";
+    const std::string arena = (work_ / "Hall.txt").string();
+    {
+      TScriptedForm form(nullptr, installed);
+      form.PrepareDialog();
+      Find(form, "ArenaFileNameBox").setText(QString::fromStdString(arena));
+      form.show();
+      QVERIFY(form.close());
+      QCOMPARE(form.Errors, QStringList());
+    }
+    QCOMPARE(std::filesystem::current_path(), work_);
+    QCOMPARE(ReadAll(directory_->Path() / "config" / "vantu" / "setup.txt"), arena + "\r\n\r\n");
+
+    TScriptedForm again(nullptr, installed);
+    again.PrepareDialog();
+    QCOMPARE(Text(again, "ArenaFileNameBox"), QString::fromStdString(arena));
+    configHome ? qputenv("XDG_CONFIG_HOME", *configHome) : qunsetenv("XDG_CONFIG_HOME");
   }
 
   // Closing by the frame while Run loops: the generation is finished, then the user decides

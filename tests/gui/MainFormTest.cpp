@@ -5,12 +5,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
 
+#include "foundations/ProgramVersion.h"
 #include "gui/AboutForm.h"
 #include "gui/ArenaForm.h"
 #include "gui/ArenaObjectEditor.h"
@@ -89,12 +90,15 @@ private slots:
              QStringList({"This program is a demonstration of the software library (VantuLibrary)",
                           "implementing the utility function (Vantu) method for behavioral",
                           "selection in autonomous robots.", ""}));
+    QVERIFY(
+        lines.contains("Version " + QString::fromStdString(std::string(ProgramVersion())) + "."));
     QCOMPARE(about.size(), QSize(373, 215));
   }
 
   void theArenasMenuOpensArenaWindowsAndABrokenFileOpensNone() {
     TempDirectory folder;
-    const std::filesystem::path broken = folder.Write("broken.txt", "object W: TWall\n  Length = x\nend\n");
+    const std::filesystem::path broken =
+        folder.Write("broken.txt", "object W: TWall\n  Length = x\nend\n");
     TScriptedMainForm form(folder.Path());
     MenuItem(form, "OpenArena1").trigger();  // cancelled
     form.FileToOpen = QString::fromStdString(broken.string());

@@ -70,7 +70,7 @@ TEST_F(CheckpointDamageTest, ValuesARunCannotGoOnFromAreRefusedByLine) {
       {"a generation counter about to overflow", [](TCheckpoint& c) { c.Generation = INT_MAX; },
        "'2147483647' is not a whole number from 1 to 1000000001"},
       {"an endless line", [](TCheckpoint& c) { c.RunTimeStamp = std::string(1 << 21, 'x'); },
-       "line 2 is longer than 1048576 characters"},
+       "line 3 is longer than 1048576 characters"},
       {"a gene missing",
        [](TCheckpoint& c) {
          TGenome fewer;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundations/ProgramVersion.h"
 #include "foundations/Sha256.h"
 #include "run/CheckpointFormat.h"
 #include "run/RunTestSupport.h"
+#include "run/RunVersion.h"
 
 namespace vantu {
 namespace {
@@ -35,6 +37,12 @@ struct CopiedFilesRun : RunFixture {
   }
 };
 
+// A changed checkpoint with its digest made anew, as another program would write it.
+std::string Sealed(const std::string& text) {
+  const std::string body = text.substr(0, text.rfind("Digest "));
+  return body + "Digest " + Sha256Hex(body) + "\n";
+}
+
 TEST(CheckpointTest, ReadsBackWhatItWroteAndNamesEveryInputFile) {
   CopiedFilesRun run;
   run.Observer.PauseAfter = 2;
@@ -44,7 +52,9 @@ TEST(CheckpointTest, ReadsBackWhatItWroteAndNamesEveryInputFile) {
   const std::string text = run.CheckpointText();
   const TCheckpoint checkpoint = ParseCheckpoint(text, "test");
   EXPECT_EQ(CheckpointText(checkpoint), text);
-  EXPECT_EQ(text.rfind("Vantu checkpoint version 1\n", 0), 0u);
+  EXPECT_EQ(
+      text.rfind("Vantu checkpoint version 1\nProgram " + std::string(ProgramVersion()) + "\n", 0),
+      0u);
   EXPECT_EQ(checkpoint.Generation, 3);
   EXPECT_EQ(checkpoint.Plan, "run:3,inspect");
   EXPECT_EQ(checkpoint.MaximumFitnessLines.size(), 2u);
@@ -93,10 +103,8 @@ TEST(CheckpointTest, ACheckpointOfAnotherVersionSaysWhichItIs) {
   TCheckpoint checkpoint;
   std::string text = CheckpointText(checkpoint);
   text.replace(0, text.find('\n'), "Vantu checkpoint version 2");
-  // Sealed anew, as a later program would write it.
-  const std::string body = text.substr(0, text.rfind("Digest "));
   TempDirectory directory;
-  directory.Write(CheckpointFileName, body + "Digest " + Sha256Hex(body) + "\n");
+  directory.Write(CheckpointFileName, Sealed(text));
   EXPECT_THROW(
       {
         try {
@@ -156,11 +164,53 @@ TEST(CheckpointTest, AnOpenedRunGoesOnAsIfItHadNeverStopped) {
   resumed.Open(folder);
   EXPECT_EQ(resumed.State(), TRunState::Paused);
   EXPECT_EQ(resumed.Generation(), 3);
+  EXPECT_TRUE(observer.Remarks.empty());
   resumed.Run();
   resumed.Inspect();
   resumed.End();
 
   EXPECT_TRUE(FolderContents(folder) == uninterrupted);
+}
+
+// Runs made before versions were recorded, and runs of another version, are taken up; the
+// user is told, and the run folder records from which generation this version wrote it.
+TEST(CheckpointTest, ARunTakenUpByAnotherVersionSaysSoAndRecordsIt) {
+  const std::string version(ProgramVersion());
+  const struct {
+    std::string ProgramLine;  // in the checkpoint, after the format line
+    std::string VersionFile;  // as that version left it
+    std::string Remark;
+  } cases[] = {
+      {"Program 0.1.0+g0123456789ab\n", "Vantu 0.1.0+g0123456789ab from generation 1\n",
+       "last written by Vantu 0.1.0+g0123456789ab; it goes on with Vantu " + version},
+      {"", "", "last written by a version of Vantu that did not record itself"},
+  };
+  for (const auto& c : cases) {
+    RunFixture run;
+    run.Controller.Initialize(SmallRun());
+    run.Controller.Run();
+    run.Controller.End();
+    const std::filesystem::path folder = run.Controller.RunDirectory();
+    std::string text = ReadAll(folder / CheckpointFileName);
+    const std::size_t programLine = text.find('\n') + 1;
+    text.replace(programLine, text.find('\n', programLine) + 1 - programLine, c.ProgramLine);
+    run.Directory.Write("Run_" + testing::Stamp + "/" + CheckpointFileName, Sealed(text));
+    std::filesystem::remove(folder / VersionFileName);
+    if (!c.VersionFile.empty()) {
+      run.Directory.Write("Run_" + testing::Stamp + "/" + VersionFileName, c.VersionFile);
+    }
+
+    testing::ScriptedObserver observer;
+    TRunController resumed(observer, run.Directory.Path());
+    observer.Controller = &resumed;
+    resumed.Open(folder);
+    ASSERT_EQ(observer.Remarks.size(), 1u);
+    EXPECT_NE(observer.Remarks[0].find(c.Remark), std::string::npos) << observer.Remarks[0];
+    resumed.Run();
+    EXPECT_EQ(ReadAll(folder / VersionFileName),
+              c.VersionFile + "Vantu " + version + " from generation 2\n");
+    EXPECT_EQ(LoadCheckpoint(folder).WrittenBy, version);
+  }
 }
 
 }  // namespace

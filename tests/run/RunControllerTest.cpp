@@ -154,7 +154,7 @@ TEST(RunControllerTest, RunFilesHaveFixedNamesAndTheSummaryKeepsTheBoxTextsAsTyp
   std::sort(files.begin(), files.end());
   EXPECT_EQ(files, (std::vector<std::string>{"AvgFitness_" + Stamp + ".txt", "Checkpoint.txt",
                                              "MaxFitness_" + Stamp + ".txt",
-                                             "RunResultSummary_" + Stamp + ".txt"}));
+                                             "RunResultSummary_" + Stamp + ".txt", "Version.txt"}));
 
   EXPECT_EQ(ReadAll(directory / ("RunResultSummary_" + Stamp + ".txt")),
             "Run_2005_Apr30__14_05_09\r\n"
@@ -381,7 +381,7 @@ TEST(RunControllerTest, EveryStateRefusesTheActionsItDoesNotOffer) {
 
 TEST(RunControllerTest, TheSameSeedAndActionsGiveByteIdenticalFiles) {
   const auto first = RunAndInspect(SmallRun());
-  EXPECT_EQ(first.size(), 3u + 1u + 2u * 4u);  // run files, checkpoint, two replays
+  EXPECT_EQ(first.size(), 3u + 2u + 2u * 4u);  // run files, checkpoint and version, two replays
   EXPECT_EQ(RunAndInspect(SmallRun()), first);
 }
 

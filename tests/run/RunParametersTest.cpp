@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
-#include "support/TempDirectory.h"
 #include "run/SetupFile.h"
+#include "support/FolderContents.h"
+#include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
@@ -35,8 +39,8 @@ TEST(SetupFileTest, WritesNamesRelativeToTheProgramDirectoryAndReadsThemBack) {
   TempDirectory directory;
   const auto program = directory.Path() / "bin";
   std::filesystem::create_directories(program);
-  WriteSetupFile(program, {(directory.Path() / "arenas" / "a.txt").string(),
-                           (program / "r.txt").string()});
+  WriteSetupFile({program, true},
+                 {(directory.Path() / "arenas" / "a.txt").string(), (program / "r.txt").string()});
   std::ifstream raw(program / "setup.txt", std::ios::binary);
   std::string content((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
   EXPECT_EQ(content, "../arenas/a.txt\r\nr.txt\r\n");
@@ -45,6 +49,58 @@ TEST(SetupFileTest, WritesNamesRelativeToTheProgramDirectoryAndReadsThemBack) {
   ASSERT_TRUE(names.has_value());
   EXPECT_EQ(names->ArenaFileName, "../arenas/a.txt");
   EXPECT_EQ(names->RobotFileName, "r.txt");
+}
+
+// Sets an environment variable (or, given nothing, unsets it) until it goes out of scope.
+class ScopedVariable {
+public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedVariable() { Set(old_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A program installed where it cannot write keeps its setup in the user's configuration folder,
+// with absolute names: the working directory is not changed to the program's folder there.
+TEST(SetupFileTest, AProgramFolderThatCannotBeWrittenLeavesTheSetupToTheUsersFolder) {
+  TempDirectory directory;
+  const std::filesystem::path home = directory.Path() / "home";
+  const std::filesystem::path config = directory.Path() / "config";
+  const ScopedVariable homeVariable("HOME", home.string());
+  const struct {
+    std::optional<std::string> ConfigHome;  // XDG_CONFIG_HOME
+    std::filesystem::path Expected;
+  } cases[] = {
+      {config.string(), config / "vantu"},
+      {std::nullopt, home / ".config" / "vantu"},
+      {"relative/config", home / ".config" / "vantu"},  // not a base directory
+  };
+  for (const auto& c : cases) {
+    const ScopedVariable configHome("XDG_CONFIG_HOME", c.ConfigHome);
+    const TSetupLocation location = SetupLocation(directory.Path() / "no-such-folder");
+    EXPECT_EQ(location.Directory, c.Expected);
+    EXPECT_FALSE(location.InProgramDirectory);
+  }
+  EXPECT_TRUE(SetupLocation(directory.Path()).InProgramDirectory);
+
+  const TSetupLocation user{config / "vantu", false};
+  WriteSetupFile(user, {(directory.Path() / "arenas" / ".." / "arenas" / "a.txt").string(), ""});
+  EXPECT_EQ(FileContents(user.Directory / "setup.txt"),
+            (directory.Path() / "arenas" / "a.txt").string() + "\r\n\r\n");
 }
 
 TEST(SetupFileTest, MissingFileAndSingleLine) {
