@@ -9,6 +9,7 @@
 #include "cli/ArenaCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CommandErrors.h"
+#include "cli/EvaluateCommand.h"
 #include "cli/EvolveCommand.h"
 #include "cli/Interrupt.h"
 #include "cli/PictureCommands.h"
@@ -128,6 +129,37 @@ CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
   return replay;
 }
 
+CLI::App* AddEvaluateCommand(CLI::App& app, vantu::TEvaluateOptions& options) {
+  CLI::App* evaluate = app.add_subcommand(
+      "evaluate",
+      "Judge a run's best robot by many trials from drawn start poses, in its arena or others: "
+      "a table of the trials, a summary, their paths and the distribution of fitness.");
+  evaluate->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
+  evaluate->add_option("--generation", options.Generation,
+                       "The best robot after generation N (default: the latest)");
+  evaluate->add_option("--trials", options.Trials, "Trials in each arena")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  evaluate
+      ->add_option("--start-area", options.StartArea,
+                   "X0 Y0 X1 Y1: where start positions are drawn, in metres (default: the "
+                   "arena's floor)")
+      ->expected(4);
+  evaluate->add_option("--heading", options.Heading, "random, or the robot file's: file")
+      ->check(CLI::IsMember({"random", "file"}))
+      ->capture_default_str();
+  evaluate->add_option("--arena", options.ArenaFiles,
+                       "Arena file to judge in, again for each further one (default: the run's)");
+  evaluate->add_option("--seed", options.Seed, "Seed of the start poses and the trials")
+      ->capture_default_str();
+  evaluate->add_option("--jobs", options.Jobs, "Threads that run trials at once")
+      ->check(CLI::Range(1, 1024))
+      ->capture_default_str();
+  evaluate->add_option("--out", options.Out,
+                       "Folder for the results (default: RUN_FOLDER/Evaluation_Gen_<N>)");
+  return evaluate;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,6 +193,9 @@ int main(int argc, char** argv) {
   vantu::TReplayOptions replayOptions;
   CLI::App* replay = AddReplayCommand(app, replayOptions);
 
+  vantu::TEvaluateOptions evaluateOptions;
+  CLI::App* evaluate = AddEvaluateCommand(app, evaluateOptions);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -189,6 +224,7 @@ int main(int argc, char** argv) {
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
+  if (evaluate->parsed()) return vantu::RunEvaluateCommand(evaluateOptions, std::cout, std::cerr);
   if (replay->parsed() && replayOptions.VideoFile.empty()) {
     return vantu::RunReplayFilesCommand(replayOptions, std::cout, std::cerr);
   }

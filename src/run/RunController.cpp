@@ -267,10 +267,7 @@ std::filesystem::path TRunController::Inspect() {
   return folder;
 }
 
-std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& folder,
-                                                  int generation) {
-  Require(TRunState::Paused, "Replay");
-  if (generation < 0) generation = ea_->Generation - 1;
+const TBestRobot& TRunController::BestAfter(int generation) const {
   const auto after =
       std::find_if(bestRobots_.begin(), bestRobots_.end(),
                    [&](const TBestRobot& best) { return best.Generation > generation; });
@@ -278,7 +275,20 @@ std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& f
     throw std::runtime_error("No best robot after generation " + std::to_string(generation) +
                              "; the run has evaluated " + std::to_string(ea_->Generation - 1));
   }
-  const TBestRobot& best = *std::prev(after);
+  return *std::prev(after);
+}
+
+std::unique_ptr<TRobot> TRunController::BestRobotAfter(int generation) const {
+  Require(TRunState::Paused, "BestRobotAfter");
+  if (generation < 0) generation = ea_->Generation - 1;
+  return RestoredRobot(*prototype_, BestAfter(generation).Robot);
+}
+
+std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& folder,
+                                                  int generation) {
+  Require(TRunState::Paused, "Replay");
+  if (generation < 0) generation = ea_->Generation - 1;
+  const TBestRobot& best = BestAfter(generation);
   const std::unique_ptr<TRobot> robot = RestoredRobot(*prototype_, best.Robot);
   TRandom random = randomStreams_ == TRandomStreams::Shared ? random_ : best.TrialStart;
   replayStopRequested_ = false;
