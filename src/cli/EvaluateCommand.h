@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "run/RunParameters.h"
+
 namespace vantu {
 
 // vantu-cli evaluate RUN_FOLDER [--generation N] [--trials K] [--start-area X0 Y0 X1 Y1]
@@ -18,7 +20,7 @@ struct TEvaluateOptions {
   std::string Heading = "random";
   std::vector<std::string> ArenaFiles;  // empty: the run's
   std::uint32_t Seed = 1;
-  int Jobs = 1;
+  int Jobs = DefaultJobs();
   std::string Out;  // empty: RUN_FOLDER/Evaluation_Gen_<N>
 };
 
