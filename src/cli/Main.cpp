@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/ArenaCommand.h"
+#include "cli/CampaignReportCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CommandErrors.h"
 #include "cli/EvaluateCommand.h"
@@ -94,6 +95,20 @@ CLI::App* AddPlotCommand(CLI::App& app, vantu::TPlotOptions& options) {
   plot->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")->required();
   plot->add_option("--csv", options.CsvFile, "Also write the numbers behind the picture here");
   return plot;
+}
+
+CLI::App* AddCampaignReportCommand(CLI::App& campaign, vantu::TCampaignReportOptions& options) {
+  CLI::App* report = campaign.add_subcommand(
+      "report",
+      "Compare the conditions of a study: statistics, figures and a report (HTML and Markdown), "
+      "and every run in DIR/campaign.sqlite. Works on a campaign's folder or any folder of runs.");
+  report->add_option("DIR", options.StudyFolder, "The study's folder")->required();
+  report->add_option("--out", options.ReportFolder, "Report folder (default: DIR/report)");
+  report->add_option("--csv", options.CsvFolder, "Also write the tables as CSV files here");
+  report->add_option("--target", options.Targets,
+                     "A fitness to reach, for the fixed-target view (repeatable; default: the "
+                     "quartiles of the runs' best fitness)");
+  return report;
 }
 
 CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
@@ -196,6 +211,11 @@ int main(int argc, char** argv) {
   vantu::TEvaluateOptions evaluateOptions;
   CLI::App* evaluate = AddEvaluateCommand(app, evaluateOptions);
 
+  CLI::App* campaign = app.add_subcommand("campaign", "Studies of many runs.");
+  campaign->require_subcommand(1);
+  vantu::TCampaignReportOptions campaignReportOptions;
+  CLI::App* campaignReport = AddCampaignReportCommand(*campaign, campaignReportOptions);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -225,6 +245,9 @@ int main(int argc, char** argv) {
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
   if (evaluate->parsed()) return vantu::RunEvaluateCommand(evaluateOptions, std::cout, std::cerr);
+  if (campaignReport->parsed()) {
+    return vantu::RunCampaignReportCommand(campaignReportOptions, std::cout, std::cerr);
+  }
   if (replay->parsed() && replayOptions.VideoFile.empty()) {
     return vantu::RunReplayFilesCommand(replayOptions, std::cout, std::cerr);
   }

@@ -143,6 +143,13 @@ void TGenerationEvaluation::Record(const TAttempt& attempt, TOutcome outcome) {
   changed_.notify_all();
 }
 
+// Settling keeps the evaluation exactly serial. With shared streams next_ is where the serial
+// sequence stands before individual settled_ + 1, and every settled outcome is the one a
+// serial evaluation gives. Outcomes settle in individual order only. One that drew counts only
+// if it started at next_, and moves next_ to where it ended; from any other start it is
+// dropped, and TakeAttempt runs the trial again from next_. One that drew nothing is right
+// whatever state it was given, so it takes next_ as its start and end: it is reported with the
+// start the serial trial had. A failed trial settles as any other, and nothing after it counts.
 void TGenerationEvaluation::SettleInOrder() {
   const bool shared = setup_.Streams == TRandomStreams::Shared;
   while (settled_ < Count()) {
@@ -156,7 +163,6 @@ void TGenerationEvaluation::SettleInOrder() {
       }
       next_ = outcome.End;
     } else if (shared) {
-      // Right whatever state it was given; it started, and ended, where the sequence stood.
       outcome.Start = next_;
       outcome.End = next_;
     }
@@ -312,12 +318,10 @@ void TGenerationEvaluation::Run() {
     try {
       Coordinate();
     } catch (...) {
-      {
-        const std::lock_guard lock(mutex_);
-        Stop();
-      }
-      workers.clear();
-      KeepEvaluated();
+      // The population and the run's sequence stay as the generation found them, so that
+      // evaluating it again gives what it would have given without the failure.
+      const std::lock_guard lock(mutex_);
+      Stop();
       throw;
     }
     const std::lock_guard lock(mutex_);

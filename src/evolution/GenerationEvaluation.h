@@ -66,7 +66,7 @@ struct TGenerationSetup {
 // that drew from a wrong guess is run again from the right state. random is the run's
 // source and ends where the serial evaluation would leave it. Throws the first error of a
 // trial in individual order, after the individuals before it were reported, or the failure
-// of a remote lane.
+// of a remote lane or of progress; population and random are then left as they were.
 void EvaluateGeneration(TPopulation& population, TRandom& random, const TGenerationSetup& setup,
                         TEvaluationProgress& progress);
 

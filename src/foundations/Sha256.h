@@ -1,14 +1,16 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+struct evp_md_ctx_st;
+
 namespace vantu {
 
-// SHA-256 over bytes fed in pieces; tells whether a file is still the one a run was made from.
+// SHA-256 over bytes fed in pieces, by libcrypto; tells whether a file is still the one a run
+// was made from.
 class TSha256 {
 public:
   TSha256();
@@ -17,12 +19,10 @@ public:
   std::string HexDigest();
 
 private:
-  void Compress(const std::uint8_t* block);
-
-  std::array<std::uint32_t, 8> state_;
-  std::array<std::uint8_t, 64> block_{};
-  std::size_t blockFill_ = 0;
-  std::uint64_t totalBytes_ = 0;
+  struct TContextFree {
+    void operator()(evp_md_ctx_st* context) const;
+  };
+  std::unique_ptr<evp_md_ctx_st, TContextFree> context_;
 };
 
 std::string Sha256Hex(std::string_view bytes);

@@ -24,6 +24,7 @@
 #include "foundations/TextFormat.h"
 #include "gui/FitnessChart.h"
 #include "gui/RunPictures.h"
+#include "gui/StudyWindow.h"
 #include "run/SetupFile.h"
 
 namespace vantu {
@@ -190,6 +191,9 @@ QWidget* TLirraEvolutionForm::createActionsGroup() {
   closeButton_ = Button("CloseButton", "Close");
   openRunButton_ = Button("OpenRunButton", "Open run...");
   openRunButton_->setToolTip("Take up a run from the checkpoint in its folder, Paused");
+  openStudyButton_ = Button("OpenStudyButton", "Open study...");
+  openStudyButton_->setToolTip(
+      "Show the runs of a study (a campaign's folder, or any folder of runs) and their curves");
   connect(initializeButton_, &QPushButton::clicked, this, [this] { InitializeButtonClick(); });
   connect(runButton_, &QPushButton::clicked, this, [this] { RunButtonClick(); });
   connect(pauseButton_, &QPushButton::clicked, this, [this] { PauseButtonClick(); });
@@ -197,6 +201,7 @@ QWidget* TLirraEvolutionForm::createActionsGroup() {
   connect(inspectButton_, &QPushButton::clicked, this, [this] { InspectButtonClick(); });
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(openRunButton_, &QPushButton::clicked, this, [this] { OpenRunButtonClick(); });
+  connect(openStudyButton_, &QPushButton::clicked, this, [this] { OpenStudyButtonClick(); });
 
   auto* buttons = new QGridLayout;
   buttons->addWidget(initializeButton_, 0, 0);
@@ -205,7 +210,8 @@ QWidget* TLirraEvolutionForm::createActionsGroup() {
   buttons->addWidget(endButton_, 1, 0);
   buttons->addWidget(inspectButton_, 1, 1);
   buttons->addWidget(closeButton_, 1, 2);
-  buttons->addWidget(openRunButton_, 2, 0, 1, 3);
+  buttons->addWidget(openRunButton_, 2, 0, 1, 2);
+  buttons->addWidget(openStudyButton_, 2, 2);
 
   statusBox_ = ReadOnlyBox("StatusBox");
   generationBox_ = ReadOnlyBox("GenerationBox");
@@ -350,6 +356,7 @@ void TLirraEvolutionForm::ShowActions() {
   closeButton_->setEnabled(enabled.Close);
   stopButton_->setEnabled(enabled.StopReplay);
   openRunButton_->setEnabled(enabled.Initialize);
+  openStudyButton_->setEnabled(enabled.Initialize);
   SetSettingsEditable(controller_.State() == TRunState::Idle);
 }
 
@@ -429,7 +436,21 @@ void TLirraEvolutionForm::EndButtonClick() {
 
 void TLirraEvolutionForm::OpenRunButtonClick() {
   const QString folder = ChooseRunFolder(ToQString(std::filesystem::current_path().string()));
+  if (!folder.isEmpty()) OpenRun(folder);
+}
+
+void TLirraEvolutionForm::OpenStudyButtonClick() {
+  const QString folder = ChooseStudyFolder(ToQString(std::filesystem::current_path().string()));
   if (folder.isEmpty()) return;
+  Perform([this, folder] {
+    auto* window = new TStudyWindow(ReadStudy(folder.toStdString()), folder, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &TStudyWindow::RunChosen, this, [this](const QString& run) { OpenRun(run); });
+    window->show();
+  });
+}
+
+void TLirraEvolutionForm::OpenRun(const QString& folder) {
   Perform([this, folder] {
     fitnessChart_->Clear();
     controller_.Open(folder.toStdString());
@@ -444,6 +465,10 @@ void TLirraEvolutionForm::OpenRunButtonClick() {
 
 QString TLirraEvolutionForm::ChooseRunFolder(const QString& startDirectory) {
   return QFileDialog::getExistingDirectory(this, "Open run", startDirectory);
+}
+
+QString TLirraEvolutionForm::ChooseStudyFolder(const QString& startDirectory) {
+  return QFileDialog::getExistingDirectory(this, "Open study", startDirectory);
 }
 
 void TLirraEvolutionForm::BrowseFileName(QLineEdit& box) {

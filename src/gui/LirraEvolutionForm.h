@@ -73,6 +73,8 @@ protected:
   virtual QString ChooseFile(const QString& startDirectory);
   // The folder dialog of "Open run..."; an empty text when the user cancels.
   virtual QString ChooseRunFolder(const QString& startDirectory);
+  // The folder dialog of "Open study...".
+  virtual QString ChooseStudyFolder(const QString& startDirectory);
   virtual void ShowError(const QString& message);
   virtual TUnsavedRunChoice AskUnsavedRun();
 
@@ -95,6 +97,9 @@ private:
   void InspectButtonClick();
   void EndButtonClick();
   void OpenRunButtonClick();
+  void OpenStudyButtonClick();
+  // Takes up the run in the folder, Paused.
+  void OpenRun(const QString& folder);
   // The run's boxes as they were typed; editable only while no run is open, since a run reads
   // them once.
   void ShowRunParameters(const TRunParameters& parameters);
@@ -139,6 +144,7 @@ private:
   QPushButton* inspectButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
   QPushButton* openRunButton_ = nullptr;
+  QPushButton* openStudyButton_ = nullptr;
   QPushButton* stopButton_ = nullptr;
   QComboBox* replaySpeedBox_ = nullptr;
   QLineEdit* statusBox_ = nullptr;

@@ -22,7 +22,7 @@ void PutFactors(TMessageWriter& writer, std::span<const std::int32_t> factors) {
 }
 
 void GetFactors(TMessageReader& reader, TIntegerVector& factors) {
-  const std::size_t count = reader.GetCount(sizeof(std::int32_t));
+  const std::size_t count = reader.GetCount();
   for (std::size_t i = 0; i < count; ++i) factors.Append(reader.Get<std::int32_t>());
 }
 
@@ -42,7 +42,7 @@ std::unique_ptr<TPolynomial> GetPolynomial(TMessageReader& reader) {
   auto polynomial = TPolynomial::Create();
   polynomial->Name = reader.GetText();
   polynomial->SetText(reader.GetText());
-  const std::size_t terms = reader.GetCount(sizeof(double) + 2 * sizeof(std::uint64_t));
+  const std::size_t terms = reader.GetCount();
   for (std::size_t i = 0; i < terms; ++i) {
     TPolynomialTerm term;
     term.Coefficient = reader.Get<double>();
@@ -72,7 +72,7 @@ void PutGenome(TMessageWriter& writer, const TGenome& genome) {
 
 TGenome GetGenome(TMessageReader& reader) {
   TGenome genome;
-  const std::size_t genes = reader.GetCount(sizeof(TGeneKind));
+  const std::size_t genes = reader.GetCount();
   for (std::size_t i = 0; i < genes; ++i) {
     switch (reader.Get<TGeneKind>()) {
       case TGeneKind::Base:

@@ -10,19 +10,12 @@ void TMessageWriter::PutText(const std::string& text) {
 }
 
 std::string TMessageReader::GetText() {
-  const std::size_t size = GetCount(1);
+  const std::size_t size = GetCount();
   const char* text = Take(size);
   return {text, size};
 }
 
-std::size_t TMessageReader::GetCount(std::size_t minimumBytes) {
-  const auto count = Get<std::uint64_t>();
-  // A count the rest of the message cannot hold is a damaged message, not a huge allocation.
-  if (count > (bytes_.size() - position_) / minimumBytes) {
-    throw EMessageError("A message counts more items than it holds");
-  }
-  return static_cast<std::size_t>(count);
-}
+std::size_t TMessageReader::GetCount() { return static_cast<std::size_t>(Get<std::uint64_t>()); }
 
 const char* TMessageReader::Take(std::size_t count) {
   if (count > bytes_.size() - position_) throw EMessageError("A message ended early");

@@ -46,8 +46,10 @@ public:
     return value;
   }
   std::string GetText();
-  // A count of items still to come, each at least minimumBytes long.
-  std::size_t GetCount(std::size_t minimumBytes);
+  // A count of items still to come. Every item is read through Take, so a count that the
+  // rest of the message cannot hold ends in "A message ended early", and nothing is
+  // allocated for it before.
+  std::size_t GetCount();
   bool AtEnd() const { return position_ == bytes_.size(); }
 
 private:

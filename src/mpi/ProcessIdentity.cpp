@@ -45,7 +45,7 @@ std::string ReadReady(const std::vector<char>& bytes, TProcessIdentity& identity
   std::string failure = reader.GetText();
   identity.Version = reader.GetText();
   identity.Host = reader.GetText();
-  const std::size_t files = reader.GetCount(2 * sizeof(std::uint64_t));
+  const std::size_t files = reader.GetCount();
   identity.Files.clear();
   for (std::size_t i = 0; i < files; ++i) {
     std::string path = reader.GetText();

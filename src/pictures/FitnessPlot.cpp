@@ -1,107 +1,19 @@
 #include "pictures/FitnessPlot.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
-#include "definitions/TextConversion.h"
 #include "pictures/Legend.h"
-#include "pictures/NiceNumbers.h"
+#include "pictures/PlotAxes.h"
 #include "run/FitnessSummary.h"
 
 namespace vantu {
 
 namespace {
-
-constexpr double leftMargin = 80.0;
-constexpr double rightMargin = 20.0;
-constexpr double topMargin = 20.0;
-constexpr double bottomMargin = 60.0;
-constexpr double tickLength = 5.0;
-constexpr int wantedTicks = 6;
-
-// Maps generations and fitness values onto the plot's frame.
-class TPlotAxes {
-public:
-  TPlotAxes(const QRectF& frame, const TFitnessSummary& summary) : frame_(frame) {
-    const auto generations = static_cast<double>(summary.Runs.size());
-    xMax_ = std::max(generations, 2.0);
-    double highest = 0.0;
-    double lowest = 0.0;
-    for (const TFitnessSpread* spread : {&summary.Best, &summary.Average}) {
-      for (const double v : spread->Maximum)
-        if (std::isfinite(v)) highest = std::max(highest, v);
-      for (const double v : spread->Minimum)
-        if (std::isfinite(v)) lowest = std::min(lowest, v);
-    }
-    yStep_ = NiceStep((highest - lowest) / wantedTicks);
-    if (yStep_ * wantedTicks * 2 < highest - lowest) yStep_ *= 2;
-    yMin_ = std::floor(lowest / yStep_) * yStep_;
-    yMax_ = std::max(std::ceil(highest / yStep_) * yStep_, yMin_ + yStep_);
-    xStep_ = std::max(1.0, NiceStep((xMax_ - 1) / wantedTicks));
-  }
-
-  double Width() const { return frame_.width(); }
-
-  QPointF At(double generation, double fitness) const {
-    return {frame_.left() + (generation - 1) / (xMax_ - 1) * frame_.width(),
-            frame_.bottom() - (fitness - yMin_) / (yMax_ - yMin_) * frame_.height()};
-  }
-
-  void Draw(QPainter& painter) const {
-    painter.setPen(QPen(Qt::black, 1.0));
-    painter.drawRect(frame_);
-    const QFontMetricsF metrics(painter.font());
-    for (int k = 0; k <= tickCount(xMax_ - 1, xStep_); ++k) {
-      const double g = 1 + k * xStep_;
-      const QPointF p = At(g, yMin_);
-      painter.drawLine(p, p + QPointF(0, tickLength));
-      painter.drawText(QRectF(p.x() - 40, p.y() + tickLength, 80, metrics.height()),
-                       Qt::AlignHCenter | Qt::AlignTop, QString::number(g));
-    }
-    for (int k = 0; k <= tickCount(yMax_ - yMin_, yStep_); ++k) {
-      const double f = yMin_ + k * yStep_;
-      const QPointF p = At(1, f);
-      painter.setPen(QPen(QColor(225, 225, 225), 1.0));
-      painter.drawLine(p, At(xMax_, f));
-      painter.setPen(QPen(Qt::black, 1.0));
-      painter.drawLine(p, p - QPointF(tickLength, 0));
-      painter.drawText(
-          QRectF(p.x() - 70, p.y() - metrics.height() / 2, 70 - tickLength - 2, metrics.height()),
-          Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(RealToText(f)));
-    }
-    drawAxisTitles(painter, metrics);
-  }
-
-private:
-  // Bounded, since a range too wide for doubles cannot be stepped through.
-  static int tickCount(double range, double step) {
-    const double count = std::floor(range / step + 1e-9);
-    return std::isfinite(count) ? static_cast<int>(std::clamp(count, 0.0, 50.0)) : 0;
-  }
-
-  void drawAxisTitles(QPainter& painter, const QFontMetricsF& metrics) const {
-    painter.drawText(QRectF(frame_.left(), frame_.bottom() + tickLength + metrics.height() + 6,
-                            frame_.width(), metrics.height()),
-                     Qt::AlignCenter, "Generation");
-    painter.save();
-    painter.translate(frame_.left() - leftMargin + 4, frame_.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-frame_.height() / 2, 0, frame_.height(), metrics.height()),
-                     Qt::AlignCenter, "Fitness (s the first behavior was in control)");
-    painter.restore();
-  }
-
-  QRectF frame_;
-  double xMax_;
-  double xStep_;
-  double yMin_;
-  double yMax_;
-  double yStep_;
-};
 
 // The generations (from 0) of the lowest and the highest value among those drawn in one
 // pixel column.
@@ -114,7 +26,7 @@ struct TColumn {
 // generations that share a pixel column together, so that a picture of two million
 // generations costs no more to draw than one of a thousand.
 std::vector<TColumn> columnsOf(const TPlotAxes& axes, const std::vector<double>& values) {
-  const bool perPixel = static_cast<double>(values.size()) > axes.Width();
+  const bool perPixel = static_cast<double>(values.size()) > axes.Frame().width();
   std::vector<TColumn> columns;
   double column = 0.0;
   for (std::size_t g = 0; g < values.size(); ++g) {
@@ -131,7 +43,9 @@ std::vector<TColumn> columnsOf(const TPlotAxes& axes, const std::vector<double>&
   return columns;
 }
 
-void drawSeries(QPainter& painter, const TPlotAxes& axes, const TFitnessSpread& spread,
+}  // namespace
+
+void DrawSpread(QPainter& painter, const TPlotAxes& axes, const TFitnessSpread& spread,
                 const QColor& color, bool withBand) {
   const auto at = [&](std::size_t g, const std::vector<double>& values) {
     return axes.At(static_cast<double>(g + 1), values[g]);
@@ -167,6 +81,21 @@ void drawSeries(QPainter& painter, const TPlotAxes& axes, const TFitnessSpread& 
   painter.drawLines(segments);
 }
 
+namespace {
+
+// The fitness range the spreads cover.
+TAxis FitnessAxis(std::initializer_list<const TFitnessSpread*> spreads) {
+  double highest = 0.0;
+  double lowest = 0.0;
+  for (const TFitnessSpread* spread : spreads) {
+    for (const double v : spread->Maximum)
+      if (std::isfinite(v)) highest = std::max(highest, v);
+    for (const double v : spread->Minimum)
+      if (std::isfinite(v)) lowest = std::min(lowest, v);
+  }
+  return ValueAxis(lowest, highest, FitnessAxisTitle);
+}
+
 std::vector<TLegendEntry> legendEntries(int runs) {
   using TSample = TLegendEntry::TSample;
   if (runs <= 1) {
@@ -186,14 +115,15 @@ std::vector<TLegendEntry> legendEntries(int runs) {
 void DrawFitnessPlot(QPainter& Painter, const QRectF& Area, const TFitnessSummary& Summary) {
   Painter.save();
   Painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF frame = Area.adjusted(leftMargin, topMargin, -rightMargin, -bottomMargin);
-  const TPlotAxes axes(frame, Summary);
+  const QRectF frame = PlotFrame(Area);
+  const TPlotAxes axes(frame, GenerationAxis(Summary.Runs.size()),
+                       FitnessAxis({&Summary.Best, &Summary.Average}));
   axes.Draw(Painter);
   const int runs =
       Summary.Runs.empty() ? 0 : *std::max_element(Summary.Runs.begin(), Summary.Runs.end());
   Painter.setClipRect(frame);
-  drawSeries(Painter, axes, Summary.Best, SeriesColor(0), runs > 1);
-  drawSeries(Painter, axes, Summary.Average, SeriesColor(1), runs > 1);
+  DrawSpread(Painter, axes, Summary.Best, SeriesColor(0), runs > 1);
+  DrawSpread(Painter, axes, Summary.Average, SeriesColor(1), runs > 1);
   Painter.setClipping(false);
   DrawLegend(Painter, frame.topLeft() + QPointF(10, 10), legendEntries(runs));
   Painter.restore();

@@ -9,8 +9,7 @@ namespace vantu {
 namespace {
 
 // "generation fitness" lines, generations 1, 2, ... in order, up to the closing blank line.
-std::vector<double> readFitnessFile(const std::filesystem::path& file) {
-  const TResultFileLines lines(file);
+std::vector<double> readFitnessLines(const TResultFileLines& lines) {
   std::vector<double> fitness;
   for (std::size_t i = 0; i < lines.Lines().size() && !IsBlankLine(lines.Lines()[i]); ++i) {
     const std::vector<double> numbers = lines.Numbers(i);
@@ -22,16 +21,27 @@ std::vector<double> readFitnessFile(const std::filesystem::path& file) {
   return fitness;
 }
 
-}  // namespace
-
-TFitnessHistory ReadFitnessHistory(const std::filesystem::path& RunFolder) {
-  TFitnessHistory history{readFitnessFile(FindResultFile(RunFolder, "MaxFitness_")),
-                          readFitnessFile(FindResultFile(RunFolder, "AvgFitness_"))};
+TFitnessHistory checkedHistory(const std::filesystem::path& source, TFitnessHistory history) {
   if (history.Maximum.size() != history.Average.size()) {
-    throw EResultFileError(RunFolder.string() +
+    throw EResultFileError(source.string() +
                            ": the maximum and average fitness files cover different generations");
   }
   return history;
+}
+
+}  // namespace
+
+TFitnessHistory ReadFitnessHistory(const std::filesystem::path& RunFolder) {
+  return checkedHistory(
+      RunFolder, {readFitnessLines(TResultFileLines(FindResultFile(RunFolder, "MaxFitness_"))),
+                  readFitnessLines(TResultFileLines(FindResultFile(RunFolder, "AvgFitness_")))});
+}
+
+TFitnessHistory FitnessHistoryOfLines(const std::filesystem::path& Source,
+                                      const std::vector<std::string>& MaximumLines,
+                                      const std::vector<std::string>& AverageLines) {
+  return checkedHistory(Source, {readFitnessLines(TResultFileLines(Source, MaximumLines)),
+                                 readFitnessLines(TResultFileLines(Source, AverageLines))});
 }
 
 }  // namespace vantu

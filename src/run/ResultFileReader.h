@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantu {
@@ -17,6 +18,9 @@ public:
 class TResultFileLines {
 public:
   explicit TResultFileLines(const std::filesystem::path& File);
+  // Lines of the file kept elsewhere (a checkpoint's copy); errors name Source.
+  TResultFileLines(std::filesystem::path Source, std::vector<std::string> Lines)
+      : file_(std::move(Source)), lines_(std::move(Lines)) {}
 
   const std::vector<std::string>& Lines() const { return lines_; }
   // Line I (0-based) split at blanks into numbers; throws EResultFileError naming the file and

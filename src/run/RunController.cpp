@@ -189,7 +189,10 @@ void TRunController::Run() {
       EvaluateGeneration();
     } while (!pauseRequested_);
   } catch (...) {
-    // An unfinished generation is evaluated again from its first individual by the next Run.
+    // A failed generation left the population and the random source as they were: the next
+    // Run evaluates it again from its first individual, as if it had not failed. The best
+    // robots it found stay; evaluated again, they reach no greater fitness, so none is taken
+    // twice.
     SetState(TRunState::Paused, "Paused.");
     throw;
   }

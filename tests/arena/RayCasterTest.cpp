@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -184,6 +185,50 @@ TEST(RayCasterTest, SeesSegmentsAcrossTheEdgesOfAFan) {
         }
       }
     }
+  }
+}
+
+// A fan of three rays whose edge ray runs within rounding of a segment's end point, on either
+// side of it, the segment reaching away from the fan: end points on an axis through the origin
+// or beside edge rays of small angle (where doubles lie densest), in fans of half a turn
+// (edge rays square to the middle one) and of any width. Passing over the end points behind a
+// fan must never take one that the edge ray sees; without its margin it takes some of these.
+TEST(RayCasterTest, PassesOverNoSegmentThatAnEdgeRaySees) {
+  std::mt19937_64 random(20261215);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int i = 0; i < 60000; ++i) {
+    const double side = i % 2 == 0 ? 1.0 : -1.0;
+    const double halfWidth = i % 3 != 0 ? HalfPi : 0.2 + 2.9 * unit(random);
+    const bool onAxis = i % 5 == 0;
+    const int quarter = static_cast<int>(4 * unit(random)) - 2;
+    const double axisX = quarter == 0 ? 1.0 : quarter == -2 ? -1.0 : 0.0;
+    const double axisY = quarter == 1 ? 1.0 : quarter == -1 ? -1.0 : 0.0;
+    double edge = std::atan2(axisY, axisX);
+    for (int ulps = static_cast<int>(7 * unit(random)) - 3; ulps != 0; ulps -= ulps > 0 ? 1 : -1)
+      edge = WrapAngle(std::nextafter(edge, ulps > 0 ? 4.0 : -4.0));
+    if (!onAxis) edge = 2 * unit(random) - 1;
+    const double heading = WrapAngle(edge - side * halfWidth);
+    const std::vector<double> angles = {edge, heading, WrapAngle(heading - side * halfWidth)};
+    const double x0 = unit(random) < 0.5 ? 0.0 : 4 * unit(random) - 2;
+    const double y0 = unit(random) < 0.5 ? 0.0 : 4 * unit(random) - 2;
+    const double distance = 0.1 + 5 * unit(random);
+    const double inside = (4 * unit(random) - 1) * 1e-16 * std::max(std::fabs(edge), 1e-3);
+    const double towards = edge - side * inside;
+    const double x1 = x0 + distance * (onAxis ? axisX : std::cos(towards));
+    const double y1 = y0 + distance * (onAxis ? axisY : std::sin(towards));
+    const double away = edge + side * (0.05 + unit(random) * std::max(0.0, Pi - halfWidth - 0.1));
+    TPolygonalSlice slice;
+    slice.AddSegment(x1, y1, x0 + 2 * std::cos(away), y0 + 2 * std::sin(away));
+    TSliceList slices;
+    slices.Add(slice);
+    TRayCaster caster(slices);
+    caster.SetOrigin(x0, y0);
+    std::vector<double> fan(angles.size());
+    caster.NearestHits(angles, fan);
+    for (std::size_t k = 0; k < angles.size(); ++k) {
+      ExpectSameBits(fan[k], NearestHit(slices, x0, y0, angles[k]), "fan", angles[k]);
+    }
+    if (HasFailure()) return;
   }
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -37,8 +40,8 @@ struct TRecordedProgress : TEvaluationProgress {
   }
 };
 
-// Lanes that run their trials in this process, as another process would; from its trial
-// LostAt on, every lane is lost.
+// Lanes that run their trials in this process, as another process would, and report a
+// trial's failure as its error; from its trial LostAt on, every lane is lost.
 struct TLocalLanes final : TRemoteTrials {
   TLocalLanes(int lanes, const TTrialSetup& setup) : Count(lanes), Setup(setup) {}
 
@@ -54,7 +57,12 @@ struct TLocalLanes final : TRemoteTrials {
     TRemoteTrialResult result;
     result.Robot = TRobot::CreateCopy(robot);
     result.End = start;
-    if (!RunTrial(*result.Robot, Setup, result.End, [&] { return !cancelled; })) return {};
+    try {
+      if (!RunTrial(*result.Robot, Setup, result.End, [&] { return !cancelled; })) return {};
+    } catch (const std::exception& error) {
+      result.Robot.reset();
+      result.Error = error.what();
+    }
     return result;
   }
 };
@@ -168,6 +176,146 @@ TEST_F(GenerationEvaluationTest, ALostLaneEndsTheEvaluationWithItsError) {
     FAIL() << "expected the lane's error";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "lane lost");
+  }
+}
+
+// One lane and the calling thread, forced to evaluate a trial that draws nothing from a guess
+// of the sequence's state that the drawing trial before it makes wrong, and to record it
+// before the drawing trial is settled. If the calling thread took the drawing trial, it waits
+// after its first step until the lane, having recorded the later trial, begins the one after
+// it. If the lane took the drawing trial, it waits until the calling thread has begun the
+// later trial, and a second attempt at the later trial, from the right state, waits until
+// the calling thread's has settled it.
+struct TDrawingTrialHeldBack final : TRemoteTrials {
+  TDrawingTrialHeldBack(const TTrialSetup& setup, const TPopulation& population)
+      : Setup(setup), Drawing(population.GetIndividual(1)), Later(population.GetIndividual(2)) {}
+
+  TTrialSetup Setup;
+  const TAgent& Drawing;
+  const TAgent& Later;
+  bool TimedOut = false;
+
+  int Lanes() const override { return 1; }
+  std::optional<TRemoteTrialResult> Run(int, const TRobot& robot, TRandom start,
+                                        const std::atomic<bool>& cancelled) override {
+    if (&robot == &Drawing) {
+      Set(laneHasDrawing_);
+      WaitUntil([&] { return callingThreadStepped_; });
+    } else if (&robot == &Later && Get(laneHasDrawing_)) {
+      WaitUntil([&] { return cancelled.load(); });
+      return {};
+    } else if (&robot != &Later) {
+      Set(laneRecordedLater_);
+    }
+    TRemoteTrialResult result;
+    result.Robot = TRobot::CreateCopy(robot);
+    result.End = start;
+    if (!RunTrial(*result.Robot, Setup, result.End, [&] { return !cancelled; })) return {};
+    return result;
+  }
+  // After each step of a trial on the calling thread.
+  void CallingThreadStepped() {
+    Set(callingThreadStepped_);
+    WaitUntil([&] { return laneHasDrawing_ || laneRecordedLater_; });
+  }
+
+private:
+  bool Get(const bool& flag) {
+    const std::lock_guard lock(mutex_);
+    return flag;
+  }
+  void Set(bool& flag) {
+    const std::lock_guard lock(mutex_);
+    flag = true;
+    changed_.notify_all();
+  }
+  // A broken schedule fails the test instead of hanging it. Cancelling is not announced, so
+  // the wait looks again now and then.
+  void WaitUntil(const std::function<bool()>& done) {
+    std::unique_lock lock(mutex_);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) {
+        TimedOut = true;
+        return;
+      }
+      changed_.wait_for(lock, std::chrono::milliseconds(1));
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool laneHasDrawing_ = false;
+  bool laneRecordedLater_ = false;
+  bool callingThreadStepped_ = false;
+};
+
+TEST_F(GenerationEvaluationTest, ATrialThatDrewNothingIsReportedWithTheStartOfTheSerialTrial) {
+  // Of the wanderers whose genomes come from 4711 the second draws and the third does not;
+  // the fourth is the one after them.
+  TPopulation population;
+  TRandom genomes(4711);
+  for (int i = 1; i <= 4; ++i) {
+    prototype_->Genome = TGenome();
+    prototype_->Brain->BuildGenome(prototype_->Genome, 2, 3.0, genomes);
+    if (i > 1) population.AddIndividual(*prototype_);
+  }
+  TPopulation serialPopulation(population);
+  TRecordedProgress serial;
+  TRandom serialRandom(511541);
+  const TGenerationSetup setup{{*arena_, parameters_}, TRandomStreams::Shared, 511541, 1, 1};
+  EvaluateGeneration(serialPopulation, serialRandom, setup, serial);
+  ASSERT_NE(serial.TrialStarts[1], serial.TrialStarts[0]) << "the first trial draws";
+  ASSERT_EQ(serial.TrialStarts[2], serial.TrialStarts[1]) << "the second does not";
+
+  TDrawingTrialHeldBack lane({*arena_, parameters_}, population);
+  struct TSteppedWithTheLane : TRecordedProgress {
+    TDrawingTrialHeldBack* Lane = nullptr;
+    void ServeEvents() override { Lane->CallingThreadStepped(); }
+  } scheduled;
+  scheduled.Lane = &lane;
+  TRandom random(511541);
+  TGenerationSetup withLane = setup;
+  withLane.Remote = &lane;
+  EvaluateGeneration(population, random, withLane, scheduled);
+  EXPECT_FALSE(lane.TimedOut);
+  EXPECT_EQ(scheduled.TrialStarts, serial.TrialStarts);
+  EXPECT_EQ(scheduled.Fitness, serial.Fitness);
+  EXPECT_EQ(random, serialRandom);
+}
+
+TEST_F(GenerationEvaluationTest, AFailedTrialEndsTheGenerationAndLeavesItAsItWas) {
+  constexpr double unevaluated = -7.0;
+  prototype_->Fitness = unevaluated;
+  TPopulation population;
+  TRandom genomes(4711);
+  for (int i = 1; i <= 5; ++i) {
+    prototype_->Brain->BuildGenome(prototype_->Genome, 2, 3.0, genomes);
+    population.AddIndividual(*prototype_);
+  }
+  // Without a brain its trial fails wherever it runs.
+  auto brainless = TRobot::CreateCopy(*prototype_);
+  brainless->Name = "Brainless";
+  brainless->Brain.reset();
+  population.SetIndividual(3, std::move(brainless));
+
+  for (const auto& [jobs, lanes] : {std::pair{1, 0}, {3, 0}, {1, 2}}) {
+    SCOPED_TRACE(std::to_string(jobs) + " jobs, " + std::to_string(lanes) + " lanes");
+    TPopulation evaluated(population);
+    TLocalLanes remote(lanes, {*arena_, parameters_});
+    TRecordedProgress progress;
+    TRandom random(511541);
+    const TGenerationSetup setup{
+        {*arena_, parameters_}, TRandomStreams::Shared, 511541, 1, jobs, &remote};
+    try {
+      EvaluateGeneration(evaluated, random, setup, progress);
+      FAIL() << "expected the third trial's error";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), "The robot Brainless has no brain");
+    }
+    EXPECT_EQ(progress.Evaluated, (std::vector<int>{1, 2}));
+    EXPECT_EQ(random, TRandom(511541));
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(evaluated.GetIndividual(i).Fitness, unevaluated);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
@@ -22,6 +23,7 @@
 
 #include "gui/FitnessChart.h"
 #include "gui/RunPictures.h"
+#include "gui/StudyWindow.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
@@ -37,6 +39,7 @@ public:
 
   QString FileToChoose;
   QString FolderToChoose;
+  QString StudyFolderToChoose;
   std::function<void()> WhileChoosing = [] {};
   QStringList StartDirectories;
   QStringList Errors;
@@ -50,6 +53,7 @@ protected:
     return FileToChoose;
   }
   QString ChooseRunFolder(const QString&) override { return FolderToChoose; }
+  QString ChooseStudyFolder(const QString&) override { return StudyFolderToChoose; }
   void ShowError(const QString& message) override { Errors << message; }
   TUnsavedRunChoice AskUnsavedRun() override {
     ++Questions;
@@ -470,6 +474,36 @@ private slots:
     const std::string stamp = folder.filename().string().substr(4);
     QVERIFY(ReadAll(folder / ("MaxFitness_" + stamp + ".txt")).rfind("1 ", 0) == 0);
     QVERIFY(ReadAll(folder / ("MaxFitness_" + stamp + ".txt")).find("\r\n2 ") != std::string::npos);
+  }
+
+  // Open study shows the runs under a folder, told apart by the setting in which they differ;
+  // double-clicking one takes it up as Open run does.
+  void openStudyShowsItsRunsAndOpensTheOneDoubleClicked() {
+    for (const char* crossover : {"0.5", "0.3"}) {
+      TScriptedForm form(nullptr, program_);
+      SetSmallRun(form);
+      Find(form, "CrossoverProbabilityBox").setText(crossover);
+      Click(form, "InitializeButton");
+      AtIndividual(form, 1, [&] { Click(form, "PauseButton"); });
+      Click(form, "RunButton");
+      Click(form, "EndButton");
+    }
+    TScriptedForm form(nullptr, program_);
+    form.StudyFolderToChoose = QString::fromStdString(work_.string());
+    Click(form, "OpenStudyButton");
+    QCOMPARE(form.Errors, QStringList());
+    auto* window = form.findChild<TStudyWindow*>();
+    QVERIFY(window);
+    auto& table = Find<QTableWidget>(*window, "StudyRunsTable");
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.item(0, 0)->text(), "crossover-probability=0.3");
+    QCOMPARE(table.item(1, 0)->text(), "crossover-probability=0.5");
+    QCOMPARE(table.item(0, 2)->text(), "done");
+    QVERIFY(!Find<QWidget>(*window, "StudyCurvesView").grab().isNull());
+    emit table.cellDoubleClicked(1, 0);
+    QCOMPARE(form.Errors, QStringList());
+    QCOMPARE(Text(form, "StatusBox"), "Paused.");
+    QCOMPARE(Text(form, "CrossoverProbabilityBox"), "0.5");
   }
 
   // A run still open in one window cannot be opened in another: one program writes a folder.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +85,36 @@ TEST_F(TrialMessagesTest, CutOrForeignMessagesAreRefused) {
   auto sensorless = TRobot::CreateCopy(*prototype_);
   sensorless->Body->Sensors = TSensors();
   EXPECT_THROW(ReadRequest(request, *sensorless), EMessageError);
+}
+
+void ExpectRefused(const std::vector<char>& reply, const TRobot& individual,
+                   const std::string& message) {
+  try {
+    ReadReply(reply, individual);
+    ADD_FAILURE() << "expected: " << message;
+  } catch (const EMessageError& error) {
+    EXPECT_EQ(error.what(), message);
+  }
+}
+
+// A reply begins with the trial's number and its kind, then the random state and the error.
+constexpr std::size_t kindAt = sizeof(std::uint64_t);
+constexpr std::size_t errorLengthAt = kindAt + sizeof(TTrialEnd) + sizeof(std::uint32_t);
+
+TEST_F(TrialMessagesTest, AReplyOfAKindNeverSentIsRefused) {
+  std::vector<char> reply = WriteReply(1, TTrialEnd::Cancelled, TRandom(2), "", *individual_);
+  for (const int kind : {static_cast<int>(TTrialEnd::Cancelled) + 1, 255}) {
+    reply[kindAt] = static_cast<char>(kind);
+    ExpectRefused(reply, *individual_, "A trial reply of no known kind");
+  }
+}
+
+TEST_F(TrialMessagesTest, ATextLongerThanTheRestOfTheMessageIsRefused) {
+  std::vector<char> reply = WriteReply(1, TTrialEnd::Failed, TRandom(2), "it broke", *individual_);
+  for (const std::uint64_t length : {std::uint64_t{1} << 20, ~std::uint64_t{0}}) {
+    std::memcpy(reply.data() + errorLengthAt, &length, sizeof(length));
+    ExpectRefused(reply, *individual_, "A message ended early");
+  }
 }
 
 }  // namespace

@@ -360,6 +360,16 @@ TEST(RunControllerTest, TheSameSeedAndActionsGiveByteIdenticalFiles) {
   EXPECT_EQ(RunAndInspect(SmallRun()), first);
 }
 
+TEST(RunControllerTest, AGenerationThatFailedIsEvaluatedAgainAsIfItHadNotFailed) {
+  // The wanderer's trials draw from the run's sequence.
+  TRunParameters parameters = SmallRun("evolution/Wanderer.txt");
+  parameters.MaximumSimulationTime = "20.0";
+  for (const int jobs : {1, 3}) {
+    SCOPED_TRACE(std::to_string(jobs) + " jobs");
+    EXPECT_EQ(RunAndInspect(parameters, jobs, {1, 4}), RunAndInspect(parameters, jobs));
+  }
+}
+
 TEST(RunControllerTest, TheProcessLocaleChangesNoByte) {
   const auto inC = RunAndInspect(SmallRun());
   std::map<std::string, std::string> inGerman;

@@ -7,6 +7,7 @@
 #include <locale>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,7 @@ public:
   TRunController* Controller = nullptr;
   int PauseAfter = 1;                           // 0: never after a generation
   std::pair<int, int> PauseAtIndividual{0, 0};  // generation, individual
+  std::pair<int, int> FailAtIndividual{0, 0};   // throws there once, as a failing window would
   int Evaluated = 0;
   int ReplaySteps = 0;
   std::vector<std::string> States;
@@ -77,6 +79,10 @@ public:
     StartedIndividuals.emplace_back(generation, individual);
     CallOnce(DuringRun);
     if (std::pair(generation, individual) == PauseAtIndividual) Controller->Pause();
+    if (std::pair(generation, individual) == FailAtIndividual) {
+      FailAtIndividual = {0, 0};
+      throw std::runtime_error("The window failed");
+    }
   }
   void GenerationEvaluated(int, double, double) override {
     ++Evaluated;
@@ -120,13 +126,19 @@ struct RunFixture {
 };
 
 // Run, pause after two generations, inspect, run one more, inspect, end: every file of the run
-// directory by its path inside it.
+// directory by its path inside it. A failure at failAt (generation, individual) is met by
+// pressing Run again.
 inline std::map<std::string, std::string> RunAndInspect(const TRunParameters& parameters,
-                                                        int jobs = 1) {
+                                                        int jobs = 1,
+                                                        std::pair<int, int> failAt = {0, 0}) {
   RunFixture run;
   run.Controller.SetJobs(jobs);
   run.Observer.PauseAfter = 2;
+  run.Observer.FailAtIndividual = failAt;
   run.Controller.Initialize(parameters);
+  if (failAt.first > 0) {
+    EXPECT_THROW(run.Controller.Run(), std::runtime_error);
+  }
   run.Controller.Run();
   run.Controller.Inspect();
   run.Observer.PauseAfter = 1;

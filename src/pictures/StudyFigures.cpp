@@ -1,0 +1,148 @@
+#include "pictures/StudyFigures.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+#include "definitions/TextConversion.h"
+#include "pictures/FitnessPlot.h"
+#include "pictures/Legend.h"
+#include "pictures/PlotAxes.h"
+#include "run/FitnessSummary.h"
+#include "study/StudyAnalysis.h"
+
+namespace vantu {
+
+namespace {
+
+std::vector<TLegendEntry> ConditionLegend(const TStudy& study, const QString& band) {
+  std::vector<TLegendEntry> entries;
+  for (std::size_t c = 0; c < study.Conditions.size(); ++c) {
+    entries.push_back({TLegendEntry::TSample::Line, SeriesColor(static_cast<int>(c)),
+                       QString::fromStdString(study.Conditions[c])});
+  }
+  if (!band.isEmpty()) {
+    QColor gray = Qt::gray;
+    gray.setAlpha(90);
+    entries.push_back({TLegendEntry::TSample::Band, gray, band});
+  }
+  return entries;
+}
+
+// One spread per condition over the generations, on a value axis y.
+void DrawPerCondition(QPainter& painter, const QRectF& area,
+                      const std::vector<TFitnessSpread>& spreads, const TAxis& y, bool withBands,
+                      const std::vector<TLegendEntry>& legend) {
+  std::size_t generations = 0;
+  for (const TFitnessSpread& spread : spreads)
+    generations = std::max(generations, spread.Mean.size());
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const TPlotAxes axes(PlotFrame(area), GenerationAxis(generations), y);
+  axes.Draw(painter);
+  painter.setClipRect(axes.Frame());
+  for (std::size_t c = 0; c < spreads.size(); ++c) {
+    DrawSpread(painter, axes, spreads[c], SeriesColor(static_cast<int>(c)), withBands);
+  }
+  painter.setClipping(false);
+  DrawLegend(painter, axes.Frame().topLeft() + QPointF(10, 10), legend);
+  painter.restore();
+}
+
+double Highest(const std::vector<TFitnessSpread>& spreads) {
+  double highest = 0.0;
+  for (const TFitnessSpread& spread : spreads) {
+    for (double v : spread.Maximum) highest = std::max(highest, v);
+  }
+  return highest;
+}
+
+void DrawBox(QPainter& painter, const TPlotAxes& axes, double x, std::vector<double> values,
+             const QColor& color) {
+  std::sort(values.begin(), values.end());
+  const double q1 = Quantile(values, 0.25);
+  const double q3 = Quantile(values, 0.75);
+  const double reach = 1.5 * (q3 - q1);
+  const auto low = std::lower_bound(values.begin(), values.end(), q1 - reach);
+  const auto high = std::upper_bound(values.begin(), values.end(), q3 + reach) - 1;
+  constexpr double half = 0.2;
+  painter.setPen(QPen(Qt::black, 1.0));
+  painter.setBrush(QColor(color.red(), color.green(), color.blue(), 70));
+  painter.drawRect(QRectF(axes.At(x - half, q3), axes.At(x + half, q1)));
+  painter.setPen(QPen(color, 2.0));
+  painter.drawLine(axes.At(x - half, Quantile(values, 0.5)),
+                   axes.At(x + half, Quantile(values, 0.5)));
+  painter.setPen(QPen(Qt::black, 1.0));
+  painter.drawLine(axes.At(x, q3), axes.At(x, *high));
+  painter.drawLine(axes.At(x, q1), axes.At(x, *low));
+  painter.setBrush(color);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    // Spread sideways so that equal values stay visible one beside the other.
+    const double offset = half + 0.05 + 0.1 * static_cast<double>(i % 3) / 2.0;
+    painter.drawEllipse(axes.At(x + offset, values[i]), 3.0, 3.0);
+  }
+}
+
+}  // namespace
+
+void DrawConditionCurves(QPainter& Painter, const QRectF& Area, const TStudy& Study, bool Best) {
+  std::vector<TFitnessSpread> spreads;
+  for (const std::string& condition : Study.Conditions) {
+    const TConditionCurve curve = ConditionCurve(Study.RunsOf(condition), Best);
+    spreads.push_back({curve.Median, curve.LowerQuartile, curve.UpperQuartile});
+  }
+  DrawPerCondition(Painter, Area, spreads, ValueAxis(0.0, Highest(spreads), FitnessAxisTitle), true,
+                   ConditionLegend(Study, "Lower to upper quartile of the runs"));
+}
+
+void DrawFinalBestBoxes(QPainter& Painter, const QRectF& Area, const TStudy& Study) {
+  double highest = 0.0;
+  for (const TStudyRun& run : Study.Runs) highest = std::max(highest, run.BestFitness());
+  const auto count = static_cast<double>(Study.Conditions.size());
+  TAxis x{0.5, count + 0.5, 1.0, "Condition", false};
+  Painter.save();
+  Painter.setRenderHint(QPainter::Antialiasing);
+  const TPlotAxes axes(PlotFrame(Area), x, ValueAxis(0.0, highest, "Best fitness of the run"));
+  axes.Draw(Painter);
+  const QFontMetricsF metrics(Painter.font());
+  for (std::size_t c = 0; c < Study.Conditions.size(); ++c) {
+    std::vector<double> values;
+    for (const TStudyRun* run : Study.RunsOf(Study.Conditions[c]))
+      values.push_back(run->BestFitness());
+    const double at = static_cast<double>(c + 1);
+    DrawBox(Painter, axes, at, values, SeriesColor(static_cast<int>(c)));
+    const QPointF bottom(axes.At(at, 0).x(), axes.Frame().bottom());
+    Painter.setPen(Qt::black);
+    Painter.drawText(QRectF(bottom.x() - 80, bottom.y() + 6, 160, metrics.height()),
+                     Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(Study.Conditions[c]));
+  }
+  Painter.restore();
+}
+
+void DrawTargetReach(QPainter& Painter, const QRectF& Area, const TStudy& Study,
+                     const TTargetReach& Reach) {
+  std::vector<TFitnessSpread> spreads;
+  for (std::size_t c = 0; c < Study.Conditions.size(); ++c) {
+    const std::vector<int>& needed = Reach.GenerationsNeeded[c];
+    const auto runs = Study.RunsOf(Study.Conditions[c]);
+    std::size_t generations = 0;
+    for (const TStudyRun* run : runs)
+      generations = std::max<std::size_t>(generations, run->Generations());
+    TFitnessSpread share;
+    for (std::size_t g = 1; g <= generations; ++g) {
+      const auto reached = std::count_if(needed.begin(), needed.end(), [g](int n) {
+        return n > 0 && static_cast<std::size_t>(n) <= g;
+      });
+      share.Mean.push_back(static_cast<double>(reached) / static_cast<double>(needed.size()));
+    }
+    share.Minimum = share.Maximum = share.Mean;
+    spreads.push_back(share);
+  }
+  const QString title =
+      "Share of runs whose best reached " + QString::fromStdString(RealToText(Reach.Target));
+  DrawPerCondition(Painter, Area, spreads, ValueAxis(0.0, 1.0, title), false,
+                   ConditionLegend(Study, {}));
+}
+
+}  // namespace vantu

@@ -1,0 +1,70 @@
+#include "pictures/StudyReportFiles.h"
+
+#include <QPainter>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "foundations/AtomicFile.h"
+#include "pictures/PictureFile.h"
+#include "pictures/StudyFigures.h"
+#include "study/StudyReport.h"
+
+namespace vantu {
+namespace {
+
+constexpr QSize figureSize(900, 520);
+
+TPictureDrawing FigureDrawing(const std::string& stem, const TStudy& study,
+                              const TStudyAnalysis& analysis) {
+  if (stem == "final-best") {
+    return [&](QPainter& p, const QRectF& area) { DrawFinalBestBoxes(p, area, study); };
+  }
+  if (stem == "best-fitness" || stem == "average-fitness") {
+    const bool best = stem == "best-fitness";
+    return
+        [&, best](QPainter& p, const QRectF& area) { DrawConditionCurves(p, area, study, best); };
+  }
+  const std::size_t target = std::stoul(stem.substr(std::string("target-").size())) - 1;
+  return [&, target](QPainter& p, const QRectF& area) {
+    DrawTargetReach(p, area, study, analysis.Targets.at(target));
+  };
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) throw std::runtime_error(file.string() + " cannot be read back");
+  return text.str();
+}
+
+// The SVG without its XML declaration, to stand inside a page.
+std::string InlineSvg(const std::string& svg) {
+  const std::size_t start = svg.find("<svg");
+  return start == std::string::npos ? svg : svg.substr(start);
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> WriteStudyReport(const TStudy& Study,
+                                                    const TStudyAnalysis& Analysis,
+                                                    const std::filesystem::path& Folder) {
+  std::filesystem::create_directories(Folder);
+  const std::vector<TReportBlock> report = StudyReport(Study, Analysis);
+  std::vector<std::filesystem::path> written = {Folder / "report.html", Folder / "report.md"};
+  for (const std::string& stem : ReportFigures(report)) {
+    for (const char* extension : {".svg", ".png", ".pdf"}) {
+      written.push_back(Folder / (stem + extension));
+      SavePicture(written.back(), figureSize, FigureDrawing(stem, Study, Analysis));
+    }
+  }
+  WriteFileAtomically(Folder / "report.md", ReportMarkdown(report));
+  WriteFileAtomically(Folder / "report.html", ReportHtml(report, [&](const std::string& stem) {
+                        return InlineSvg(FileText(Folder / (stem + ".svg")));
+                      }));
+  return written;
+}
+
+}  // namespace vantu

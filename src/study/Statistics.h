@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantu {
+
+// What a sample of final fitness values looks like. Quartiles interpolate linearly between
+// the order statistics (the common default of spreadsheets and numpy); the standard deviation
+// is the sample's (n - 1). An empty sample gives n = 0 and NaN everywhere else.
+struct TDescription {
+  int N = 0;
+  double Median = 0.0;
+  double LowerQuartile = 0.0;
+  double UpperQuartile = 0.0;
+  double Mean = 0.0;
+  double StandardDeviation = 0.0;
+
+  double InterquartileRange() const { return UpperQuartile - LowerQuartile; }
+};
+
+TDescription Describe(std::vector<double> Sample);
+
+// The q-quantile (0 <= q <= 1) of a sorted, non-empty sample, interpolated as Describe does.
+double Quantile(const std::vector<double>& Sorted, double q);
+
+// The two-sided Mann-Whitney U test of whether one sample tends to be larger than the other.
+// U is the first sample's statistic: the pairs in which its value is the larger, ties counting
+// one half. Without ties and with one sample of at most 8 values the p-value comes from the
+// exact distribution of U; otherwise from the normal approximation with the tie correction and
+// a continuity correction of one half.
+struct TMannWhitney {
+  double U = 0.0;
+  double PValue = 1.0;
+  bool Exact = false;
+};
+
+// Both samples must hold at least one value; throws std::invalid_argument otherwise.
+TMannWhitney MannWhitneyU(const std::vector<double>& First, const std::vector<double>& Second);
+
+// Holm's step-down correction of p-values for testing them together, in the order given.
+std::vector<double> HolmAdjusted(const std::vector<double>& PValues);
+
+// Vargha and Delaney's A12: the probability that a value of the first sample is larger than one
+// of the second, ties counting one half. 0.5 when either sample is empty.
+double VarghaDelaneyA12(const std::vector<double>& First, const std::vector<double>& Second);
+
+// The usual reading of A12 by its distance from one half: "negligible" (max(A, 1 - A) below
+// 0.56), "small" (below 0.64), "medium" (below 0.71) or "large".
+std::string EffectSizeReading(double A12);
+
+}  // namespace vantu

@@ -1,0 +1,91 @@
+#include "study/StudyAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantu {
+namespace {
+
+std::vector<double> FinalBestOf(const std::vector<const TStudyRun*>& runs) {
+  std::vector<double> values;
+  for (const TStudyRun* run : runs) values.push_back(run->BestFitness());
+  return values;
+}
+
+int GenerationReaching(const TStudyRun& run, double target) {
+  const auto& maximum = run.History.Maximum;
+  const auto reached =
+      std::find_if(maximum.begin(), maximum.end(), [&](double f) { return f >= target; });
+  return reached == maximum.end() ? 0 : static_cast<int>(reached - maximum.begin()) + 1;
+}
+
+std::vector<double> QuartilesOfAll(const TStudy& study) {
+  std::vector<double> all;
+  for (const TStudyRun& run : study.Runs) all.push_back(run.BestFitness());
+  std::sort(all.begin(), all.end());
+  return {Quantile(all, 0.25), Quantile(all, 0.5), Quantile(all, 0.75)};
+}
+
+std::vector<TConditionComparison> CompareEveryPair(const TStudy& study) {
+  std::vector<TConditionComparison> comparisons;
+  for (std::size_t a = 0; a < study.Conditions.size(); ++a) {
+    for (std::size_t b = a + 1; b < study.Conditions.size(); ++b) {
+      const auto first = FinalBestOf(study.RunsOf(study.Conditions[a]));
+      const auto second = FinalBestOf(study.RunsOf(study.Conditions[b]));
+      comparisons.push_back({study.Conditions[a], study.Conditions[b], MannWhitneyU(first, second),
+                             1.0, VarghaDelaneyA12(first, second)});
+    }
+  }
+  std::vector<double> pValues;
+  for (const auto& comparison : comparisons) pValues.push_back(comparison.Test.PValue);
+  const std::vector<double> adjusted = HolmAdjusted(pValues);
+  for (std::size_t i = 0; i < comparisons.size(); ++i) comparisons[i].HolmPValue = adjusted[i];
+  return comparisons;
+}
+
+}  // namespace
+
+TStudyAnalysis AnalyzeStudy(const TStudy& Study, std::vector<double> Targets) {
+  TStudyAnalysis analysis;
+  for (const std::string& condition : Study.Conditions) {
+    const auto runs = Study.RunsOf(condition);
+    analysis.FinalBest.push_back(Describe(FinalBestOf(runs)));
+    analysis.BestRuns.push_back(*std::max_element(runs.begin(), runs.end(), [](auto a, auto b) {
+      return a->BestFitness() < b->BestFitness();
+    }));
+  }
+  analysis.Comparisons = CompareEveryPair(Study);
+  if (Targets.empty()) Targets = QuartilesOfAll(Study);
+  std::sort(Targets.begin(), Targets.end());
+  Targets.erase(std::unique(Targets.begin(), Targets.end()), Targets.end());
+  for (double target : Targets) {
+    TTargetReach reach{target, {}};
+    for (const std::string& condition : Study.Conditions) {
+      std::vector<int> needed;
+      for (const TStudyRun* run : Study.RunsOf(condition)) {
+        needed.push_back(GenerationReaching(*run, target));
+      }
+      reach.GenerationsNeeded.push_back(needed);
+    }
+    analysis.Targets.push_back(reach);
+  }
+  return analysis;
+}
+
+TConditionCurve ConditionCurve(const std::vector<const TStudyRun*>& Runs, bool Best) {
+  TConditionCurve curve;
+  for (std::size_t g = 0;; ++g) {
+    std::vector<double> values;
+    for (const TStudyRun* run : Runs) {
+      const auto& series = Best ? run->History.Maximum : run->History.Average;
+      if (g < series.size()) values.push_back(series[g]);
+    }
+    if (values.empty()) return curve;
+    const TDescription d = Describe(values);
+    curve.Median.push_back(d.Median);
+    curve.LowerQuartile.push_back(d.LowerQuartile);
+    curve.UpperQuartile.push_back(d.UpperQuartile);
+  }
+}
+
+}  // namespace vantu

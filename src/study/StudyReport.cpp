@@ -1,0 +1,230 @@
+#include "study/StudyReport.h"
+
+#include <cmath>
+
+#include "definitions/TextConversion.h"
+#include "foundations/TextFormat.h"
+
+namespace vantu {
+namespace {
+
+using TKind = TReportBlock::TKind;
+
+std::string Real(double value) { return std::isfinite(value) ? FormatFixed(value, 3) : "-"; }
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
+  return text;
+}
+
+// "A tends to reach a higher best fitness than B: A12 = 0.833 (large), p = 0.0400 after Holm's
+// correction, significant at the 5 % level."
+std::string Verdict(const TConditionComparison& c) {
+  const bool firstHigher = c.A12 >= 0.5;
+  const std::string& higher = firstHigher ? c.First : c.Second;
+  const std::string& lower = firstHigher ? c.Second : c.First;
+  const std::string claim =
+      EffectSizeReading(c.A12) == "negligible"
+          ? c.First + " and " + c.Second + " reach about the same best fitness"
+          : higher + " tends to reach a higher best fitness than " + lower;
+  return claim + ": A12 = " + FormatFixed(c.A12, 3) + " (" + EffectSizeReading(c.A12) +
+         "), p = " + FormatFixed(c.HolmPValue, 4) + " after Holm's correction, " +
+         (c.HolmPValue < 0.05 ? "significant" : "not significant") + " at the 5 % level.";
+}
+
+TReportBlock Heading(std::string text) { return {TKind::Heading, std::move(text), {}, {}}; }
+TReportBlock Figure(std::string caption, std::string stem) {
+  return {TKind::Figure, std::move(caption), {std::move(stem)}, {}};
+}
+
+TReportBlock FinalBestTable(const TStudy& study, const TStudyAnalysis& analysis) {
+  TReportBlock table{
+      TKind::Table, {}, {}, {{"condition", "settings", "n", "median", "IQR", "mean", "sd"}}};
+  for (std::size_t c = 0; c < study.Conditions.size(); ++c) {
+    const TDescription& d = analysis.FinalBest[c];
+    table.Rows.push_back({study.Conditions[c],
+                          Joined(study.ConditionParameters.at(study.Conditions[c])),
+                          std::to_string(d.N), Real(d.Median), Real(d.InterquartileRange()),
+                          Real(d.Mean), Real(d.StandardDeviation)});
+  }
+  return table;
+}
+
+TReportBlock ComparisonTable(const TStudyAnalysis& analysis) {
+  TReportBlock table{
+      TKind::Table, {}, {}, {{"first", "second", "U", "p", "p (Holm)", "A12", "effect"}}};
+  for (const TConditionComparison& c : analysis.Comparisons) {
+    table.Rows.push_back({c.First, c.Second,
+                          RealToText(c.Test.U) + (c.Test.Exact ? " (exact)" : ""),
+                          RealToText(c.Test.PValue), RealToText(c.HolmPValue),
+                          FormatFixed(c.A12, 3), EffectSizeReading(c.A12)});
+  }
+  return table;
+}
+
+TReportBlock TargetTable(const TStudy& study, const TStudyAnalysis& analysis) {
+  TReportBlock table{
+      TKind::Table, {}, {}, {{"target", "condition", "median generations", "never reached"}}};
+  for (const TTargetReach& reach : analysis.Targets) {
+    for (std::size_t c = 0; c < study.Conditions.size(); ++c) {
+      std::vector<double> reached;
+      for (int g : reach.GenerationsNeeded[c]) {
+        if (g > 0) reached.push_back(g);
+      }
+      const double median = Describe(reached).Median;
+      const std::size_t runs = reach.GenerationsNeeded[c].size();
+      table.Rows.push_back({Real(reach.Target), study.Conditions[c],
+                            std::isfinite(median) ? RealToText(median) : "-",
+                            std::to_string(runs - reached.size()) + " of " + std::to_string(runs)});
+    }
+  }
+  return table;
+}
+
+TReportBlock BestRuns(const TStudy& study, const TStudyAnalysis& analysis) {
+  TReportBlock list{TKind::Bullets, {}, {}, {}};
+  for (std::size_t c = 0; c < study.Conditions.size(); ++c) {
+    const TStudyRun& run = *analysis.BestRuns[c];
+    list.Items.push_back(study.Conditions[c] + ": seed " + run.Seed + ", best fitness " +
+                         Real(run.BestFitness()) + " in generation " +
+                         std::to_string(run.GenerationOfBest()) + "; replay: `vantu-cli replay " +
+                         run.Folder.string() + " --generation " +
+                         std::to_string(run.Generations()) + "`");
+  }
+  return list;
+}
+
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '<')
+      escaped += "&lt;";
+    else if (c == '>')
+      escaped += "&gt;";
+    else if (c == '&')
+      escaped += "&amp;";
+    else
+      escaped += c;
+  }
+  return escaped;
+}
+
+}  // namespace
+
+std::vector<TReportBlock> StudyReport(const TStudy& Study, const TStudyAnalysis& Analysis) {
+  std::vector<TReportBlock> report = {Heading("Final best fitness per condition"),
+                                      FinalBestTable(Study, Analysis),
+                                      Figure("The best fitness of every run", "final-best")};
+  if (!Analysis.Comparisons.empty()) {
+    report.push_back(Heading("Which condition is better"));
+    TReportBlock verdicts{TKind::Bullets, {}, {}, {}};
+    for (const TConditionComparison& c : Analysis.Comparisons) verdicts.Items.push_back(Verdict(c));
+    report.push_back(verdicts);
+    report.push_back(
+        {TKind::Paragraph,
+         "Two-sided Mann-Whitney U tests of the runs' best fitness, p-values corrected "
+         "for the comparisons together by Holm's method; A12 is the probability that "
+         "a run of the first condition ends better than one of the second.",
+         {},
+         {}});
+    report.push_back(ComparisonTable(Analysis));
+  }
+  report.push_back(Heading("Fitness per generation"));
+  report.push_back(
+      Figure("Best of each generation: median of the runs, quartiles as a band", "best-fitness"));
+  report.push_back(Figure("Average of each generation: median of the runs, quartiles as a band",
+                          "average-fitness"));
+  report.push_back(Heading("Generations to reach a fitness"));
+  report.push_back(TargetTable(Study, Analysis));
+  for (std::size_t t = 0; t < Analysis.Targets.size(); ++t) {
+    report.push_back(Figure("Share of runs that reached " + Real(Analysis.Targets[t].Target),
+                            "target-" + std::to_string(t + 1)));
+  }
+  report.push_back(Heading("Best run of each condition"));
+  report.push_back(BestRuns(Study, Analysis));
+  return report;
+}
+
+std::vector<std::string> ReportFigures(const std::vector<TReportBlock>& Report) {
+  std::vector<std::string> stems;
+  for (const TReportBlock& block : Report) {
+    if (block.Kind == TKind::Figure) stems.push_back(block.Items.front());
+  }
+  return stems;
+}
+
+std::string ReportMarkdown(const std::vector<TReportBlock>& Report) {
+  std::string md = "# Study report\n";
+  for (const TReportBlock& block : Report) {
+    md += "\n";
+    switch (block.Kind) {
+      case TKind::Heading:
+        md += "## " + block.Text + "\n";
+        break;
+      case TKind::Paragraph:
+        md += block.Text + "\n";
+        break;
+      case TKind::Bullets:
+        for (const std::string& item : block.Items) md += "- " + item + "\n";
+        break;
+      case TKind::Figure:
+        md += "![" + block.Text + "](" + block.Items.front() + ".svg)\n";
+        break;
+      case TKind::Table:
+        for (std::size_t r = 0; r < block.Rows.size(); ++r) {
+          md += "|";
+          for (const std::string& cell : block.Rows[r]) md += " " + cell + " |";
+          md += "\n";
+          if (r > 0) continue;
+          md += "|";
+          for (std::size_t c = 0; c < block.Rows[0].size(); ++c) md += "---|";
+          md += "\n";
+        }
+        break;
+    }
+  }
+  return md;
+}
+
+std::string ReportHtml(const std::vector<TReportBlock>& Report,
+                       const std::function<std::string(const std::string& stem)>& svgOf) {
+  std::string html =
+      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Study report</title>\n"
+      "<style>body{font-family:sans-serif;max-width:60em;margin:auto}table{border-collapse:"
+      "collapse}td,th{border:1px solid #ccc;padding:2px 8px;text-align:left}</style></head>\n"
+      "<body><h1>Study report</h1>\n";
+  for (const TReportBlock& block : Report) {
+    switch (block.Kind) {
+      case TKind::Heading:
+        html += "<h2>" + Escaped(block.Text) + "</h2>\n";
+        break;
+      case TKind::Paragraph:
+        html += "<p>" + Escaped(block.Text) + "</p>\n";
+        break;
+      case TKind::Bullets:
+        html += "<ul>\n";
+        for (const std::string& item : block.Items) html += "<li>" + Escaped(item) + "</li>\n";
+        html += "</ul>\n";
+        break;
+      case TKind::Figure:
+        html += "<figure>" + svgOf(block.Items.front()) + "<figcaption>" + Escaped(block.Text) +
+                "</figcaption></figure>\n";
+        break;
+      case TKind::Table:
+        html += "<table>\n";
+        for (std::size_t r = 0; r < block.Rows.size(); ++r) {
+          const std::string cell = r == 0 ? "th" : "td";
+          html += "<tr>";
+          for (const std::string& text : block.Rows[r])
+            html += "<" + cell + ">" + Escaped(text) + "</" + cell + ">";
+          html += "</tr>\n";
+        }
+        html += "</table>\n";
+        break;
+    }
+  }
+  return html + "</body></html>\n";
+}
+
+}  // namespace vantu

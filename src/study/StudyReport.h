@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "study/StudyAnalysis.h"
+
+namespace vantu {
+
+// A piece of the study's report, as both the Markdown and the HTML page show it.
+struct TReportBlock {
+  enum class TKind { Heading, Paragraph, Bullets, Table, Figure };
+  TKind Kind = TKind::Paragraph;
+  std::string Text;                            // heading, paragraph, figure caption
+  std::vector<std::string> Items;              // bullets; a figure's file stem in Items[0]
+  std::vector<std::vector<std::string>> Rows;  // a table, its header first
+};
+
+// The report: the conditions and their final best fitness, which condition is better with
+// p-value and effect size, the fitness per generation, the fixed targets and each condition's
+// best run with the command that replays it. Figures are named by a file stem
+// ("best-fitness", "average-fitness", "final-best", "target-1", ...).
+std::vector<TReportBlock> StudyReport(const TStudy& Study, const TStudyAnalysis& Analysis);
+
+// The figure stems the report names, in order.
+std::vector<std::string> ReportFigures(const std::vector<TReportBlock>& Report);
+
+// Markdown for pasting; figures link to STEM.svg beside it.
+std::string ReportMarkdown(const std::vector<TReportBlock>& Report);
+
+// A page that needs nothing but itself: each figure's SVG text, from svgOf(stem), inline.
+std::string ReportHtml(const std::vector<TReportBlock>& Report,
+                       const std::function<std::string(const std::string& stem)>& svgOf);
+
+}  // namespace vantu

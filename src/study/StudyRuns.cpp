@@ -1,0 +1,136 @@
+#include "study/StudyRuns.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+
+#include "run/Checkpoint.h"
+
+namespace vantu {
+namespace {
+
+// The folders under the study folder that hold a checkpoint, in name order.
+std::vector<std::filesystem::path> RunFoldersUnder(const std::filesystem::path& study) {
+  std::vector<std::filesystem::path> folders;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(study)) {
+    if (entry.is_regular_file() && entry.path().filename() == CheckpointFileName) {
+      folders.push_back(entry.path().parent_path());
+    }
+  }
+  std::sort(folders.begin(), folders.end());
+  return folders;
+}
+
+int WholeNumber(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+TStudyRun ReadRun(const std::filesystem::path& folder) {
+  const TCheckpoint checkpoint = LoadCheckpoint(folder);
+  TStudyRun run;
+  run.Folder = folder;
+  run.Parameters = checkpoint.Parameters;
+  run.Seed = checkpoint.Parameters.RandSeed;
+  run.PopulationSize = WholeNumber(checkpoint.Parameters.PopulationSize);
+  run.Finished = checkpoint.Plan.empty();
+  run.History = FitnessHistoryOfLines(folder / CheckpointFileName, checkpoint.MaximumFitnessLines,
+                                      checkpoint.AverageFitnessLines);
+  return run;
+}
+
+// CONDITION of STUDY/CONDITION/seed-S/Run_<stamp>; empty for a run in any other place.
+std::string CampaignCondition(const std::filesystem::path& study,
+                              const std::filesystem::path& run) {
+  const std::filesystem::path place = run.lexically_relative(study);
+  std::vector<std::string> parts;
+  for (const auto& part : place) parts.push_back(part.string());
+  if (parts.size() != 3 || parts[1].rfind("seed-", 0) != 0) return {};
+  return parts[0];
+}
+
+// Each setting of a run that sets it apart from another run of the study, the seed aside.
+std::vector<std::pair<std::string, std::string>> Settings(const TStudyRun& run) {
+  std::vector<std::pair<std::string, std::string>> settings = {
+      {"arena", std::filesystem::path(run.Parameters.ArenaFileName).filename().string()},
+      {"robot", std::filesystem::path(run.Parameters.RobotFileName).filename().string()},
+      {"random-streams", RandomStreamsName(run.Parameters.RandomStreams)}};
+  for (const TParameterBox& box : ParameterBoxes) {
+    if (box.Text == &TRunParameters::RandSeed) continue;
+    settings.emplace_back(CommandLineOptionName(box), run.Parameters.*box.Text);
+  }
+  return settings;
+}
+
+// Conditions are told apart by the settings in which their runs differ; runs outside a
+// campaign's layout are named after them.
+void NameConditionsBySettings(TStudy& study) {
+  std::vector<std::size_t> differing;
+  const auto first = Settings(study.Runs.front());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const bool differs = std::any_of(study.Runs.begin(), study.Runs.end(), [&](const auto& run) {
+      return Settings(run)[i].second != first[i].second;
+    });
+    if (differs) differing.push_back(i);
+  }
+  for (TStudyRun& run : study.Runs) {
+    const auto settings = Settings(run);
+    std::vector<std::string> named;
+    for (std::size_t i : differing) named.push_back(settings[i].first + "=" + settings[i].second);
+    if (run.Condition.empty()) {
+      for (const std::string& part : named)
+        run.Condition += (run.Condition.empty() ? "" : " ") + part;
+      if (run.Condition.empty()) run.Condition = "all runs";
+    }
+    study.ConditionParameters.try_emplace(run.Condition, named);
+  }
+}
+
+}  // namespace
+
+double TStudyRun::BestFitness() const {
+  return History.Maximum.empty()
+             ? 0.0
+             : *std::max_element(History.Maximum.begin(), History.Maximum.end());
+}
+
+int TStudyRun::GenerationOfBest() const {
+  const auto best = std::max_element(History.Maximum.begin(), History.Maximum.end());
+  return best == History.Maximum.end() ? 0 : static_cast<int>(best - History.Maximum.begin()) + 1;
+}
+
+std::vector<const TStudyRun*> TStudy::RunsOf(const std::string& condition) const {
+  std::vector<const TStudyRun*> runs;
+  for (const TStudyRun& run : Runs) {
+    if (run.Condition == condition) runs.push_back(&run);
+  }
+  return runs;
+}
+
+TStudy ReadStudy(const std::filesystem::path& StudyFolder) {
+  TStudy study;
+  for (const std::filesystem::path& folder : RunFoldersUnder(StudyFolder)) {
+    study.Runs.push_back(ReadRun(folder));
+    study.Runs.back().Condition = CampaignCondition(StudyFolder, folder);
+  }
+  if (study.Runs.empty()) {
+    throw std::runtime_error(StudyFolder.string() + " holds no run (no folder with a " +
+                             CheckpointFileName + ")");
+  }
+  NameConditionsBySettings(study);
+  std::stable_sort(study.Runs.begin(), study.Runs.end(), [](const auto& a, const auto& b) {
+    return std::pair(a.Condition, WholeNumber(a.Seed)) <
+           std::pair(b.Condition, WholeNumber(b.Seed));
+  });
+  for (const TStudyRun& run : study.Runs) {
+    if (std::find(study.Conditions.begin(), study.Conditions.end(), run.Condition) ==
+        study.Conditions.end()) {
+      study.Conditions.push_back(run.Condition);
+    }
+  }
+  return study;
+}
+
+}  // namespace vantu

@@ -1,0 +1,86 @@
+#include "study/Statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace vantu {
+namespace {
+
+TEST(StatisticsTest, DescribesASampleWithInterpolatedQuartiles) {
+  const TDescription d = Describe({4.0, 1.0, 3.0, 2.0});
+  EXPECT_EQ(d.N, 4);
+  EXPECT_DOUBLE_EQ(d.Median, 2.5);
+  EXPECT_DOUBLE_EQ(d.LowerQuartile, 1.75);
+  EXPECT_DOUBLE_EQ(d.UpperQuartile, 3.25);
+  EXPECT_DOUBLE_EQ(d.InterquartileRange(), 1.5);
+  EXPECT_DOUBLE_EQ(d.Mean, 2.5);
+  EXPECT_NEAR(d.StandardDeviation, std::sqrt(5.0 / 3.0), 1e-12);
+
+  const TDescription one = Describe({7.0});
+  EXPECT_DOUBLE_EQ(one.Median, 7.0);
+  EXPECT_TRUE(std::isnan(one.StandardDeviation));
+  EXPECT_EQ(Describe({}).N, 0);
+  EXPECT_TRUE(std::isnan(Describe({}).Median));
+}
+
+// Small samples without ties: U and the exact two-sided p-value counted from the C(6, 3) = 20
+// equally likely rank sets.
+TEST(StatisticsTest, MannWhitneyIsExactForSmallSamplesWithoutTies) {
+  const struct {
+    std::vector<double> First, Second;
+    double U, PValue;
+  } cases[] = {
+      {{1, 2, 3}, {4, 5, 6}, 0.0, 2.0 / 20.0},  // the most extreme of 20: once each way
+      {{4, 5, 6}, {1, 2, 3}, 9.0, 2.0 / 20.0},
+      {{1, 2, 4}, {3, 5, 6}, 1.0, 4.0 / 20.0},   // U <= 1 twice out of 20
+      {{1, 3, 5}, {2, 4, 6}, 3.0, 14.0 / 20.0},  // U <= 3 in 1+1+2+3 of 20
+  };
+  for (const auto& c : cases) {
+    const TMannWhitney test = MannWhitneyU(c.First, c.Second);
+    EXPECT_TRUE(test.Exact);
+    EXPECT_DOUBLE_EQ(test.U, c.U);
+    EXPECT_NEAR(test.PValue, c.PValue, 1e-12);
+  }
+}
+
+// Ties: mid-ranks 1.5 1.5 | 3.5 3.5 | 5.5 5.5, U = 0.5; the variance 3*3/12 * (7 - 18/30) = 4.8;
+// z = (8.5 - 4.5 - 0.5) / sqrt(4.8).
+TEST(StatisticsTest, MannWhitneyWithTiesUsesTheCorrectedNormalApproximation) {
+  const TMannWhitney test = MannWhitneyU({1, 1, 2}, {2, 3, 3});
+  EXPECT_FALSE(test.Exact);
+  EXPECT_DOUBLE_EQ(test.U, 0.5);
+  EXPECT_NEAR(test.PValue, std::erfc(3.5 / std::sqrt(4.8) / std::sqrt(2.0)), 1e-12);
+  EXPECT_NEAR(test.PValue, 0.11014892418594698, 1e-12);
+
+  EXPECT_DOUBLE_EQ(MannWhitneyU({2, 2}, {2, 2, 2}).PValue, 1.0);  // nothing to tell apart
+  EXPECT_THROW(MannWhitneyU({}, {1.0}), std::invalid_argument);
+}
+
+TEST(StatisticsTest, HolmAdjustsStepDownAndKeepsTheOrderGiven) {
+  const std::vector<double> adjusted = HolmAdjusted({0.01, 0.04, 0.03, 0.005});
+  const std::vector<double> expected = {0.03, 0.06, 0.06, 0.02};
+  ASSERT_EQ(adjusted.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(adjusted[i], expected[i], 1e-15);
+  EXPECT_DOUBLE_EQ(HolmAdjusted({0.6, 0.5})[0], 1.0);  // never above 1
+  EXPECT_TRUE(HolmAdjusted({}).empty());
+}
+
+TEST(StatisticsTest, A12CountsWinsAndHalfTiesAndIsReadByItsDistanceFromOneHalf) {
+  EXPECT_DOUBLE_EQ(VarghaDelaneyA12({4, 5}, {1, 2}), 1.0);
+  EXPECT_DOUBLE_EQ(VarghaDelaneyA12({1, 2}, {4, 5}), 0.0);
+  EXPECT_DOUBLE_EQ(VarghaDelaneyA12({1, 2, 3}, {1, 2, 3}), 0.5);
+  EXPECT_DOUBLE_EQ(VarghaDelaneyA12({2, 3}, {1, 3}), 5.0 / 8.0);  // 2>1, 3>1, 3=3: 2.5 of 4
+  EXPECT_DOUBLE_EQ(VarghaDelaneyA12({}, {1}), 0.5);
+  const struct {
+    double A12;
+    const char* Reading;
+  } readings[] = {{0.5, "negligible"}, {0.559, "negligible"}, {0.56, "small"}, {0.36, "medium"},
+                  {0.64, "medium"},    {0.71, "large"},       {0.0, "large"}};
+  for (const auto& r : readings) EXPECT_EQ(EffectSizeReading(r.A12), r.Reading) << r.A12;
+}
+
+}  // namespace
+}  // namespace vantu

@@ -1,0 +1,121 @@
+#include "study/StudyAnalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "study/StudyReport.h"
+#include "study/StudyTables.h"
+
+namespace vantu {
+namespace {
+
+TStudyRun StudyRun(const std::string& condition, const std::string& seed,
+                   std::vector<double> maximum) {
+  TStudyRun run;
+  run.Condition = condition;
+  run.Seed = seed;
+  run.Folder = condition + "/seed-" + seed + "/Run_1";
+  run.PopulationSize = 10;
+  run.History.Average.assign(maximum.size(), 1.0);
+  run.History.Maximum = std::move(maximum);
+  run.Finished = true;
+  return run;
+}
+
+// Condition "high" beats "low" in every pair of runs.
+TStudy TwoConditions() {
+  TStudy study;
+  study.Conditions = {"high", "low"};
+  study.ConditionParameters = {{"high", {"parametric-mutation-rate=0.2"}},
+                               {"low", {"parametric-mutation-rate=0.02"}}};
+  study.Runs = {StudyRun("high", "1", {5, 9, 12}), StudyRun("high", "2", {6, 10, 11}),
+                StudyRun("high", "3", {4, 8, 13}), StudyRun("low", "1", {2, 3, 4}),
+                StudyRun("low", "2", {3, 5, 5}),   StudyRun("low", "3", {1, 2, 6})};
+  return study;
+}
+
+TEST(StudyAnalysisTest, ComparesEveryPairOfConditionsOnTheRunsBestFitness) {
+  const TStudy study = TwoConditions();
+  const TStudyAnalysis analysis = AnalyzeStudy(study, {5.0, 10.0});
+  ASSERT_EQ(analysis.FinalBest.size(), 2u);
+  EXPECT_DOUBLE_EQ(analysis.FinalBest[0].Median, 12.0);
+  EXPECT_DOUBLE_EQ(analysis.FinalBest[1].Median, 5.0);
+  ASSERT_EQ(analysis.Comparisons.size(), 1u);
+  const TConditionComparison& c = analysis.Comparisons[0];
+  EXPECT_DOUBLE_EQ(c.A12, 1.0);
+  EXPECT_TRUE(c.Test.Exact);
+  EXPECT_NEAR(c.Test.PValue, 0.1, 1e-12);  // the most extreme of C(6, 3) orders, both ways
+  EXPECT_NEAR(c.HolmPValue, 0.1, 1e-12);   // one comparison: nothing to correct
+  EXPECT_EQ(analysis.BestRuns[0]->Seed, "3");
+  EXPECT_EQ(analysis.BestRuns[1]->Seed, "3");
+}
+
+TEST(StudyAnalysisTest, CountsTheGenerationsEachRunNeededToReachATarget) {
+  const TStudyAnalysis analysis = AnalyzeStudy(TwoConditions(), {10.0, 5.0, 10.0});
+  ASSERT_EQ(analysis.Targets.size(), 2u);  // sorted, each once
+  EXPECT_EQ(analysis.Targets[0].Target, 5.0);
+  EXPECT_EQ(analysis.Targets[0].GenerationsNeeded[0], (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(analysis.Targets[0].GenerationsNeeded[1], (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(analysis.Targets[1].GenerationsNeeded[1], (std::vector<int>{0, 0, 0}));
+}
+
+TEST(StudyAnalysisTest, TheReportSaysWhichConditionIsBetterWithPValueAndEffectSize) {
+  const TStudy study = TwoConditions();
+  const std::string report = ReportMarkdown(StudyReport(study, AnalyzeStudy(study)));
+  EXPECT_NE(report.find("high tends to reach a higher best fitness than low: A12 = 1.000 (large), "
+                        "p = 0.1000 after Holm's correction, not significant at the 5 % level."),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("| high | parametric-mutation-rate=0.2 | 3 | 12.000 |"), std::string::npos);
+  EXPECT_NE(report.find("vantu-cli replay high/seed-3/Run_1 --generation 3"), std::string::npos);
+  EXPECT_NE(report.find("![The best fitness of every run](final-best.svg)"), std::string::npos);
+  EXPECT_NE(report.find("|---|---|---|---|---|---|---|"), std::string::npos);
+}
+
+TEST(StudyAnalysisTest, MediansAndQuartilesPerGenerationOverTheRunsThatReachedIt) {
+  const TStudy study = TwoConditions();
+  std::vector<const TStudyRun*> runs = study.RunsOf("high");
+  TStudyRun shorter = StudyRun("high", "4", {100.0});
+  runs.push_back(&shorter);
+  const TConditionCurve curve = ConditionCurve(runs, true);
+  ASSERT_EQ(curve.Median.size(), 3u);
+  EXPECT_DOUBLE_EQ(curve.Median[0], 5.5);   // 4 5 6 100
+  EXPECT_DOUBLE_EQ(curve.Median[2], 12.0);  // 11 12 13
+  EXPECT_DOUBLE_EQ(curve.LowerQuartile[2], 11.5);
+}
+
+TEST(StudyTablesTest, OneRowPerConditionRunAndGeneration) {
+  const std::vector<TStudyTable> tables = StudyTables(TwoConditions());
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(tables[0].Rows.size(), 2u);
+  EXPECT_EQ(tables[1].Rows.size(), 6u);
+  EXPECT_EQ(tables[1].Rows[2], (std::vector<std::string>{"3", "high", "3", "high/seed-3/Run_1",
+                                                         "done", "13", "3", "3", "30"}));
+  EXPECT_EQ(tables[2].Rows.size(), 18u);
+}
+
+}  // namespace
+}  // namespace vantu
+
+namespace vantu {
+namespace {
+
+TEST(StudyReportTest, TheHtmlPageEmbedsEveryFigureAndEscapesText) {
+  using TKind = TReportBlock::TKind;
+  const std::vector<TReportBlock> report = {{TKind::Paragraph, "a < b & c", {}, {}},
+                                            {TKind::Figure, "Caption", {"final-best"}, {}},
+                                            {TKind::Table, {}, {}, {{"x", "y"}, {"<1>", "2"}}}};
+  EXPECT_EQ(ReportFigures(report), std::vector<std::string>{"final-best"});
+  const std::string html =
+      ReportHtml(report, [](const std::string& stem) { return "<svg id=\"" + stem + "\"/>"; });
+  EXPECT_NE(html.find("<p>a &lt; b &amp; c</p>"), std::string::npos);
+  EXPECT_NE(html.find("<figure><svg id=\"final-best\"/><figcaption>Caption</figcaption>"),
+            std::string::npos);
+  EXPECT_NE(html.find("<tr><td>&lt;1&gt;</td><td>2</td></tr>"), std::string::npos);
+  EXPECT_EQ(html.find("http"), std::string::npos);  // nothing to fetch
+}
+
+}  // namespace
+}  // namespace vantu
