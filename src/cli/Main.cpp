@@ -26,8 +26,15 @@
 
 namespace {
 
+// The evolve options given by name, turned into the parameters' choices after parsing.
+struct TEvolveChoices {
+  std::string RandomStreams = "shared";
+  std::string StartPoses = "file";
+  std::string TrialFitness = "mean";
+};
+
 CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& generations,
-                           std::string& randomStreams) {
+                           TEvolveChoices& choices) {
   CLI::App* evolve = app.add_subcommand(
       "evolve", "Evolve a robot in an arena, then write the run files into Run_<stamp>.");
   evolve->footer(
@@ -63,10 +70,26 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
       ->check(CLI::Range(1, 1024))
       ->capture_default_str();
   evolve
-      ->add_option("--random-streams", randomStreams,
+      ->add_option("--random-streams", choices.RandomStreams,
                    "shared: trials draw from the run's one sequence; per-individual: each trial "
                    "from its own stream, so that the replay repeats the rated trial")
       ->check(CLI::IsMember({"shared", "per-individual"}))
+      ->capture_default_str();
+  evolve
+      ->add_option("--trials-per-individual", options.Parameters.TrialsPerIndividual,
+                   "Trials that rate each individual, one after the other")
+      ->check(CLI::Range(1, vantu::MaximumTrialsPerIndividual))
+      ->capture_default_str();
+  evolve
+      ->add_option("--start-poses", choices.StartPoses,
+                   "file: every trial from the robot file's start; random: poses drawn anew "
+                   "every generation, the same for every individual of it")
+      ->check(CLI::IsMember({"file", "random"}))
+      ->capture_default_str();
+  evolve
+      ->add_option("--trial-fitness", choices.TrialFitness,
+                   "How an individual's trials make its fitness")
+      ->check(CLI::IsMember({"mean", "min", "median"}))
       ->capture_default_str();
   return evolve;
 }
@@ -183,8 +206,8 @@ int main(int argc, char** argv) {
 
   vantu::TEvolveOptions evolveOptions;
   int generations = 10;
-  std::string randomStreams = "shared";
-  CLI::App* evolve = AddEvolveCommand(app, evolveOptions, generations, randomStreams);
+  TEvolveChoices evolveChoices;
+  CLI::App* evolve = AddEvolveCommand(app, evolveOptions, generations, evolveChoices);
 
   vantu::TCheckOptions checkOptions;
   CLI::App* check = app.add_subcommand("check", "Load the files and report what they hold.");
@@ -224,7 +247,12 @@ int main(int argc, char** argv) {
 
   if (evolve->parsed()) {
     if (evolveOptions.Actions.empty()) evolveOptions.Actions = "run:" + std::to_string(generations);
-    evolveOptions.Parameters.RandomStreams = vantu::RandomStreamsFromName(randomStreams);
+    vantu::TRunParameters& parameters = evolveOptions.Parameters;
+    parameters.RandomStreams = vantu::RandomStreamsFromName(evolveChoices.RandomStreams);
+    parameters.StartPoses =
+        vantu::ChoiceNamed(vantu::StartPoseNames, evolveChoices.StartPoses, "--start-poses");
+    parameters.TrialFitness =
+        vantu::ChoiceNamed(vantu::TrialFitnessNames, evolveChoices.TrialFitness, "--trial-fitness");
     evolveOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
     vantu::InstallInterruptHandler();
     evolveOptions.StopRequested = vantu::InterruptRequest;

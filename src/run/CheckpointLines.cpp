@@ -14,12 +14,22 @@ const std::string& TCheckpointLines::NextLine() {
   return lines_[next_++];
 }
 
+namespace {
+
+bool startsWithKey(const std::string& line, std::string_view key) {
+  return line.size() > key.size() && line.compare(0, key.size(), key) == 0 &&
+         line[key.size()] == ' ';
+}
+
+}  // namespace
+
+bool TCheckpointLines::NextHas(std::string_view key) const {
+  return !AtEnd() && startsWithKey(lines_[next_], key);
+}
+
 std::string TCheckpointLines::Value(std::string_view key) {
   const std::string& line = NextLine();
-  if (line.size() <= key.size() || line.compare(0, key.size(), key) != 0 ||
-      line[key.size()] != ' ') {
-    Fail("\"" + std::string(key) + " ...\" expected");
-  }
+  if (!startsWithKey(line, key)) Fail("\"" + std::string(key) + " ...\" expected");
   return line.substr(key.size() + 1);
 }
 

@@ -4,25 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "arena/ObjectFootprint.h"
 #include "foundations/Random.h"
 #include "run/ReplayRecord.h"
 #include "simulation/RobotSimulation.h"
+#include "simulation/StartPoses.h"
 
 namespace vantu {
 
 class TArena;
 class TRobot;
 class TRobotSimulationParameters;
-
-// Where a start heading comes from: drawn, or the one the robot file's body starts with.
-enum class TStartHeading : std::uint8_t { Random, File };
-
-struct TStartPose {
-  double X = 0.0;
-  double Y = 0.0;
-  double Heading = 0.0;  // radians, counter-clockwise from +x
-};
 
 // An arena the robot is judged in, with where it may start.
 struct TJudgingArena {
@@ -52,17 +43,6 @@ struct TJudgedTrial {
   double Time = 0.0;  // simulated seconds until the trial ended
   std::vector<TReplayPose> Path;  // the start, then the pose after every step
 };
-
-// The floor's rectangle: all floors of the arena together. Throws std::runtime_error when the
-// arena has none.
-TFloorRectangle FloorArea(const TArena& arena);
-
-// count poses inside area at which the robot touches nothing, drawn from random (a pose that
-// overlaps an object is drawn again). Throws std::runtime_error naming the arena when the area
-// seems to hold no free place.
-std::vector<TStartPose> DrawStartPoses(const TRobot& robot, const TJudgingArena& arena,
-                                       const TRobotSimulationParameters& parameters,
-                                       TStartHeading heading, int count, TRandom& random);
 
 // Runs setup.Trials trials of a copy of the robot in every arena from poses drawn from the seed,
 // on setup.Jobs threads; every trial draws from a stream of its own, so that the results are

@@ -10,6 +10,7 @@
 #include "foundations/TextFormat.h"
 #include "run/Replay.h"
 #include "run/RunInitialization.h"
+#include "run/RunParameterChecks.h"
 #include "simulation/Trial.h"
 
 namespace vantu {
@@ -154,7 +155,8 @@ void TRunController::Initialize(const TRunParameters& parameters, std::string pl
   simulationParameters_ = run.SimulationParameters;
   ea_ = std::move(run.EA);
   random_ = run.Random;
-  runSeed_ = run.Random.Seed;
+  // The seed as typed, which is all a resumed run knows of it, not the state the genomes left.
+  runSeed_ = static_cast<std::uint32_t>(IntegerOfBox(parameters_, &TRunParameters::RandSeed));
   randomStreams_ = parameters.RandomStreams;
   bestFitness_ = -1e10;
   bestRobots_.clear();
@@ -217,8 +219,12 @@ void TRunController::EvaluateGeneration() {
   }
   TPopulation& population = *ea_->Population;
   TProgress progress(*this, ea_->Generation, population.Count());
-  const TGenerationSetup setup{
-      {*arena_, simulationParameters_}, randomStreams_, runSeed_, ea_->Generation, jobs_, remote_};
+  const TGenerationSetup setup{{*arena_, simulationParameters_}, randomStreams_, runSeed_,
+                               ea_->Generation, jobs_, remote_, GenerationTrialPlan()};
+  if (remote_ != nullptr && !setup.Plan.Single()) {
+    throw std::runtime_error("Several trials per individual or drawn start poses are not offered "
+                             "with trials in other processes");
+  }
   checkpointCurrent_ = false;
   vantu::EvaluateGeneration(population, random_, setup, progress);
   const double maximum = population.GetMaximumFitness();
@@ -229,6 +235,21 @@ void TRunController::EvaluateGeneration() {
   ea_->MakeNewGeneration(random_);
   checkpointCurrent_ = true;
   WriteCheckpoint();
+}
+
+TTrialPlan TRunController::GenerationTrialPlan() const {
+  TTrialPlan plan;
+  plan.Trials = parameters_.TrialsPerIndividual;
+  plan.Fitness = parameters_.TrialFitness;
+  if (parameters_.StartPoses == TStartPoseSource::Random) {
+    // A stream of the generation's own that no individual's trial draws from (they count
+    // from 1), so that the poses are the same however the trials draw.
+    TRandom poses = TrialStream(runSeed_, ea_->Generation, 0);
+    plan.Starts = DrawStartPoses(*prototype_, {*arena_, simulationParameters_}, FloorArea(*arena_),
+                                 TStartHeading::Random, plan.Trials, poses,
+                                 parameters_.ArenaFileName);
+  }
+  return plan;
 }
 
 void TRunController::IndividualEvaluated(int individual, const TRobot& robot,

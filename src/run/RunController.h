@@ -13,6 +13,7 @@
 #include "run/RunParameters.h"
 #include "run/RunState.h"
 #include "simulation/Simulation.h"
+#include "simulation/TrialPlan.h"
 
 namespace vantu {
 
@@ -99,6 +100,8 @@ private:
   class TProgress;
 
   void EvaluateGeneration();
+  // The trials that rate each individual of the generation evaluated next.
+  TTrialPlan GenerationTrialPlan() const;
   const TBestRobot& BestAfter(int generation) const;
   // Creates and locks the run directory at the run's first write; a run never writes into
   // another's.
