@@ -32,24 +32,27 @@ struct TEvolvedForager {
     TEvaluationProgress quiet;
     for (int g = 1; g <= evolvedGenerations; ++g) {
       const TGenerationSetup setup{{*Run.Arena, Run.SimulationParameters},
-                                   TRandomStreams::Shared, 511541, Run.EA->Generation, 2};
+                                   TRandomStreams::Shared,
+                                   511541,
+                                   Run.EA->Generation,
+                                   2};
       EvaluateGeneration(*Run.EA->Population, Run.Random, setup, quiet);
       if (g < evolvedGenerations) Run.EA->MakeNewGeneration(Run.Random);
     }
-    Best = TRobot::CreateCopy(
-        dynamic_cast<const TRobot&>(Run.EA->Population->GetBestIndividual()));
+    Best = TRobot::CreateCopy(dynamic_cast<const TRobot&>(Run.EA->Population->GetBestIndividual()));
   }
 };
 
 void BM_ForagerPostEvaluationOnThreads(benchmark::State& state) {
   static TEvolvedForager forager;
-  const TPostEvaluationSetup setup{*forager.Best,
-                                   {{"Hall", forager.Run.Arena.get(), FloorArea(*forager.Run.Arena)}},
-                                   forager.Run.SimulationParameters,
-                                   judgingTrials,
-                                   TStartHeading::Random,
-                                   1,
-                                   static_cast<int>(state.range(0))};
+  const TPostEvaluationSetup setup{
+      *forager.Best,
+      {{"Hall", forager.Run.Arena.get(), FloorArea(*forager.Run.Arena)}},
+      forager.Run.SimulationParameters,
+      judgingTrials,
+      TStartHeading::Random,
+      1,
+      static_cast<int>(state.range(0))};
   double simulated = 0.0;
   for (auto _ : state) {
     for (const TJudgedTrial& trial : PostEvaluate(setup)) simulated += trial.Time;

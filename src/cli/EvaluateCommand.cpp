@@ -67,11 +67,10 @@ TLoadedArenas loadArenas(const std::vector<std::string>& files,
 
 std::vector<std::string> settingLines(const TEvaluateOptions& options, int generation,
                                       const std::vector<TJudgingArena>& arenas) {
-  std::vector<std::string> lines{"Run: " + options.RunFolder,
-                                 "Best robot after generation: " + std::to_string(generation),
-                                 "Trials per arena: " + std::to_string(options.Trials),
-                                 "Start heading: " + options.Heading,
-                                 "Seed: " + std::to_string(options.Seed)};
+  std::vector<std::string> lines{
+      "Run: " + options.RunFolder, "Best robot after generation: " + std::to_string(generation),
+      "Trials per arena: " + std::to_string(options.Trials), "Start heading: " + options.Heading,
+      "Seed: " + std::to_string(options.Seed)};
   for (const TJudgingArena& arena : arenas) {
     const TFloorRectangle& a = arena.Area;
     lines.push_back("Arena: " + arena.Name + ", start area " + RealToText(a.Left) + " " +
@@ -81,8 +80,7 @@ std::vector<std::string> settingLines(const TEvaluateOptions& options, int gener
 }
 
 void savePictures(const std::filesystem::path& folder, const std::vector<TJudgedTrial>& trials,
-                  const std::vector<TJudgingArena>& arenas, const TRobot& robot,
-                  double median) {
+                  const std::vector<TJudgingArena>& arenas, const TRobot& robot, double median) {
   EnsureGuiForPainting();
   for (std::size_t a = 0; a < arenas.size(); ++a) {
     std::vector<std::vector<TReplayPose>> paths;
@@ -118,10 +116,10 @@ int RunEvaluateCommand(const TEvaluateOptions& Options, std::ostream& out, std::
     controller.Open(run);
     const std::unique_ptr<TRobot> robot = controller.BestRobotAfter(asked);
     const int generation = asked < 0 ? controller.Generation() - 1 : asked;
-    const TLoadedArenas arenas = loadArenas(
-        Options.ArenaFiles.empty() ? std::vector{controller.Parameters().ArenaFileName}
-                                   : Options.ArenaFiles,
-        area);
+    const TLoadedArenas arenas =
+        loadArenas(Options.ArenaFiles.empty() ? std::vector{controller.Parameters().ArenaFileName}
+                                              : Options.ArenaFiles,
+                   area);
     const std::vector<TJudgedTrial> trials =
         PostEvaluate({*robot, arenas.Judging, controller.SimulationParameters(), Options.Trials,
                       heading, Options.Seed, Options.Jobs});

@@ -15,7 +15,9 @@ int GenerationAsked(const std::optional<int>& Generation) {
   return *Generation;
 }
 
-int ReplayGenerationOf(const TReplayOptions& Options) { return GenerationAsked(Options.Generation); }
+int ReplayGenerationOf(const TReplayOptions& Options) {
+  return GenerationAsked(Options.Generation);
+}
 
 int RunReplayFilesCommand(const TReplayOptions& Options, std::ostream& out, std::ostream& err) {
   return RunReportingErrors(err, [&] {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double legendWidth = 260.0;
 constexpr double margin = 20.0;
-constexpr double stillRunSize = 3.0;       // pixels a run of steps may span and still be a dot
+constexpr double stillRunSize = 3.0;  // pixels a run of steps may span and still be a dot
 
 // Colour of each behavior: the leaves in order, since only a leaf is ever in control.
 std::vector<QColor> behaviorColors(const TReplayRecord& replay) {

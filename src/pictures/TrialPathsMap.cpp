@@ -50,10 +50,11 @@ void DrawTrialPathsMap(QPainter& Painter, const QRectF& Area, const TArena& Aren
   }
   DrawScaleBar(Painter, mapArea, mapping);
   using TSample = TLegendEntry::TSample;
-  DrawLegend(Painter, QPointF(mapArea.right() + margin, mapArea.top()),
-             {{TSample::Line, SeriesColor(0), QString("%1 trials, a colour each").arg(Paths.size())},
-              {TSample::Ring, Qt::black, "Start"},
-              {TSample::Disc, Qt::black, "End"}});
+  DrawLegend(
+      Painter, QPointF(mapArea.right() + margin, mapArea.top()),
+      {{TSample::Line, SeriesColor(0), QString("%1 trials, a colour each").arg(Paths.size())},
+       {TSample::Ring, Qt::black, "Start"},
+       {TSample::Disc, Qt::black, "End"}});
   Painter.restore();
 }
 

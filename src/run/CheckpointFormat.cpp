@@ -141,10 +141,12 @@ std::string TrialPlanLine(const TRunParameters& parameters) {
 void ReadTrialPlan(TCheckpointLines& lines, TRunParameters& parameters) {
   const std::vector<std::string_view> words = lines.Words();
   if (words.size() != 4) lines.Fail("\"TrialPlan <trials> <start poses> <fitness>\" expected");
-  parameters.TrialsPerIndividual = static_cast<int>(lines.Integer(words[1], 1, MaximumTrialsPerIndividual));
+  parameters.TrialsPerIndividual =
+      static_cast<int>(lines.Integer(words[1], 1, MaximumTrialsPerIndividual));
   try {
     parameters.StartPoses = ChoiceNamed(StartPoseNames, std::string(words[2]), "Start poses");
-    parameters.TrialFitness = ChoiceNamed(TrialFitnessNames, std::string(words[3]), "Trial fitness");
+    parameters.TrialFitness =
+        ChoiceNamed(TrialFitnessNames, std::string(words[3]), "Trial fitness");
   } catch (const std::runtime_error& error) {
     lines.Fail(error.what());
   }

@@ -28,8 +28,8 @@ TJudgedTrial runTrial(const TPostEvaluationSetup& setup, int arenaIndex, int tri
   do {
     simulation.Step();
     const TCoordinates& pose = robot->Body->Coordinates;
-    judged.Path.push_back({simulation.Time, pose.Position.Elements(1),
-                           pose.Position.Elements(2), pose.Orientation.Elements(3)});
+    judged.Path.push_back({simulation.Time, pose.Position.Elements(1), pose.Position.Elements(2),
+                           pose.Orientation.Elements(3)});
   } while (!simulation.Terminated);
   judged.Fitness = robot->Fitness;
   judged.Termination = simulation.TerminationEvent;
@@ -75,8 +75,8 @@ std::vector<TJudgedTrial> PostEvaluate(const TPostEvaluationSetup& setup) {
   }
   std::vector<TJudgedTrial> trials(starts.size());
   forEachIndex(static_cast<int>(starts.size()), setup.Jobs, [&](int i) {
-    trials[static_cast<std::size_t>(i)] =
-        runTrial(setup, i / setup.Trials, i % setup.Trials + 1, starts[static_cast<std::size_t>(i)]);
+    trials[static_cast<std::size_t>(i)] = runTrial(setup, i / setup.Trials, i % setup.Trials + 1,
+                                                   starts[static_cast<std::size_t>(i)]);
   });
   return trials;
 }

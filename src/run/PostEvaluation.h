@@ -40,7 +40,7 @@ struct TJudgedTrial {
   double Fitness = 0.0;
   TTerminationEvent Termination = teRunning;
   double Distance = 0.0;
-  double Time = 0.0;  // simulated seconds until the trial ended
+  double Time = 0.0;              // simulated seconds until the trial ended
   std::vector<TReplayPose> Path;  // the start, then the pose after every step
 };
 

@@ -219,11 +219,17 @@ void TRunController::EvaluateGeneration() {
   }
   TPopulation& population = *ea_->Population;
   TProgress progress(*this, ea_->Generation, population.Count());
-  const TGenerationSetup setup{{*arena_, simulationParameters_}, randomStreams_, runSeed_,
-                               ea_->Generation, jobs_, remote_, GenerationTrialPlan()};
+  const TGenerationSetup setup{{*arena_, simulationParameters_},
+                               randomStreams_,
+                               runSeed_,
+                               ea_->Generation,
+                               jobs_,
+                               remote_,
+                               GenerationTrialPlan()};
   if (remote_ != nullptr && !setup.Plan.Single()) {
-    throw std::runtime_error("Several trials per individual or drawn start poses are not offered "
-                             "with trials in other processes");
+    throw std::runtime_error(
+        "Several trials per individual or drawn start poses are not offered "
+        "with trials in other processes");
   }
   checkpointCurrent_ = false;
   vantu::EvaluateGeneration(population, random_, setup, progress);
@@ -245,9 +251,9 @@ TTrialPlan TRunController::GenerationTrialPlan() const {
     // A stream of the generation's own that no individual's trial draws from (they count
     // from 1), so that the poses are the same however the trials draw.
     TRandom poses = TrialStream(runSeed_, ea_->Generation, 0);
-    plan.Starts = DrawStartPoses(*prototype_, {*arena_, simulationParameters_}, FloorArea(*arena_),
-                                 TStartHeading::Random, plan.Trials, poses,
-                                 parameters_.ArenaFileName);
+    plan.Starts =
+        DrawStartPoses(*prototype_, {*arena_, simulationParameters_}, FloorArea(*arena_),
+                       TStartHeading::Random, plan.Trials, poses, parameters_.ArenaFileName);
   }
   return plan;
 }

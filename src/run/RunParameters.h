@@ -39,8 +39,9 @@ template <class Choice>
 using TChoiceNames = std::array<std::pair<Choice, const char*>, 3>;
 inline constexpr TChoiceNames<TStartPoseSource> StartPoseNames{
     {{TStartPoseSource::File, "file"}, {TStartPoseSource::Random, "random"}, {}}};
-inline constexpr TChoiceNames<TTrialFitness> TrialFitnessNames{
-    {{TTrialFitness::Mean, "mean"}, {TTrialFitness::Min, "min"}, {TTrialFitness::Median, "median"}}};
+inline constexpr TChoiceNames<TTrialFitness> TrialFitnessNames{{{TTrialFitness::Mean, "mean"},
+                                                                {TTrialFitness::Min, "min"},
+                                                                {TTrialFitness::Median, "median"}}};
 
 template <class Choice>
 const char* NameOf(const TChoiceNames<Choice>& names, Choice choice) {

@@ -91,10 +91,15 @@ TEST_F(EvaluateCommandTest, RefusesWhatItCannotDoByNameAndWritesNothing) {
   const Case cases[] = {
       {[](TEvaluateOptions& o) { o.Generation = 3; }, "No best robot after generation 3"},
       {[](TEvaluateOptions& o) { o.Generation = 0; }, "--generation 0: a generation from 1 on"},
-      {[](TEvaluateOptions& o) { o.StartArea = {1, 1, 0, 2}; }, "--start-area: four numbers"},
+      {[](TEvaluateOptions& o) {
+         o.StartArea = {1, 1, 0, 2};
+       },
+       "--start-area: four numbers"},
       {[](TEvaluateOptions& o) { o.ArenaFiles = {"/no/such/arena.txt"}; }, "/no/such/arena.txt"},
       // Around the south-west corner every start overlaps its walls.
-      {[](TEvaluateOptions& o) { o.StartArea = {-0.001, -0.001, 0.001, 0.001}; },
+      {[](TEvaluateOptions& o) {
+         o.StartArea = {-0.001, -0.001, 0.001, 0.001};
+       },
        "has no free place for the robot"},
   };
   for (const Case& c : cases) {

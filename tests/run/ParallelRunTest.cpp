@@ -95,16 +95,16 @@ TEST(TrialPlanTest, AnyNumberOfJobsWritesTheFilesOfOneAndTheSummaryNamesThePlan)
     EXPECT_EQ(RunAndInspect(parameters, 2), serial);
     const auto single = RunAndInspect(SmallExampleRun(Examples[1], streams), 1);
     const auto maximum = [](const auto& files) {
-      return std::find_if(files.begin(), files.end(), [](const auto& file) {
-               return file.first.starts_with("MaxFitness_");
-             })->second;
+      return std::find_if(files.begin(), files.end(),
+                          [](const auto& file) { return file.first.starts_with("MaxFitness_"); })
+          ->second;
     };
     EXPECT_NE(maximum(serial), maximum(single));
     const auto summary = std::find_if(serial.begin(), serial.end(), [](const auto& file) {
                            return file.first.starts_with("RunResultSummary_");
                          })->second;
-    for (const char* line :
-         {"\nTrials per individual: 3\r\n", "\nStart poses: random\r\n", "\nTrial fitness: min\r\n"}) {
+    for (const char* line : {"\nTrials per individual: 3\r\n", "\nStart poses: random\r\n",
+                             "\nTrial fitness: min\r\n"}) {
       EXPECT_NE(summary.find(line), std::string::npos) << summary;
     }
   }
