@@ -10,7 +10,6 @@
 #include "foundations/TextFormat.h"
 #include "run/Replay.h"
 #include "run/RunInitialization.h"
-#include "run/RunParameterChecks.h"
 #include "simulation/Trial.h"
 
 namespace vantu {
@@ -161,8 +160,7 @@ void TRunController::Initialize(const TRunParameters& parameters, std::string pl
   simulationParameters_ = run.SimulationParameters;
   ea_ = std::move(run.EA);
   random_ = run.Random;
-  // The seed as typed, which is all a resumed run knows of it, not the state the genomes left.
-  runSeed_ = static_cast<std::uint32_t>(IntegerOfBox(parameters_, &TRunParameters::RandSeed));
+  runSeed_ = run.Random.Seed;
   randomStreams_ = parameters.RandomStreams;
   bestFitness_ = -1e10;
   bestRobots_.clear();
