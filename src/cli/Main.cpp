@@ -12,6 +12,7 @@
 #include "cli/CampaignStatusCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CommandErrors.h"
+#include "cli/EvaluateCommand.h"
 #include "cli/EvolveCommand.h"
 #include "cli/Interrupt.h"
 #include "cli/PictureCommands.h"
@@ -29,8 +30,15 @@
 
 namespace {
 
+// The evolve options given by name, turned into the parameters' choices after parsing.
+struct TEvolveChoices {
+  std::string RandomStreams = "shared";
+  std::string StartPoses = "file";
+  std::string TrialFitness = "mean";
+};
+
 CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& generations,
-                           std::string& randomStreams) {
+                           TEvolveChoices& choices) {
   CLI::App* evolve = app.add_subcommand(
       "evolve", "Evolve a robot in an arena, then write the run files into Run_<stamp>.");
   evolve->footer(
@@ -70,10 +78,26 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
       ->check(CLI::Range(1, 1024))
       ->capture_default_str();
   evolve
-      ->add_option("--random-streams", randomStreams,
+      ->add_option("--random-streams", choices.RandomStreams,
                    "shared: trials draw from the run's one sequence; per-individual: each trial "
                    "from its own stream, so that the replay repeats the rated trial")
       ->check(CLI::IsMember({"shared", "per-individual"}))
+      ->capture_default_str();
+  evolve
+      ->add_option("--trials-per-individual", options.Parameters.TrialsPerIndividual,
+                   "Trials that rate each individual, one after the other")
+      ->check(CLI::Range(1, vantu::MaximumTrialsPerIndividual))
+      ->capture_default_str();
+  evolve
+      ->add_option("--start-poses", choices.StartPoses,
+                   "file: every trial from the robot file's start; random: poses drawn anew "
+                   "every generation, the same for every individual of it")
+      ->check(CLI::IsMember({"file", "random"}))
+      ->capture_default_str();
+  evolve
+      ->add_option("--trial-fitness", choices.TrialFitness,
+                   "How an individual's trials make its fitness")
+      ->check(CLI::IsMember({"mean", "min", "median"}))
       ->capture_default_str();
   return evolve;
 }
@@ -154,6 +178,37 @@ CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
   return replay;
 }
 
+CLI::App* AddEvaluateCommand(CLI::App& app, vantu::TEvaluateOptions& options) {
+  CLI::App* evaluate = app.add_subcommand(
+      "evaluate",
+      "Judge a run's best robot by many trials from drawn start poses, in its arena or others: "
+      "a table of the trials, a summary, their paths and the distribution of fitness.");
+  evaluate->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
+  evaluate->add_option("--generation", options.Generation,
+                       "The best robot after generation N (default: the latest)");
+  evaluate->add_option("--trials", options.Trials, "Trials in each arena")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  evaluate
+      ->add_option("--start-area", options.StartArea,
+                   "X0 Y0 X1 Y1: where start positions are drawn, in metres (default: the "
+                   "arena's floor)")
+      ->expected(4);
+  evaluate->add_option("--heading", options.Heading, "random, or the robot file's: file")
+      ->check(CLI::IsMember({"random", "file"}))
+      ->capture_default_str();
+  evaluate->add_option("--arena", options.ArenaFiles,
+                       "Arena file to judge in, again for each further one (default: the run's)");
+  evaluate->add_option("--seed", options.Seed, "Seed of the start poses and the trials")
+      ->capture_default_str();
+  evaluate->add_option("--jobs", options.Jobs, "Threads that run trials at once")
+      ->check(CLI::Range(1, 1024))
+      ->capture_default_str();
+  evaluate->add_option("--out", options.Out,
+                       "Folder for the results (default: RUN_FOLDER/Evaluation_Gen_<N>)");
+  return evaluate;
+}
+
 // campaign run FILE ... and campaign status DIR; returns the two subcommands.
 std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
                                                     vantu::TCampaignRunOptions& options,
@@ -192,8 +247,8 @@ int main(int argc, char** argv) {
 
   vantu::TEvolveOptions evolveOptions;
   int generations = 10;
-  std::string randomStreams = "shared";
-  CLI::App* evolve = AddEvolveCommand(app, evolveOptions, generations, randomStreams);
+  TEvolveChoices evolveChoices;
+  CLI::App* evolve = AddEvolveCommand(app, evolveOptions, generations, evolveChoices);
 
   vantu::TCheckOptions checkOptions;
   CLI::App* check = app.add_subcommand("check", "Load the files and report what they hold.");
@@ -217,6 +272,9 @@ int main(int argc, char** argv) {
   vantu::TReplayOptions replayOptions;
   CLI::App* replay = AddReplayCommand(app, replayOptions);
 
+  vantu::TEvaluateOptions evaluateOptions;
+  CLI::App* evaluate = AddEvaluateCommand(app, evaluateOptions);
+
   CLI::App* campaign = app.add_subcommand("campaign", "Studies of many runs.");
   campaign->require_subcommand(1);
   vantu::TCampaignReportOptions campaignReportOptions;
@@ -234,7 +292,12 @@ int main(int argc, char** argv) {
 
   if (evolve->parsed()) {
     if (evolveOptions.Actions.empty()) evolveOptions.Actions = "run:" + std::to_string(generations);
-    evolveOptions.Parameters.RandomStreams = vantu::RandomStreamsFromName(randomStreams);
+    vantu::TRunParameters& parameters = evolveOptions.Parameters;
+    parameters.RandomStreams = vantu::RandomStreamsFromName(evolveChoices.RandomStreams);
+    parameters.StartPoses =
+        vantu::ChoiceNamed(vantu::StartPoseNames, evolveChoices.StartPoses, "--start-poses");
+    parameters.TrialFitness =
+        vantu::ChoiceNamed(vantu::TrialFitnessNames, evolveChoices.TrialFitness, "--trial-fitness");
     evolveOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
     vantu::InstallInterruptHandler();
     evolveOptions.StopRequested = vantu::InterruptRequest;
@@ -268,6 +331,7 @@ int main(int argc, char** argv) {
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
+  if (evaluate->parsed()) return vantu::RunEvaluateCommand(evaluateOptions, std::cout, std::cerr);
   if (campaignReport->parsed()) {
     return vantu::RunCampaignReportCommand(campaignReportOptions, std::cout, std::cerr);
   }

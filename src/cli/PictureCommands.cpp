@@ -1,14 +1,13 @@
 #include "cli/PictureCommands.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
+#include "cli/PictureOutput.h"
 #include "cli/RunFiles.h"
 #include "definitions/TextConversion.h"
-#include "foundations/AtomicFile.h"
 #include "pictures/FitnessPlot.h"
 #include "pictures/OffscreenGui.h"
 #include "pictures/PictureFile.h"
@@ -24,19 +23,6 @@ namespace {
 
 const QSize plotSize(900, 560);
 const QSize mapSize(1000, 760);
-
-void writeLines(const std::string& fileName, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + '\n';
-  WriteFileAtomically(fileName, text);
-}
-
-// Every picture uses the same plain font, so that pictures look alike on every machine.
-void setPictureFont(QPainter& painter) {
-  QFont font("DejaVu Sans");
-  font.setPixelSize(14);
-  painter.setFont(font);
-}
 
 // A replay of another arena, or a damaged one, would leave nothing of the arena to see.
 void checkPosesNearArena(const std::string& folder, const TArena& arena,
@@ -62,13 +48,13 @@ int RunPlotCommand(const TPlotOptions& Options, std::ostream& out, std::ostream&
     if (summary.Runs.empty()) throw ECommandError("no generation to plot: the runs evaluated none");
     EnsureGuiForPainting();
     SavePicture(Options.PictureFile, plotSize, [&](QPainter& painter, const QRectF& area) {
-      setPictureFont(painter);
+      SetPictureFont(painter);
       DrawFitnessPlot(painter, area, summary);
     });
     out << Options.PictureFile << '\n';
     // After the picture, so that a picture file name it cannot serve leaves nothing behind.
     if (!Options.CsvFile.empty()) {
-      writeLines(Options.CsvFile, FitnessSummaryCsv(summary));
+      WriteLines(Options.CsvFile, FitnessSummaryCsv(summary));
       out << Options.CsvFile << '\n';
     }
   });
@@ -85,7 +71,7 @@ int RunMapCommand(const TMapOptions& Options, std::ostream& out, std::ostream& e
     checkPosesNearArena(Options.ReplayFolder, *arena, replay, OutlineOf(*robot));
     EnsureGuiForPainting();
     SavePicture(Options.PictureFile, mapSize, [&](QPainter& painter, const QRectF& area) {
-      setPictureFont(painter);
+      SetPictureFont(painter);
       DrawTrajectoryMap(painter, area, *arena, replay, OutlineOf(*robot));
     });
     out << Options.PictureFile << '\n';

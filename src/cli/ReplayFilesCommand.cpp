@@ -6,13 +6,17 @@
 
 namespace vantu {
 
-int ReplayGenerationOf(const TReplayOptions& Options) {
-  if (!Options.Generation) return -1;
-  if (*Options.Generation < 1) {
-    throw ECommandError("--generation " + std::to_string(*Options.Generation) +
+int GenerationAsked(const std::optional<int>& Generation) {
+  if (!Generation) return -1;
+  if (*Generation < 1) {
+    throw ECommandError("--generation " + std::to_string(*Generation) +
                         ": a generation from 1 on; without the option, the latest");
   }
-  return *Options.Generation;
+  return *Generation;
+}
+
+int ReplayGenerationOf(const TReplayOptions& Options) {
+  return GenerationAsked(Options.Generation);
 }
 
 int RunReplayFilesCommand(const TReplayOptions& Options, std::ostream& out, std::ostream& err) {

@@ -19,7 +19,10 @@ struct TReplayOptions {
   std::string Size = "800x600";
 };
 
-// The generation asked for, or -1 for the latest; throws ECommandError for one below 1.
+// The generation --generation asks for, or -1 for the latest; throws ECommandError for one
+// below 1.
+int GenerationAsked(const std::optional<int>& Generation);
+// The generation the replay asks for, as GenerationAsked.
 int ReplayGenerationOf(const TReplayOptions& Options);
 
 // Replays the best robot of the run's checkpoint, without evolving, and writes the four replay

@@ -203,7 +203,7 @@ TOutcome TGenerationEvaluation::Attempt(TAttempt& attempt, bool onCallingThread)
   };
   try {
     auto robot = TRobot::CreateCopy(Individual(attempt.Individual));
-    RunTrial(*robot, setup_.Trial, random, afterStep);
+    RunTrials(*robot, setup_.Trial, setup_.Plan, random, afterStep);
     outcome.Robot = std::move(robot);
   } catch (...) {
     outcome.Error = std::current_exception();

@@ -8,6 +8,7 @@
 
 #include "foundations/Random.h"
 #include "simulation/Trial.h"
+#include "simulation/TrialPlan.h"
 
 namespace vantu {
 
@@ -58,6 +59,8 @@ struct TGenerationSetup {
   int Generation = 1;
   int Jobs = 1;                     // threads evaluating at once, the calling thread included
   TRemoteTrials* Remote = nullptr;  // lanes evaluating besides the threads, if any
+  // An individual's trials, run one after the other from the state its evaluation starts from.
+  TTrialPlan Plan;
 };
 
 // Evaluates every robot of population, on setup.Jobs threads, with exactly the results of

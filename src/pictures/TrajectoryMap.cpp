@@ -6,10 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "definitions/TextConversion.h"
 #include "pictures/ArenaDrawing.h"
 #include "pictures/Legend.h"
-#include "pictures/NiceNumbers.h"
+#include "pictures/MapMarks.h"
 #include "run/ReplayRecord.h"
 
 namespace vantu {
@@ -18,8 +17,7 @@ namespace {
 
 constexpr double legendWidth = 260.0;
 constexpr double margin = 20.0;
-constexpr double minimumMarkRadius = 3.0;  // pixels, for robots too small to see
-constexpr double stillRunSize = 3.0;       // pixels a run of steps may span and still be a dot
+constexpr double stillRunSize = 3.0;  // pixels a run of steps may span and still be a dot
 
 // Colour of each behavior: the leaves in order, since only a leaf is ever in control.
 std::vector<QColor> behaviorColors(const TReplayRecord& replay) {
@@ -66,34 +64,6 @@ void drawPath(QPainter& painter, const TReplayRecord& replay, const TArenaPictur
     }
     first = i;
   }
-}
-
-// The robot's outline at a pose with a stroke showing its heading.
-void drawRobotMark(QPainter& painter, const TReplayPose& pose, double radius,
-                   const TArenaPictureMapping& mapping, const QColor& color, bool filled) {
-  const QPointF centre = mapping.ToPicture(pose.X, pose.Y);
-  const double r = std::max(radius * mapping.PixelsPerMetre(), minimumMarkRadius);
-  QColor fill = color;
-  fill.setAlpha(90);
-  painter.setPen(QPen(color, 2.0));
-  painter.setBrush(filled ? QBrush(fill) : QBrush());
-  painter.drawEllipse(centre, r, r);
-  const QPointF nose = mapping.ToPicture(pose.X + radius * std::cos(pose.Heading),
-                                         pose.Y + radius * std::sin(pose.Heading));
-  painter.drawLine(centre, r > minimumMarkRadius ? nose : centre);
-}
-
-void drawScaleBar(QPainter& painter, const QRectF& mapArea, const TArenaPictureMapping& mapping) {
-  const double metres = NiceStep(mapArea.width() / mapping.PixelsPerMetre() / 5);
-  const double length = metres * mapping.PixelsPerMetre();
-  const QPointF left(mapArea.left() + 10, mapArea.bottom() - 10);
-  const QPointF right = left + QPointF(length, 0);
-  painter.setPen(QPen(Qt::black, 2.0));
-  painter.drawLine(left, right);
-  painter.drawLine(left, left - QPointF(0, 6));
-  painter.drawLine(right, right - QPointF(0, 6));
-  painter.drawText(QRectF(left.x(), left.y() - 26, length, 18), Qt::AlignCenter,
-                   QString::fromStdString(RealToText(metres) + " m"));
 }
 
 std::vector<TLegendEntry> legendEntries(const TReplayRecord& replay,
@@ -143,10 +113,10 @@ void DrawTrajectoryMap(QPainter& Painter, const QRectF& Area, const TArena& Aren
   const std::vector<QColor> colors = behaviorColors(Replay);
   drawPath(Painter, Replay, mapping, colors);
   if (!Replay.Poses.empty()) {
-    drawRobotMark(Painter, Replay.Poses.front(), Robot.Radius, mapping, Qt::darkGreen, false);
-    drawRobotMark(Painter, Replay.Poses.back(), Robot.Radius, mapping, Qt::black, true);
+    DrawRobotMark(Painter, Replay.Poses.front(), Robot.Radius, mapping, Qt::darkGreen, false);
+    DrawRobotMark(Painter, Replay.Poses.back(), Robot.Radius, mapping, Qt::black, true);
   }
-  drawScaleBar(Painter, mapArea, mapping);
+  DrawScaleBar(Painter, mapArea, mapping);
   DrawLegend(Painter, QPointF(mapArea.right() + margin, mapArea.top()),
              legendEntries(Replay, colors));
   Painter.restore();

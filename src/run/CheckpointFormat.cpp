@@ -126,6 +126,32 @@ void CheckVersion(TCheckpointLines& lines, const std::string& first, const std::
   lines.Words();  // past the version line
 }
 
+// Written only for a run whose individuals are rated otherwise than by one trial from the
+// robot file's start, so that every other checkpoint reads as it always did.
+std::string TrialPlanLine(const TRunParameters& parameters) {
+  if (parameters.TrialsPerIndividual == 1 && parameters.StartPoses == TStartPoseSource::File &&
+      parameters.TrialFitness == TTrialFitness::Mean) {
+    return {};
+  }
+  return "TrialPlan " + std::to_string(parameters.TrialsPerIndividual) + ' ' +
+         NameOf(StartPoseNames, parameters.StartPoses) + ' ' +
+         NameOf(TrialFitnessNames, parameters.TrialFitness) + '\n';
+}
+
+void ReadTrialPlan(TCheckpointLines& lines, TRunParameters& parameters) {
+  const std::vector<std::string_view> words = lines.Words();
+  if (words.size() != 4) lines.Fail("\"TrialPlan <trials> <start poses> <fitness>\" expected");
+  parameters.TrialsPerIndividual =
+      static_cast<int>(lines.Integer(words[1], 1, MaximumTrialsPerIndividual));
+  try {
+    parameters.StartPoses = ChoiceNamed(StartPoseNames, std::string(words[2]), "Start poses");
+    parameters.TrialFitness =
+        ChoiceNamed(TrialFitnessNames, std::string(words[3]), "Trial fitness");
+  } catch (const std::runtime_error& error) {
+    lines.Fail(error.what());
+  }
+}
+
 }  // namespace
 
 std::string CheckpointText(const TCheckpoint& checkpoint) {
@@ -138,6 +164,7 @@ std::string CheckpointText(const TCheckpoint& checkpoint) {
   }
   text +=
       std::string("RandomStreams ") + RandomStreamsName(checkpoint.Parameters.RandomStreams) + '\n';
+  text += TrialPlanLine(checkpoint.Parameters);
   text += "InputFiles " + std::to_string(checkpoint.InputFiles.size()) + '\n';
   for (const TInputFile& file : checkpoint.InputFiles) {
     text += "File " + file.Sha256 + ' ' + EscapedText(file.Path) + '\n';
@@ -178,6 +205,7 @@ TCheckpoint ParseCheckpoint(const std::string& text, const std::string& source) 
   } catch (const std::runtime_error& error) {
     lines.Fail(error.what());
   }
+  if (lines.NextHas("TrialPlan")) ReadTrialPlan(lines, checkpoint.Parameters);
   const auto files = lines.Integer(lines.Value("InputFiles"), 0, maximumCount);
   for (std::int64_t i = 0; i < files; ++i) {
     const std::string file = lines.Value("File");

@@ -29,8 +29,12 @@ std::string TCheckpointLines::Value(std::string_view key) {
   return line.substr(key.size() + 1);
 }
 
+bool TCheckpointLines::NextHas(std::string_view key) const {
+  return !AtEnd() && IsKeyLine(lines_[next_], key);
+}
+
 std::optional<std::string> TCheckpointLines::OptionalValue(std::string_view key) {
-  if (AtEnd() || !IsKeyLine(lines_[next_], key)) return std::nullopt;
+  if (!NextHas(key)) return std::nullopt;
   return Value(key);
 }
 

@@ -23,6 +23,8 @@ public:
   // The next line's words, split at spaces.
   std::vector<std::string_view> Words();
   bool AtEnd() const { return next_ >= lines_.size(); }
+  // Whether the next line starts with key and a space, for lines a checkpoint may leave out.
+  bool NextHas(std::string_view key) const;
   // The number of the line read next, counting from 1.
   int NextLineNumber() const { return static_cast<int>(next_) + 1; }
 

@@ -25,19 +25,7 @@ struct TReplayItems {
 };
 
 std::string TerminationLine(TTerminationEvent event) {
-  switch (event) {
-    case teCollision:
-      return "Termination event: collision";
-    case teMaximumTime:
-      return "Termination event: maximum time reached";
-    case teBatteryDepletion:
-      return "Termination event: battery depletion";
-    case teStopped:
-      return "Termination event: stopped by the user";
-    case teRunning:
-      break;
-  }
-  return "Termination event: UNKNOWN";
+  return "Termination event: " + TerminationText(event);
 }
 
 std::string PadLeft(std::string text, std::size_t width) {
@@ -111,6 +99,22 @@ std::filesystem::path SaveItems(const TReplayItems& items,
 }
 
 }  // namespace
+
+std::string TerminationText(TTerminationEvent event) {
+  switch (event) {
+    case teCollision:
+      return "collision";
+    case teMaximumTime:
+      return "maximum time reached";
+    case teBatteryDepletion:
+      return "battery depletion";
+    case teStopped:
+      return "stopped by the user";
+    case teRunning:
+      break;
+  }
+  return "UNKNOWN";
+}
 
 std::filesystem::path ReplayBestRobot(const TReplaySetup& setup, TRunObserver& observer) {
   const std::unique_ptr<TRobot> robot = TRobot::CreateCopy(setup.BestRobot);

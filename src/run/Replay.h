@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+
+#include "simulation/RobotSimulation.h"
 
 namespace vantu {
 
@@ -21,6 +24,9 @@ struct TReplaySetup {
   // Looked at after every step: a replay stopped early writes the steps taken so far.
   const bool& StopRequested;
 };
+
+// How a trial ended, as the replay's data file says it.
+std::string TerminationText(TTerminationEvent event);
 
 // Replays a copy of the best robot in a new trial, drawing from setup.Random, and writes its four
 // files into the run directory's "Robot_Gen_<Generation - 1>". The observer sees every step.

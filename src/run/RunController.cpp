@@ -231,8 +231,18 @@ void TRunController::EvaluateGeneration() {
   }
   TPopulation& population = *ea_->Population;
   TProgress progress(*this, ea_->Generation, population.Count());
-  const TGenerationSetup setup{
-      {*arena_, simulationParameters_}, randomStreams_, runSeed_, ea_->Generation, jobs_, remote_};
+  const TGenerationSetup setup{{*arena_, simulationParameters_},
+                               randomStreams_,
+                               runSeed_,
+                               ea_->Generation,
+                               jobs_,
+                               remote_,
+                               GenerationTrialPlan()};
+  if (remote_ != nullptr && !setup.Plan.Single()) {
+    throw std::runtime_error(
+        "Several trials per individual or drawn start poses are not offered "
+        "with trials in other processes");
+  }
   checkpointCurrent_ = false;
   vantu::EvaluateGeneration(population, random_, setup, progress);
   const double maximum = population.GetMaximumFitness();
@@ -243,6 +253,21 @@ void TRunController::EvaluateGeneration() {
   ea_->MakeNewGeneration(random_);
   checkpointCurrent_ = true;
   WriteCheckpoint();
+}
+
+TTrialPlan TRunController::GenerationTrialPlan() const {
+  TTrialPlan plan;
+  plan.Trials = parameters_.TrialsPerIndividual;
+  plan.Fitness = parameters_.TrialFitness;
+  if (parameters_.StartPoses == TStartPoseSource::Random) {
+    // A stream of the generation's own that no individual's trial draws from (they count
+    // from 1), so that the poses are the same however the trials draw.
+    TRandom poses = TrialStream(runSeed_, ea_->Generation, 0);
+    plan.Starts =
+        DrawStartPoses(*prototype_, {*arena_, simulationParameters_}, FloorArea(*arena_),
+                       TStartHeading::Random, plan.Trials, poses, parameters_.ArenaFileName);
+  }
+  return plan;
 }
 
 void TRunController::IndividualEvaluated(int individual, const TRobot& robot,
@@ -284,10 +309,7 @@ std::filesystem::path TRunController::Inspect() {
   return folder;
 }
 
-std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& folder,
-                                                  int generation) {
-  Require(TRunState::Paused, "Replay");
-  if (generation < 0) generation = ea_->Generation - 1;
+const TBestRobot& TRunController::BestAfter(int generation) const {
   const auto after =
       std::find_if(bestRobots_.begin(), bestRobots_.end(),
                    [&](const TBestRobot& best) { return best.Generation > generation; });
@@ -295,7 +317,20 @@ std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& f
     throw std::runtime_error("No best robot after generation " + std::to_string(generation) +
                              "; the run has evaluated " + std::to_string(ea_->Generation - 1));
   }
-  const TBestRobot& best = *std::prev(after);
+  return *std::prev(after);
+}
+
+std::unique_ptr<TRobot> TRunController::BestRobotAfter(int generation) const {
+  Require(TRunState::Paused, "BestRobotAfter");
+  if (generation < 0) generation = ea_->Generation - 1;
+  return RestoredRobot(*prototype_, BestAfter(generation).Robot);
+}
+
+std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& folder,
+                                                  int generation) {
+  Require(TRunState::Paused, "Replay");
+  if (generation < 0) generation = ea_->Generation - 1;
+  const TBestRobot& best = BestAfter(generation);
   const std::unique_ptr<TRobot> robot = RestoredRobot(*prototype_, best.Robot);
   TRandom random = randomStreams_ == TRandomStreams::Shared ? random_ : best.TrialStart;
   replayStopRequested_ = false;

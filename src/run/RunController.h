@@ -15,6 +15,7 @@
 #include "run/RunParameters.h"
 #include "run/RunState.h"
 #include "simulation/Simulation.h"
+#include "simulation/TrialPlan.h"
 
 namespace vantu {
 
@@ -52,6 +53,9 @@ public:
   // into folder's "Robot_Gen_<generation>", and leaves the run as it was: its random source,
   // files and checkpoint stay untouched. A shared random sequence is taken where it stands now.
   std::filesystem::path ReplayApart(const std::filesystem::path& folder, int generation = -1);
+  // A copy of the best robot after generation (the latest when below 0), its genome applied
+  // when it runs a trial; throws std::runtime_error naming a generation the run has not reached.
+  std::unique_ptr<TRobot> BestRobotAfter(int generation) const;
   // Ends the replay in progress after its current step; its files keep the steps taken.
   void StopReplay();
   // Writes the three run files and releases the run and its folder.
@@ -104,6 +108,9 @@ private:
   class TProgress;
 
   void EvaluateGeneration();
+  // The trials that rate each individual of the generation evaluated next.
+  TTrialPlan GenerationTrialPlan() const;
+  const TBestRobot& BestAfter(int generation) const;
   // Creates and locks the run directory at the run's first write; a run never writes into
   // another's. The first write of a run, or of a run taken up, records this program's version
   // there.

@@ -61,6 +61,16 @@ std::vector<std::string> SummaryLines(const TRunParameters& parameters,
   if (parameters.RandomStreams != TRandomStreams::Shared) {
     lines.push_back(std::string("Random streams: ") + RandomStreamsName(parameters.RandomStreams));
   }
+  if (parameters.TrialsPerIndividual != 1) {
+    lines.push_back("Trials per individual: " + std::to_string(parameters.TrialsPerIndividual));
+  }
+  if (parameters.StartPoses != TStartPoseSource::File) {
+    lines.push_back(std::string("Start poses: ") + NameOf(StartPoseNames, parameters.StartPoses));
+  }
+  if (parameters.TrialFitness != TTrialFitness::Mean) {
+    lines.push_back(std::string("Trial fitness: ") +
+                    NameOf(TrialFitnessNames, parameters.TrialFitness));
+  }
   return lines;
 }
 

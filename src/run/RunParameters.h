@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "evolution/GenerationEvaluation.h"
@@ -24,7 +26,42 @@ struct TRunParameters {
   std::string PolynomialDegree = "2";
   std::string CoefficientRange = "3.0";
   TRandomStreams RandomStreams = TRandomStreams::Shared;
+  // Trials rating each individual, where they start and how their fitness is combined.
+  int TrialsPerIndividual = 1;
+  TStartPoseSource StartPoses = TStartPoseSource::File;
+  TTrialFitness TrialFitness = TTrialFitness::Mean;
 };
+
+inline constexpr int MaximumTrialsPerIndividual = 1000;
+
+// The names the command line, the summary and the checkpoint give these choices.
+template <class Choice>
+using TChoiceNames = std::array<std::pair<Choice, const char*>, 3>;
+inline constexpr TChoiceNames<TStartPoseSource> StartPoseNames{
+    {{TStartPoseSource::File, "file"}, {TStartPoseSource::Random, "random"}, {}}};
+inline constexpr TChoiceNames<TTrialFitness> TrialFitnessNames{{{TTrialFitness::Mean, "mean"},
+                                                                {TTrialFitness::Min, "min"},
+                                                                {TTrialFitness::Median, "median"}}};
+
+template <class Choice>
+const char* NameOf(const TChoiceNames<Choice>& names, Choice choice) {
+  for (const auto& [value, name] : names) {
+    if (name != nullptr && value == choice) return name;
+  }
+  return "?";
+}
+
+// Throws std::runtime_error naming what and the names offered for any other name.
+template <class Choice>
+Choice ChoiceNamed(const TChoiceNames<Choice>& names, const std::string& name, const char* what) {
+  std::string offered;
+  for (const auto& [value, known] : names) {
+    if (known == nullptr) continue;
+    if (name == known) return value;
+    offered += (offered.empty() ? "" : " or ") + std::string(known);
+  }
+  throw std::runtime_error(std::string(what) + " must be " + offered + ", not '" + name + "'");
+}
 
 // "shared" or "per-individual", as the command line and the summary name them.
 const char* RandomStreamsName(TRandomStreams streams);
@@ -70,7 +107,8 @@ const TParameterBox& BoxOf(std::string TRunParameters::*text);
 std::string CommandLineOptionName(const TParameterBox& box);
 
 // The 13 lines that head the run summary file, and a line naming per-individual random
-// streams when the run uses them (the shared sequence is what the 13 lines have always meant).
+// streams when the run uses them (the shared sequence is what the 13 lines have always meant),
+// and lines naming the trials of an individual when they are not one from the file's start.
 std::vector<std::string> SummaryLines(const TRunParameters& parameters,
                                       const std::string& runTimeStamp);
 

@@ -15,15 +15,19 @@ void PrepareTrial(TVantuRobotSimulation& simulation, TRobot& robot, const TTrial
   simulation.SetupCollisionManager();
 }
 
-bool RunTrial(TRobot& robot, const TTrialSetup& setup, TRandom& random,
-              const std::function<bool()>& afterStep) {
-  TVantuRobotSimulation simulation;
-  PrepareTrial(simulation, robot, setup, random);
+bool StepUntilEnded(TVantuRobotSimulation& simulation, const std::function<bool()>& afterStep) {
   do {
     simulation.Step();
     if (!afterStep()) return false;
   } while (!simulation.Terminated);
   return true;
+}
+
+bool RunTrial(TRobot& robot, const TTrialSetup& setup, TRandom& random,
+              const std::function<bool()>& afterStep) {
+  TVantuRobotSimulation simulation;
+  PrepareTrial(simulation, robot, setup, random);
+  return StepUntilEnded(simulation, afterStep);
 }
 
 }  // namespace vantu

@@ -21,6 +21,10 @@ struct TTrialSetup {
 void PrepareTrial(TVantuRobotSimulation& simulation, TRobot& robot, const TTrialSetup& setup,
                   TRandom& random);
 
+// Steps a prepared trial until it ends; afterStep runs after every step, and a false answer
+// abandons the trial. Returns whether the trial ended.
+bool StepUntilEnded(TVantuRobotSimulation& simulation, const std::function<bool()>& afterStep);
+
 // Steps the robot through one trial until it ends; afterStep runs after every step, and a
 // false answer abandons the trial. Returns whether the trial ended, with the robot's fitness set.
 bool RunTrial(TRobot& robot, const TTrialSetup& setup, TRandom& random,

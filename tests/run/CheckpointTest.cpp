@@ -141,18 +141,19 @@ TEST(CheckpointTest, OpenRefusesARunWhoseFilesChangedNamingTheFile) {
   EXPECT_THROW(reopened.Open(run.Directory.Path()), ECheckpointError);  // no checkpoint there
 }
 
-TEST(CheckpointTest, AnOpenedRunGoesOnAsIfItHadNeverStopped) {
-  const auto uninterrupted = testing::RunAndInspect(SmallRun());
+// Runs two generations, ends as a killed program would, opens the run again and goes on:
+// the files are those of the run that never stopped.
+void ExpectResumedRunAsUninterrupted(const TRunParameters& parameters) {
+  const auto uninterrupted = testing::RunAndInspect(parameters);
 
   const TempDirectory directory;
   std::filesystem::path folder;
   {
-    // The program that made the run ends without End, as a killed one would.
     testing::ScriptedObserver observer;
     TRunController first(observer, directory.Path(), [] { return testing::Stamp; });
     observer.Controller = &first;
     observer.PauseAfter = 2;
-    first.Initialize(SmallRun());
+    first.Initialize(parameters);
     first.Run();
     first.Inspect();
     folder = first.RunDirectory();
@@ -170,6 +171,24 @@ TEST(CheckpointTest, AnOpenedRunGoesOnAsIfItHadNeverStopped) {
   resumed.End();
 
   EXPECT_TRUE(FolderContents(folder) == uninterrupted);
+}
+
+TEST(CheckpointTest, AnOpenedRunGoesOnAsIfItHadNeverStopped) {
+  ExpectResumedRunAsUninterrupted(SmallRun());
+}
+
+TEST(CheckpointTest, ARunOfSeveralTrialsFromDrawnPosesGoesOnAsIfItHadNeverStopped) {
+  TRunParameters parameters = SmallRun();
+  parameters.TrialsPerIndividual = 3;
+  parameters.StartPoses = TStartPoseSource::Random;
+  parameters.TrialFitness = TTrialFitness::Median;
+  ExpectResumedRunAsUninterrupted(parameters);
+
+  RunFixture run;
+  run.Controller.Initialize(parameters);
+  const std::string text = ReadAll(run.Controller.RunDirectory() / CheckpointFileName);
+  EXPECT_NE(text.find("\nTrialPlan 3 random median\n"), std::string::npos);
+  EXPECT_EQ(CheckpointText(ParseCheckpoint(text, "test")), text);
 }
 
 // Runs made before versions were recorded, and runs of another version, are taken up; the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -80,6 +81,41 @@ TEST(RandomStreamsTest, TheReplayRepeatsTheRatedTrialAndTheSummaryNamesTheMode) 
   const auto summary = ReadLines(run.RunFile("RunResultSummary_"));
   ASSERT_EQ(summary.size(), 15u);
   EXPECT_EQ(summary[13], "Random streams: per-individual");
+}
+
+// Several trials from poses drawn each generation: threads change nothing, the rating does,
+// and the summary names the settings.
+TEST(TrialPlanTest, AnyNumberOfJobsWritesTheFilesOfOneAndTheSummaryNamesThePlan) {
+  for (const TRandomStreams streams : {TRandomStreams::Shared, TRandomStreams::PerIndividual}) {
+    TRunParameters parameters = SmallExampleRun(Examples[1], streams);
+    parameters.TrialsPerIndividual = 3;
+    parameters.StartPoses = TStartPoseSource::Random;
+    parameters.TrialFitness = TTrialFitness::Min;
+    const auto serial = RunAndInspect(parameters, 1);
+    EXPECT_EQ(RunAndInspect(parameters, 2), serial);
+    const auto single = RunAndInspect(SmallExampleRun(Examples[1], streams), 1);
+    const auto maximum = [](const auto& files) {
+      return std::find_if(files.begin(), files.end(),
+                          [](const auto& file) { return file.first.starts_with("MaxFitness_"); })
+          ->second;
+    };
+    EXPECT_NE(maximum(serial), maximum(single));
+    const auto summary = std::find_if(serial.begin(), serial.end(), [](const auto& file) {
+                           return file.first.starts_with("RunResultSummary_");
+                         })->second;
+    for (const char* line : {"\nTrials per individual: 3\r\n", "\nStart poses: random\r\n",
+                             "\nTrial fitness: min\r\n"}) {
+      EXPECT_NE(summary.find(line), std::string::npos) << summary;
+    }
+  }
+}
+
+TEST(TrialPlanTest, FitnessOfSeveralTrialsCombinesAsAsked) {
+  const std::vector<double> fitness{4.0, 1.0, 10.0, 3.0};
+  EXPECT_DOUBLE_EQ(CombinedFitness(fitness, TTrialFitness::Mean), 4.5);
+  EXPECT_DOUBLE_EQ(CombinedFitness(fitness, TTrialFitness::Min), 1.0);
+  EXPECT_DOUBLE_EQ(CombinedFitness(fitness, TTrialFitness::Median), 3.5);
+  EXPECT_DOUBLE_EQ(CombinedFitness({2.0, 7.0, 5.0}, TTrialFitness::Median), 5.0);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run/PostEvaluation.h"
+
+namespace vantu {
+
+// How the trials of a judged robot went, all arenas together.
+struct TJudgedSummary {
+  int Trials = 0;
+  double Median = 0.0;
+  double LowerQuartile = 0.0;  // the interquartile range runs from here to UpperQuartile
+  double UpperQuartile = 0.0;
+  double Mean = 0.0;
+  double ShareAtMaximumTime = 0.0;  // of the trials that ran until the maximum time, 0 to 1
+};
+
+// Quartiles interpolate linearly between the sorted fitnesses. Nothing but zeros without trials.
+TJudgedSummary SummarizeJudgedTrials(const std::vector<TJudgedTrial>& trials);
+
+// One line per trial under a header: trial, arena, start x y heading, fitness, termination,
+// distance, time; separated by tabs.
+std::vector<std::string> JudgedTrialTable(const std::vector<TJudgedTrial>& trials,
+                                          const std::vector<TJudgingArena>& arenas);
+
+// The summary with the settings that produced it, one "Name: value" a line.
+std::vector<std::string> JudgedSummaryLines(const TJudgedSummary& summary,
+                                            const std::vector<std::string>& settings);
+
+}  // namespace vantu

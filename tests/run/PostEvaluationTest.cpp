@@ -1,0 +1,110 @@
+#include "run/PostEvaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "RunTestSupport.h"
+#include "agent/Robot.h"
+#include "arena/Arena.h"
+#include "brain/Brain.h"
+#include "run/JudgedTrialsReport.h"
+
+namespace vantu {
+namespace {
+
+using testing::TestData;
+
+struct JudgingFixture {
+  std::unique_ptr<TArena> Arena = TArena::LoadFromFile(TestData("run/Room.txt"));
+  std::unique_ptr<TRobot> Robot = TRobot::Create();
+  TRobotSimulationParameters Parameters;
+
+  JudgingFixture() {
+    Robot->LoadFromFile(TestData("brain/Robot.txt"));
+    TRandom random(3);
+    Robot->Brain->BuildGenome(Robot->Genome, 2, 3.0, random);
+    Parameters.MaximumSimulationTime = 3.0;
+    Parameters.TimeStep = 0.1;
+  }
+
+  TPostEvaluationSetup Setup(int jobs, TStartHeading heading = TStartHeading::Random) {
+    return {*Robot, {{"Room", Arena.get(), FloorArea(*Arena)}}, Parameters, 12, heading, 7, jobs};
+  }
+};
+
+// Every trial draws from a stream of its own, so threads change nothing but the time taken.
+TEST(PostEvaluationTest, TrialsAreTheSameOnAnyNumberOfThreadsAndStartInsideTheFloor) {
+  JudgingFixture judging;
+  const std::vector<TJudgedTrial> serial = PostEvaluate(judging.Setup(1));
+  const std::vector<TJudgedTrial> parallel = PostEvaluate(judging.Setup(3));
+  ASSERT_EQ(serial.size(), 12u);
+  ASSERT_EQ(parallel.size(), 12u);
+  std::set<double> headings;
+  for (std::size_t i = 0; i < serial.size(); ++i) {
+    EXPECT_EQ(serial[i].Trial, static_cast<int>(i) + 1);
+    EXPECT_EQ(serial[i].Fitness, parallel[i].Fitness);
+    EXPECT_EQ(serial[i].Distance, parallel[i].Distance);
+    EXPECT_EQ(serial[i].Path.size(), parallel[i].Path.size());
+    EXPECT_EQ(serial[i].Path.back().X, parallel[i].Path.back().X);
+    EXPECT_TRUE(judging.Setup(1).Arenas[0].Area.Holds(serial[i].Start.X, serial[i].Start.Y, 0));
+    EXPECT_EQ(serial[i].Path.front().X, serial[i].Start.X);
+    headings.insert(serial[i].Start.Heading);
+  }
+  EXPECT_EQ(headings.size(), 12u);
+  for (const TJudgedTrial& trial : PostEvaluate(judging.Setup(2, TStartHeading::File))) {
+    EXPECT_EQ(trial.Start.Heading, 0.0);
+  }
+}
+
+TEST(PostEvaluationTest, AnAreaWithNoFreePlaceIsRefusedByName) {
+  JudgingFixture judging;
+  TPostEvaluationSetup setup = judging.Setup(1);
+  // Along the middle of the south wall.
+  setup.Arenas[0].Area = {.Left = -1.0, .Bottom = -2.01, .Right = 2.0, .Top = -1.99};
+  try {
+    PostEvaluate(setup);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("Room: the start area -1 -2.01 2 -1.99 has no free"),
+              std::string::npos)
+        << error.what();
+  }
+}
+
+TJudgedTrial Ended(double fitness, TTerminationEvent termination) {
+  TJudgedTrial trial;
+  trial.Fitness = fitness;
+  trial.Termination = termination;
+  return trial;
+}
+
+TEST(PostEvaluationTest, SummaryQuartilesInterpolateBetweenSortedFitness) {
+  struct Case {
+    std::vector<double> Fitness;
+    double Median, Lower, Upper, Mean;
+  };
+  const Case cases[] = {{{4.0}, 4.0, 4.0, 4.0, 4.0},
+                        {{3.0, 1.0}, 2.0, 1.5, 2.5, 2.0},
+                        {{5.0, 1.0, 2.0, 4.0, 3.0}, 3.0, 2.0, 4.0, 3.0},
+                        {{0.0, 10.0, 10.0, 0.0}, 5.0, 0.0, 10.0, 5.0}};
+  for (const Case& c : cases) {
+    std::vector<TJudgedTrial> trials;
+    for (const double f : c.Fitness) {
+      trials.push_back(Ended(f, teCollision));
+    }
+    const TJudgedSummary summary = SummarizeJudgedTrials(trials);
+    EXPECT_DOUBLE_EQ(summary.Median, c.Median);
+    EXPECT_DOUBLE_EQ(summary.LowerQuartile, c.Lower);
+    EXPECT_DOUBLE_EQ(summary.UpperQuartile, c.Upper);
+    EXPECT_DOUBLE_EQ(summary.Mean, c.Mean);
+  }
+  const TJudgedSummary summary =
+      SummarizeJudgedTrials({Ended(1, teMaximumTime), Ended(1, teCollision), Ended(1, teCollision),
+                             Ended(1, teMaximumTime)});
+  EXPECT_DOUBLE_EQ(summary.ShareAtMaximumTime, 0.5);
+}
+
+}  // namespace
+}  // namespace vantu
