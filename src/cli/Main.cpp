@@ -124,6 +124,21 @@ CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
   return map;
 }
 
+CLI::App* AddTimelineCommand(CLI::App& app, vantu::TTimelineOptions& options) {
+  CLI::App* timeline = app.add_subcommand(
+      "timeline",
+      "Draw a replay over time: every behavior's utility, the behavior in control, the battery "
+      "level and the trial's end.");
+  timeline->add_option("REPLAY_FOLDER", options.ReplayFolder, "Replay folder (Robot_Gen_<n>)")
+      ->required();
+  timeline->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")
+      ->required();
+  timeline->add_option("--from", options.From,
+                       "Start of the time shown, in s (default: the start)");
+  timeline->add_option("--to", options.To, "End of the time shown, in s (default: the end)");
+  return timeline;
+}
+
 CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
   CLI::App* replay = app.add_subcommand(
       "replay",
@@ -172,6 +187,8 @@ int main(int argc, char** argv) {
   CLI::App* plot = AddPlotCommand(app, plotOptions);
   vantu::TMapOptions mapOptions;
   CLI::App* map = AddMapCommand(app, mapOptions);
+  vantu::TTimelineOptions timelineOptions;
+  CLI::App* timeline = AddTimelineCommand(app, timelineOptions);
 
   vantu::TReplayOptions replayOptions;
   CLI::App* replay = AddReplayCommand(app, replayOptions);
@@ -209,6 +226,7 @@ int main(int argc, char** argv) {
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
+  if (timeline->parsed()) return vantu::RunTimelineCommand(timelineOptions, std::cout, std::cerr);
   if (campaignReport->parsed()) {
     return vantu::RunCampaignReportCommand(campaignReportOptions, std::cout, std::cerr);
   }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <cmath>
 
 #include "agent/Robot.h"
 #include "arena/Arena.h"
@@ -9,11 +10,13 @@
 #include "cli/RunFiles.h"
 #include "definitions/TextConversion.h"
 #include "foundations/AtomicFile.h"
+#include "pictures/BehaviorTimeline.h"
 #include "pictures/FitnessPlot.h"
 #include "pictures/OffscreenGui.h"
 #include "pictures/PictureFile.h"
 #include "pictures/RobotOutline.h"
 #include "pictures/TrajectoryMap.h"
+#include "run/ControlSpans.h"
 #include "run/FitnessSummary.h"
 #include "run/ReplayRecord.h"
 #include "run/ResultFileReader.h"
@@ -24,6 +27,7 @@ namespace {
 
 const QSize plotSize(900, 560);
 const QSize mapSize(1000, 760);
+const QSize timelineSize(1200, 700);
 
 void writeLines(const std::string& fileName, const std::vector<std::string>& lines) {
   std::string text;
@@ -50,6 +54,33 @@ void checkPosesNearArena(const std::string& folder, const TArena& arena,
                       RealToText(pose.Y) +
                       " is not a number or lies far outside the arena; is it a replay of "
                       "another arena?");
+}
+
+double timeAsked(const std::optional<double>& time, const std::string& option, double otherwise) {
+  if (!time) return otherwise;
+  if (!std::isfinite(*time))
+    throw ECommandError(option + ": " + RealToText(*time) + " is not a time");
+  return *time;
+}
+
+// The steps the --from and --to options ask for; refuses a window that holds none.
+TStepRange stepsAsked(const TTimelineOptions& options, const TReplayRecord& replay) {
+  if (replay.Poses.empty())
+    throw ECommandError(options.ReplayFolder + ": the replay holds no step");
+  const double first = replay.Poses.front().Time;
+  const double last = replay.Poses.back().Time;
+  const double from = timeAsked(options.From, "--from", first);
+  const double to = timeAsked(options.To, "--to", last);
+  if (from > to && options.From && options.To) {
+    throw ECommandError("--from: " + RealToText(from) + " is after --to " + RealToText(to));
+  }
+  const TStepRange steps = StepsBetween(replay, from, to);
+  if (steps.First == steps.End) {
+    throw ECommandError("--from, --to: no step from " + RealToText(from) + " to " + RealToText(to) +
+                        " s; the replay runs from " + RealToText(first) + " to " +
+                        RealToText(last) + " s");
+  }
+  return steps;
 }
 
 }  // namespace
@@ -87,6 +118,19 @@ int RunMapCommand(const TMapOptions& Options, std::ostream& out, std::ostream& e
     SavePicture(Options.PictureFile, mapSize, [&](QPainter& painter, const QRectF& area) {
       setPictureFont(painter);
       DrawTrajectoryMap(painter, area, *arena, replay, OutlineOf(*robot));
+    });
+    out << Options.PictureFile << '\n';
+  });
+}
+
+int RunTimelineCommand(const TTimelineOptions& Options, std::ostream& out, std::ostream& err) {
+  return RunReportingErrors(err, [&] {
+    const TReplayRecord replay = ReadReplayFolder(Options.ReplayFolder);
+    const TStepRange steps = stepsAsked(Options, replay);
+    EnsureGuiForPainting();
+    SavePicture(Options.PictureFile, timelineSize, [&](QPainter& painter, const QRectF& area) {
+      setPictureFont(painter);
+      DrawBehaviorTimeline(painter, area, replay, steps);
     });
     out << Options.PictureFile << '\n';
   });

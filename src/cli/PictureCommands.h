@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,11 +22,23 @@ struct TMapOptions {
   std::string PictureFile;
 };
 
+// vantu-cli timeline REPLAY_FOLDER --out FILE [--from T] [--to T]
+struct TTimelineOptions {
+  std::string ReplayFolder;
+  std::string PictureFile;
+  std::optional<double> From;  // s; the replay's start when none
+  std::optional<double> To;    // s; the replay's end when none
+};
+
 // Draws the fitness per generation of one run, or of several with their spread, and writes
 // the numbers behind it when asked. Prints the files written; returns the exit code.
 int RunPlotCommand(const TPlotOptions& Options, std::ostream& out, std::ostream& err);
 
 // Draws the path of a replay on the arena. Prints the file written; returns the exit code.
 int RunMapCommand(const TMapOptions& Options, std::ostream& out, std::ostream& err);
+
+// Draws the utilities, the behavior in control and the battery level of a replay over time.
+// Prints the file written; returns the exit code.
+int RunTimelineCommand(const TTimelineOptions& Options, std::ostream& out, std::ostream& err);
 
 }  // namespace vantu

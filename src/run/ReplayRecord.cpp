@@ -52,6 +52,20 @@ std::vector<std::vector<double>> readSteps(const TResultFileLines& file, const s
   return steps;
 }
 
+void checkOneLinePerStep(const TResultFileLines& file, std::size_t lines, std::size_t steps) {
+  if (lines != steps) throw file.Error("not one line for every line of the coordinates file");
+}
+
+// A folder without its battery file still shows the path and the behaviors.
+bool hasResultFile(const std::filesystem::path& folder, const std::string& prefix) {
+  try {
+    FindResultFile(folder, prefix);
+    return true;
+  } catch (const EResultFileError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 TReplayRecord ReadReplayFolder(const std::filesystem::path& Folder) {
@@ -64,13 +78,21 @@ TReplayRecord ReadReplayFolder(const std::filesystem::path& Folder) {
   }
 
   const TResultFileLines utilities(FindResultFile(Folder, "UtilityValues_Gen"));
+  record.Utilities.reserve(record.Poses.size() * record.Behaviors.size());
   for (std::vector<double>& n :
        readSteps(utilities, "Utility functions:", record.Behaviors.size() + 1)) {
     n.erase(n.begin());
     record.ActiveBehaviors.push_back(ActiveLeaf(record.Behaviors, n));
+    record.Utilities.insert(record.Utilities.end(), n.begin(), n.end());
   }
-  if (record.ActiveBehaviors.size() != record.Poses.size()) {
-    throw utilities.Error("not one line for every line of the coordinates file");
+  checkOneLinePerStep(utilities, record.ActiveBehaviors.size(), record.Poses.size());
+
+  if (hasResultFile(Folder, "RobotBatteryLevel_Gen")) {
+    const TResultFileLines battery(FindResultFile(Folder, "RobotBatteryLevel_Gen"));
+    for (const std::vector<double>& n : readSteps(battery, "Battery level", 2)) {
+      record.BatteryLevels.push_back(n[1]);
+    }
+    checkOneLinePerStep(battery, record.BatteryLevels.size(), record.Poses.size());
   }
   return record;
 }
