@@ -46,7 +46,10 @@ TEST(ControlSpansTest, StepsBetweenHoldsTheStepsStartingInTheWindow) {
     std::size_t End;
   };
   const TCase cases[] = {
-      {0.0, 100.0, 0, 6}, {10.5, 11.5, 1, 4}, {10.6, 10.9, 2, 2}, {20.0, 30.0, 6, 6},
+      {0.0, 100.0, 0, 6},
+      {10.5, 11.5, 1, 4},
+      {10.6, 10.9, 2, 2},
+      {20.0, 30.0, 6, 6},
   };
   const TReplayRecord replay = sixSteps();
   for (const TCase& c : cases) {
