@@ -173,6 +173,8 @@ int main(int argc, char** argv) {
   CLI::App* check = app.add_subcommand("check", "Load the files and report what they hold.");
   check->add_option("--robot", checkOptions.RobotFile, "Robot file");
   check->add_option("--arena", checkOptions.ArenaFile, "Arena file");
+  check->add_option("--picture", checkOptions.RobotPicture,
+                    "Also draw the robot's layout into this file: .png, .svg or .pdf");
 
   std::string arenaFile;
   CLI::App* arena =
@@ -187,6 +189,12 @@ int main(int argc, char** argv) {
   CLI::App* plot = AddPlotCommand(app, plotOptions);
   vantu::TMapOptions mapOptions;
   CLI::App* map = AddMapCommand(app, mapOptions);
+  vantu::TRobotPictureOptions robotOptions;
+  CLI::App* robot = app.add_subcommand(
+      "robot", "Draw a robot file's robot from above to scale, with its sensors' beams and names.");
+  robot->add_option("ROBOT_FILE", robotOptions.RobotFile, "Robot file")->required();
+  robot->add_option("--out", robotOptions.PictureFile, "Picture file: .png, .svg or .pdf")
+      ->required();
   vantu::TTimelineOptions timelineOptions;
   CLI::App* timeline = AddTimelineCommand(app, timelineOptions);
 
@@ -226,6 +234,7 @@ int main(int argc, char** argv) {
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
+  if (robot->parsed()) return vantu::RunRobotPictureCommand(robotOptions, std::cout, std::cerr);
   if (timeline->parsed()) return vantu::RunTimelineCommand(timelineOptions, std::cout, std::cerr);
   if (campaignReport->parsed()) {
     return vantu::RunCampaignReportCommand(campaignReportOptions, std::cout, std::cerr);

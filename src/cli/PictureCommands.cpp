@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "agent/Robot.h"
+#include "agent/SensorLayout.h"
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
 #include "cli/RunFiles.h"
@@ -14,6 +15,7 @@
 #include "pictures/FitnessPlot.h"
 #include "pictures/OffscreenGui.h"
 #include "pictures/PictureFile.h"
+#include "pictures/RobotLayoutDrawing.h"
 #include "pictures/RobotOutline.h"
 #include "pictures/TrajectoryMap.h"
 #include "run/ControlSpans.h"
@@ -28,6 +30,7 @@ namespace {
 const QSize plotSize(900, 560);
 const QSize mapSize(1000, 760);
 const QSize timelineSize(1200, 700);
+const QSize robotSize(1000, 720);
 
 void writeLines(const std::string& fileName, const std::vector<std::string>& lines) {
   std::string text;
@@ -134,6 +137,25 @@ int RunTimelineCommand(const TTimelineOptions& Options, std::ostream& out, std::
     });
     out << Options.PictureFile << '\n';
   });
+}
+
+void SaveRobotPicture(const std::string& RobotFile, const std::string& PictureFile,
+                      std::ostream& out) {
+  const auto robot = TRobot::Create();
+  robot->LoadFromFile(RobotFile);
+  const TSensorLayout layout = SensorLayoutOf(*robot);
+  EnsureGuiForPainting();
+  SavePicture(PictureFile, robotSize, [&](QPainter& painter, const QRectF& area) {
+    setPictureFont(painter);
+    DrawRobotLayout(painter, area, layout);
+  });
+  out << PictureFile << '\n';
+}
+
+int RunRobotPictureCommand(const TRobotPictureOptions& Options, std::ostream& out,
+                           std::ostream& err) {
+  return RunReportingErrors(err,
+                            [&] { SaveRobotPicture(Options.RobotFile, Options.PictureFile, out); });
 }
 
 }  // namespace vantu

@@ -30,6 +30,12 @@ struct TTimelineOptions {
   std::optional<double> To;    // s; the replay's end when none
 };
 
+// vantu-cli robot ROBOT_FILE --out FILE
+struct TRobotPictureOptions {
+  std::string RobotFile;
+  std::string PictureFile;
+};
+
 // Draws the fitness per generation of one run, or of several with their spread, and writes
 // the numbers behind it when asked. Prints the files written; returns the exit code.
 int RunPlotCommand(const TPlotOptions& Options, std::ostream& out, std::ostream& err);
@@ -40,5 +46,14 @@ int RunMapCommand(const TMapOptions& Options, std::ostream& out, std::ostream& e
 // Draws the utilities, the behavior in control and the battery level of a replay over time.
 // Prints the file written; returns the exit code.
 int RunTimelineCommand(const TTimelineOptions& Options, std::ostream& out, std::ostream& err);
+
+// Draws a robot file's robot from above with its sensors. Prints the file written; returns the
+// exit code.
+int RunRobotPictureCommand(const TRobotPictureOptions& Options, std::ostream& out,
+                           std::ostream& err);
+
+// The drawing of RunRobotPictureCommand, throwing on an error; prints the file written.
+void SaveRobotPicture(const std::string& RobotFile, const std::string& PictureFile,
+                      std::ostream& out);
 
 }  // namespace vantu
