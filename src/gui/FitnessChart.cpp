@@ -4,6 +4,10 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+
+#include "pictures/NiceNumbers.h"
+#include "run/FitnessHistory.h"
 
 namespace vantu {
 
@@ -50,13 +54,34 @@ void TFitnessChart::AddGeneration(int generation, double maximumFitness, double 
   fitAxes();
 }
 
+void TFitnessChart::ShowHistory(const TFitnessHistory& history) {
+  QList<QPointF> maximum;
+  QList<QPointF> average;
+  for (std::size_t g = 0; g < history.Maximum.size(); ++g) {
+    maximum.append(QPointF(static_cast<double>(g + 1), history.Maximum[g]));
+    average.append(QPointF(static_cast<double>(g + 1), history.Average[g]));
+  }
+  maximum_->replace(maximum);
+  average_->replace(average);
+  fitAxes();
+}
+
+bool TFitnessChart::ShowsGenerations() const { return maximum_->count() > 0; }
+
 void TFitnessChart::fitAxes() {
-  // Whole generation numbers, at most about ten of them labelled.
-  const int last = std::max(2, static_cast<int>(maximum_->count()));
-  generationAxis_->setRange(1, last);
+  // The generations shown, from the first to the last, with round steps between the labelled
+  // ones, as the pictures have them.
+  const double first = maximum_->count() > 0 ? maximum_->at(0).x() : 1.0;
+  const double last =
+      std::max(first + 1.0, maximum_->count() > 0 ? maximum_->at(maximum_->count() - 1).x() : 2.0);
+  generationAxis_->setRange(first, last);
   generationAxis_->setTickType(QValueAxis::TicksDynamic);
-  generationAxis_->setTickAnchor(1);
-  generationAxis_->setTickInterval(std::max(1, (last - 1 + 9) / 10));
+  const double step = std::max(1.0, NiceStep((last - first) / 6.0));
+  generationAxis_->setTickAnchor(std::ceil(first / step) * step);
+  generationAxis_->setTickInterval(step);
+  for (QLineSeries* series : {maximum_, average_}) {
+    series->setPointsVisible(series->count() <= MostMarkedGenerations);
+  }
   double bottom = 0.0;
   double top = 1.0;
   for (const QLineSeries* series : {maximum_, average_}) {
@@ -65,7 +90,12 @@ void TFitnessChart::fitAxes() {
       top = std::max(top, point.y());
     }
   }
-  fitnessAxis_->setRange(bottom, top + 0.1 * (top - bottom));
+  const double fitnessStep = NiceStep((top - bottom) / 5.0);
+  fitnessAxis_->setRange(std::floor(bottom / fitnessStep) * fitnessStep,
+                         std::ceil(top / fitnessStep) * fitnessStep);
+  fitnessAxis_->setTickType(QValueAxis::TicksDynamic);
+  fitnessAxis_->setTickAnchor(0.0);
+  fitnessAxis_->setTickInterval(fitnessStep);
 }
 
 }  // namespace vantu

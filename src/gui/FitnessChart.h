@@ -7,6 +7,12 @@ class QValueAxis;
 
 namespace vantu {
 
+struct TFitnessHistory;
+
+// Above this many generations the markers of single generations are left out: they would
+// merge into a thick line.
+inline constexpr int MostMarkedGenerations = 60;
+
 // The maximum and average fitness of every evaluated generation, drawn as the run goes on.
 class TFitnessChart : public QChartView {
 public:
@@ -14,7 +20,10 @@ public:
 
   void Clear();
   void AddGeneration(int generation, double maximumFitness, double averageFitness);
+  // Every generation of a run taken up again, in place of what the chart showed.
+  void ShowHistory(const TFitnessHistory& history);
 
+  bool ShowsGenerations() const;
   const QLineSeries& MaximumSeries() const { return *maximum_; }
   const QLineSeries& AverageSeries() const { return *average_; }
 

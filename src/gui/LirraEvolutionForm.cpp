@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -188,6 +190,16 @@ QWidget* TLirraEvolutionForm::createActionsGroup() {
   pauseButton_ = Button("PauseButton", "Pause");
   endButton_ = Button("EndButton", "End");
   inspectButton_ = Button("InspectButton", "Inspect");
+  const std::pair<QPushButton*, const char*> shortcuts[] = {{initializeButton_, "Ctrl+I"},
+                                                            {runButton_, "Ctrl+R"},
+                                                            {pauseButton_, "Ctrl+P"},
+                                                            {inspectButton_, "Ctrl+Shift+I"},
+                                                            {endButton_, "Ctrl+E"}};
+  for (const auto& [button, keys] : shortcuts) {
+    button->setShortcut(QKeySequence(keys));
+    button->setToolTip(button->text() + " (" +
+                       QKeySequence(keys).toString(QKeySequence::NativeText) + ")");
+  }
   closeButton_ = Button("CloseButton", "Close");
   openRunButton_ = Button("OpenRunButton", "Open run...");
   openRunButton_->setToolTip("Take up a run from the checkpoint in its folder, Paused");
@@ -452,8 +464,8 @@ void TLirraEvolutionForm::OpenStudyButtonClick() {
 
 void TLirraEvolutionForm::OpenRun(const QString& folder) {
   Perform([this, folder] {
-    fitnessChart_->Clear();
     controller_.Open(folder.toStdString());
+    fitnessChart_->ShowHistory(controller_.FitnessHistory());
     ShowRunParameters(controller_.Parameters());
     recordAVI_ = false;
     showHUDText_ = true;
@@ -508,6 +520,18 @@ TLirraEvolutionForm::TUnsavedRunChoice TLirraEvolutionForm::AskUnsavedRun() {
   return TUnsavedRunChoice::Stay;
 }
 
+bool TLirraEvolutionForm::ConfirmEscape() {
+  return QMessageBox::question(this, windowTitle(),
+                               "Close the evolution window? Its fitness chart and map are "
+                               "shown only here.") == QMessageBox::Yes;
+}
+
+void TLirraEvolutionForm::keyPressEvent(QKeyEvent* event) {
+  const bool showsSomething = fitnessChart_->ShowsGenerations();
+  if (event->key() == Qt::Key_Escape && showsSomething && !ConfirmEscape()) return;
+  QDialog::keyPressEvent(event);
+}
+
 void TLirraEvolutionForm::PopupMenu1Popup() {
   recordAVI1_->setChecked(recordAVI_);
   showHUDtext1_->setChecked(showHUDText_);
@@ -516,7 +540,9 @@ void TLirraEvolutionForm::PopupMenu1Popup() {
 bool TLirraEvolutionForm::MayClose() {
   switch (controller_.State()) {
     case TRunState::Idle:
+      return true;
     case TRunState::Initialized:  // nothing evaluated yet, so nothing to save
+      Perform([this] { controller_.Discard(); });
       return true;
     case TRunState::Running:
       controller_.Pause();
@@ -534,6 +560,7 @@ bool TLirraEvolutionForm::MayClose() {
       Perform([this] { controller_.End(); });
       return controller_.State() == TRunState::Idle;
     case TUnsavedRunChoice::Discard:
+      Perform([this] { controller_.Discard(); });
       return true;
     case TUnsavedRunChoice::Stay:
       break;

@@ -77,6 +77,10 @@ protected:
   virtual QString ChooseStudyFolder(const QString& startDirectory);
   virtual void ShowError(const QString& message);
   virtual TUnsavedRunChoice AskUnsavedRun();
+  // Whether Escape may close the window although it shows a chart; true when the user says so.
+  virtual bool ConfirmEscape();
+  // Escape closes the window at once only when it shows nothing to lose.
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void createControls();

@@ -1,11 +1,13 @@
 #include "gui/RunPictures.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -28,13 +30,18 @@ QGroupBox* withSaveButton(const QString& caption, QWidget* content, QSize leastS
                           std::function<void(QPainter&, const QRectF&)> draw) {
   auto* group = new QGroupBox(caption);
   auto* save = new QPushButton("Save picture...");
+  // Return in the window's boxes must not open a file dialog.
+  save->setAutoDefault(false);
   auto* column = new QVBoxLayout(group);
   column->addWidget(content, 1);
   column->addWidget(save, 0, Qt::AlignRight);
   QObject::connect(save, &QPushButton::clicked, group, [group, content, leastSize, draw] {
-    const QString file = QFileDialog::getSaveFileName(
-        group, "Save picture", QString(), "PNG picture (*.png);;SVG drawing (*.svg);;PDF (*.pdf)");
-    if (file.isEmpty()) return;
+    QString filter;
+    const QString chosen = QFileDialog::getSaveFileName(
+        group, "Save picture", QString(), "PNG picture (*.png);;SVG drawing (*.svg);;PDF (*.pdf)",
+        &filter);
+    if (chosen.isEmpty()) return;
+    const QString file = WithFilterExtension(chosen, filter);
     try {
       SavePicture(file.toStdString(), content->size().expandedTo(leastSize), draw);
     } catch (const std::exception& error) {
@@ -45,6 +52,12 @@ QGroupBox* withSaveButton(const QString& caption, QWidget* content, QSize leastS
 }
 
 }  // namespace
+
+QString WithFilterExtension(const QString& file, const QString& filter) {
+  if (!QFileInfo(file).suffix().isEmpty()) return file;
+  const QRegularExpressionMatch pattern = QRegularExpression(R"(\*(\.\w+))").match(filter);
+  return pattern.hasMatch() ? file + pattern.captured(1) : file;
+}
 
 TTrajectoryMapView::TTrajectoryMapView(QWidget* parent) : QWidget(parent) {}
 

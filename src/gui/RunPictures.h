@@ -11,6 +11,10 @@ class TFitnessChart;
 class TRobot;
 
 // The trajectory map of the last replay, drawn to fit the widget.
+// The file name with the extension of the chosen filter ("SVG drawing (*.svg)") when it has
+// none of its own.
+QString WithFilterExtension(const QString& file, const QString& filter);
+
 class TTrajectoryMapView : public QWidget {
   Q_OBJECT
 

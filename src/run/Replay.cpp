@@ -1,5 +1,8 @@
 #include "run/Replay.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <string>
 
 #include "agent/Robot.h"
@@ -69,10 +72,30 @@ void AddClosingLines(TReplayItems& items, const TRobot& robot, int generation,
   items.Data.AddLine(TerminationLine(event));
 }
 
-std::filesystem::path SaveItems(const TReplayItems& items,
-                                const std::filesystem::path& runDirectory, int generation) {
+// Whether the replay folder holds the files of a replay that ran to its end.
+bool HoldsCompleteReplay(const std::filesystem::path& folder, const std::string& g) {
+  std::ifstream data(folder / ("Robot_Data_Gen" + g + ".txt"), std::ios::binary);
+  if (!data) return false;
+  const std::string text((std::istreambuf_iterator<char>(data)), std::istreambuf_iterator<char>());
+  return text.find(TerminationLine(teStopped)) == std::string::npos;
+}
+
+// Robot_Gen_<g>; a replay stopped early goes beside a complete one, into
+// Robot_Gen_<g>_stopped, so that it never replaces it.
+std::filesystem::path ReplayFolder(const std::filesystem::path& runDirectory, int generation,
+                                   bool stopped) {
   const std::string g = std::to_string(generation - 1);
   const std::filesystem::path folder = runDirectory / ("Robot_Gen_" + g);
+  if (stopped && HoldsCompleteReplay(folder, g))
+    return runDirectory / ("Robot_Gen_" + g + "_stopped");
+  return folder;
+}
+
+std::filesystem::path SaveItems(const TReplayItems& items,
+                                const std::filesystem::path& runDirectory, int generation,
+                                bool stopped) {
+  const std::string g = std::to_string(generation - 1);
+  const std::filesystem::path folder = ReplayFolder(runDirectory, generation, stopped);
   EnsureDirectory(runDirectory);
   EnsureDirectory(folder);
   const auto save = [&](const TResultItem& item, const std::string& name) {
@@ -108,7 +131,8 @@ std::filesystem::path ReplayBestRobot(const TReplaySetup& setup, TRunObserver& o
   observer.ReplayFinished(*robot);
 
   AddClosingLines(items, *robot, setup.Generation, simulation.TerminationEvent);
-  return SaveItems(items, setup.RunDirectory, setup.Generation);
+  return SaveItems(items, setup.RunDirectory, setup.Generation,
+                   simulation.TerminationEvent == teStopped);
 }
 
 }  // namespace vantu

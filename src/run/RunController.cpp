@@ -106,6 +106,12 @@ TRunController::~TRunController() = default;
 
 int TRunController::Generation() const { return ea_ ? ea_->Generation : 0; }
 
+TFitnessHistory TRunController::FitnessHistory() const {
+  if (!results_) return {};
+  return FitnessHistoryOfLines(RunDirectory(), results_->MaximumFitness.Lines(),
+                               results_->AverageFitness.Lines());
+}
+
 std::filesystem::path TRunController::RunDirectory() const {
   if (!runDirectory_.empty()) return runDirectory_;
   return outputDirectory_ / ("Run_" + runTimeStamp_);
@@ -161,6 +167,7 @@ void TRunController::Initialize(const TRunParameters& parameters, std::string pl
 
   runTimeStamp_ = timeStamp_();
   runDirectory_.clear();
+  takenUp_ = false;
   results_ = std::make_unique<TRunResults>();
   for (std::string& line : SummaryLines(parameters, runTimeStamp_)) {
     results_->Summary.AddLine(std::move(line));
@@ -317,6 +324,15 @@ void TRunController::End() {
   SetState(TRunState::Idle, "Paused.");
 }
 
+void TRunController::Discard() {
+  if (state_ != TRunState::Initialized) Require(TRunState::Paused, "Discard");
+  const std::filesystem::path folder = runDirectory_;
+  ReleaseRun();
+  if (!takenUp_ && !folder.empty()) std::filesystem::remove_all(folder);
+  runDirectory_.clear();
+  SetState(TRunState::Idle, "");
+}
+
 void TRunController::ReleaseRun() {
   results_.reset();
   ea_.reset();
@@ -389,6 +405,7 @@ void TRunController::Restore(const TCheckpoint& checkpoint,
   }
   runTimeStamp_ = checkpoint.RunTimeStamp;
   // "Run_x/" names the same folder as "Run_x", and is printed as that.
+  takenUp_ = true;
   runDirectory_ = runFolder.lexically_normal();
   if (!runDirectory_.has_filename()) runDirectory_ = runDirectory_.parent_path();
   results_ = std::make_unique<TRunResults>();

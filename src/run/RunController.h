@@ -7,6 +7,7 @@
 
 #include "foundations/Random.h"
 #include "run/Checkpoint.h"
+#include "run/FitnessHistory.h"
 #include "run/Results.h"
 #include "run/RunFolderLock.h"
 #include "run/RunObserver.h"
@@ -54,6 +55,9 @@ public:
   void StopReplay();
   // Writes the three run files and releases the run and its folder.
   void End();
+  // Gives the run up without writing its files, from Initialized or Paused. A run begun here
+  // leaves no folder behind; one taken up from its folder keeps it, checkpoint and all.
+  void Discard();
   // Takes up the run whose checkpoint runFolder holds, Paused after its last complete
   // generation, as if the program had never stopped. Throws ECheckpointError when the
   // checkpoint is missing or damaged or a file of the run has changed, the errors of loading
@@ -81,6 +85,9 @@ public:
   // The boxes of the run as typed, its file names absolute; those of the last run when none
   // is open.
   const TRunParameters& Parameters() const { return parameters_; }
+  // The maximum and average fitness of every generation evaluated so far (none before the
+  // first, or with no run).
+  TFitnessHistory FitnessHistory() const;
   // The number of the generation evaluated next; 0 without a run.
   int Generation() const;
   // "Run_<stamp>" in the output directory, or the free name the run took when that existed
@@ -138,6 +145,7 @@ private:
   // False while a generation or a replay is unfinished: the population or the random source
   // is then partly on.
   bool checkpointCurrent_ = false;
+  bool takenUp_ = false;  // the run came from its folder's checkpoint
 };
 
 }  // namespace vantu

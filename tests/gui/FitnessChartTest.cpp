@@ -2,7 +2,10 @@
 
 #include <QChart>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QtTest>
+
+#include "run/FitnessHistory.h"
 
 namespace vantu {
 
@@ -31,6 +34,29 @@ private slots:
                    qAbs(drawn.blue() - line->color().blue()) < 40,
                qPrintable(line->name() + " " + drawn.name() + " " + line->color().name()));
     }
+  }
+
+  // The generation axis spans the generations shown, whatever their number, in round steps;
+  // the markers thin out to none when they would merge.
+  void theGenerationAxisFollowsTheGenerationNumbers() {
+    TFitnessChart chart;
+    TFitnessHistory history;
+    for (int g = 1; g <= 80; ++g) {
+      history.Maximum.push_back(g * 0.5);
+      history.Average.push_back(g * 0.25);
+    }
+    chart.ShowHistory(history);
+    chart.AddGeneration(81, 41.0, 20.0);
+    const auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).at(0));
+    QCOMPARE(axis->min(), 1.0);
+    QCOMPARE(axis->max(), 81.0);
+    QCOMPARE(axis->tickInterval(), 10.0);
+    QVERIFY(!chart.MaximumSeries().pointsVisible());
+    QCOMPARE(chart.MaximumSeries().count(), 81);
+
+    chart.ShowHistory({{3.0, 4.0}, {1.0, 2.0}});
+    QCOMPARE(axis->max(), 2.0);
+    QVERIFY(chart.MaximumSeries().pointsVisible());
   }
 };
 

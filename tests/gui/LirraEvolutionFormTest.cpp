@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "gui/FitnessChart.h"
 #include "gui/RunPictures.h"
@@ -45,6 +46,8 @@ public:
   QStringList Errors;
   TUnsavedRunChoice Choice = TUnsavedRunChoice::Stay;
   int Questions = 0;
+  bool EscapeAnswer = false;
+  int EscapeQuestions = 0;
 
 protected:
   QString ChooseFile(const QString& startDirectory) override {
@@ -58,6 +61,10 @@ protected:
   TUnsavedRunChoice AskUnsavedRun() override {
     ++Questions;
     return Choice;
+  }
+  bool ConfirmEscape() override {
+    ++EscapeQuestions;
+    return EscapeAnswer;
   }
 };
 
@@ -102,6 +109,14 @@ void AtIndividual(const QWidget& form, int individual, std::function<void()> act
     QObject::disconnect(*connection);
     action();
   });
+}
+
+std::vector<std::filesystem::path> RunFolders(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> runs;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("Run_", 0) == 0) runs.push_back(entry.path());
+  }
+  return runs;
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -401,10 +416,12 @@ private slots:
       Choice Answer;
       bool Closed;
       bool RunFilesWritten;
+      bool FolderKept;
+      TRunState State;
     } cases[] = {
-        {Choice::EndAndSave, true, true},
-        {Choice::Discard, true, false},
-        {Choice::Stay, false, false},
+        {Choice::EndAndSave, true, true, true, TRunState::Idle},
+        {Choice::Discard, true, false, false, TRunState::Idle},  // nothing of the run is left
+        {Choice::Stay, false, false, true, TRunState::Paused},
     };
     for (const auto& answer : cases) {
       // Runs started within one second share their directory's name.
@@ -428,13 +445,15 @@ private slots:
       QCOMPARE(Text(form, "GenerationBox"), "2");
       QCOMPARE(form.isVisible(), !answer.Closed);
       QCOMPARE(std::filesystem::exists(program_ / "setup.txt"), answer.Closed);
-      // The folder holds the checkpoint of the generation either way.
-      const std::filesystem::path folder = work_ / form.Controller().RunDirectory();
-      const std::filesystem::path runFiles =
-          folder / ("MaxFitness_" + folder.filename().string().substr(4) + ".txt");
-      QCOMPARE(std::filesystem::exists(runFiles), answer.RunFilesWritten);
-      QCOMPARE(form.Controller().State(),
-               answer.RunFilesWritten ? TRunState::Idle : TRunState::Paused);
+      const std::vector<std::filesystem::path> folders = RunFolders(work_);
+      QCOMPARE(folders.size(), answer.FolderKept ? 1u : 0u);
+      if (answer.FolderKept) {
+        const std::filesystem::path runFiles =
+            folders[0] / ("MaxFitness_" + folders[0].filename().string().substr(4) + ".txt");
+        QCOMPARE(std::filesystem::exists(runFiles), answer.RunFilesWritten);
+        QVERIFY(std::filesystem::exists(folders[0] / "Checkpoint.txt"));
+      }
+      QCOMPARE(form.Controller().State(), answer.State);
     }
   }
 
@@ -466,6 +485,7 @@ private slots:
     QCOMPARE(Text(form, "CrossoverProbabilityBox"), "0.3");
     QCOMPARE(Text(form, "PopulationSizeBox"), "4");
     QCOMPARE(Text(form, "GenerationBox"), "2");
+    QCOMPARE(form.findChild<TFitnessChart*>()->MaximumSeries().count(), 1);  // its history
     QVERIFY(Find(form, "CrossoverProbabilityBox").isReadOnly());
     AtIndividual(form, 1, [&] { Click(form, "PauseButton"); });
     Click(form, "RunButton");
@@ -506,6 +526,55 @@ private slots:
     QCOMPARE(Text(form, "CrossoverProbabilityBox"), "0.5");
   }
 
+  // Escape closes a window that shows nothing; one with a chart only when the user says so.
+  // Return opens no dialog: no button of the window is pressed by it.
+  void escapeAsksWhenThereIsAChartAndReturnPressesNothing() {
+    {
+      TScriptedForm empty(nullptr, program_);
+      empty.show();
+      QTest::keyClick(&empty, Qt::Key_Escape);
+      QVERIFY(!empty.isVisible());
+      QCOMPARE(empty.EscapeQuestions, 0);
+    }
+    TScriptedForm form(nullptr, program_);
+    SetSmallRun(form);
+    form.show();
+    Click(form, "InitializeButton");
+    AtIndividual(form, 1, [&] { Click(form, "PauseButton"); });
+    Click(form, "RunButton");
+    Click(form, "EndButton");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(form.EscapeQuestions, 1);
+    QVERIFY(form.isVisible());
+    for (const QPushButton* button : form.findChildren<QPushButton*>()) {
+      QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->text()));
+    }
+    form.EscapeAnswer = true;
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
+  }
+
+  void theActionsHaveShortcutsNamedInTheirTooltips() {
+    TScriptedForm form(nullptr, program_);
+    const std::pair<const char*, const char*> shortcuts[] = {{"InitializeButton", "Ctrl+I"},
+                                                             {"RunButton", "Ctrl+R"},
+                                                             {"PauseButton", "Ctrl+P"},
+                                                             {"InspectButton", "Ctrl+Shift+I"},
+                                                             {"EndButton", "Ctrl+E"}};
+    for (const auto& [name, keys] : shortcuts) {
+      const auto& button = Find<QPushButton>(form, name);
+      QCOMPARE(button.shortcut(), QKeySequence(keys));
+      QVERIFY(button.toolTip().contains(QKeySequence(keys).toString(QKeySequence::NativeText)));
+    }
+  }
+
+  void aPictureNameGetsTheChosenFiltersExtension() {
+    QCOMPARE(WithFilterExtension("/a/map", "SVG drawing (*.svg)"), "/a/map.svg");
+    QCOMPARE(WithFilterExtension("/a/map.png", "SVG drawing (*.svg)"), "/a/map.png");
+    QCOMPARE(WithFilterExtension("/a.b/map", "PDF (*.pdf)"), "/a.b/map.pdf");
+    QCOMPARE(WithFilterExtension("map", ""), "map");
+  }
+
   // A run still open in one window cannot be opened in another: one program writes a folder.
   void openRunRefusesAFolderAnotherRunWritesInto() {
     TScriptedForm running(nullptr, program_);
@@ -527,15 +596,17 @@ private slots:
     SetSmallRun(form);
     form.show();
     Click(form, "InitializeButton");
+    QCOMPARE(RunFolders(work_).size(), 1u);
     form.close();
     QCOMPARE(form.Questions, 0);
     QVERIFY(!form.isVisible());
     QVERIFY(form.Errors.isEmpty());
+    QVERIFY(RunFolders(work_).empty());  // a folder with nothing evaluated is not kept
   }
 
   void closingDuringInspectLetsTheReplayWriteItsFiles() {
     TScriptedForm form(nullptr, program_);
-    form.Choice = TLirraEvolutionForm::TUnsavedRunChoice::Discard;
+    form.Choice = TLirraEvolutionForm::TUnsavedRunChoice::EndAndSave;
     SetSmallRun(form);
     form.show();
     Click(form, "InitializeButton");

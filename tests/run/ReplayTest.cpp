@@ -52,9 +52,9 @@ TEST(ReplayTest, FilesOfAStillRobotLineByLine) {
     files.push_back(entry.path().filename().string());
   }
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"RobotBatteryLevel_Gen1.txt",
-                                             "RobotCoordinates_Gen1.txt", "Robot_Data_Gen1.txt",
-                                             "UtilityValues_Gen1.txt"}));
+  EXPECT_EQ(files,
+            (std::vector<std::string>{"RobotBatteryLevel_Gen1.txt", "RobotCoordinates_Gen1.txt",
+                                      "Robot_Data_Gen1.txt", "UtilityValues_Gen1.txt"}));
 
   std::vector<std::string> coordinates = {"Position and angle"};
   for (const std::string& t : stepTimes) coordinates.push_back(t + " 0.5000 0.5000 0.0000");
@@ -62,10 +62,19 @@ TEST(ReplayTest, FilesOfAStillRobotLineByLine) {
   EXPECT_EQ(ReadAll(run.ReplayFile(1, "RobotCoordinates_Gen")), WithCrLf(coordinates));
 
   // The battery drains by 0.05 per step from 8.0; each line shows the end of its step.
-  const std::vector<std::string> battery = {
-      "Battery level", "0.000 7.950", "0.100 7.900", "0.200 7.850", "0.300 7.800",
-      "0.400 7.750",   "0.500 7.700", "0.600 7.650", "0.700 7.600", "0.800 7.550",
-      "0.900 7.500",   "1.000 7.450", " "};
+  const std::vector<std::string> battery = {"Battery level",
+                                            "0.000 7.950",
+                                            "0.100 7.900",
+                                            "0.200 7.850",
+                                            "0.300 7.800",
+                                            "0.400 7.750",
+                                            "0.500 7.700",
+                                            "0.600 7.650",
+                                            "0.700 7.600",
+                                            "0.800 7.550",
+                                            "0.900 7.500",
+                                            "1.000 7.450",
+                                            " "};
   EXPECT_EQ(ReadAll(run.ReplayFile(1, "RobotBatteryLevel_Gen")), WithCrLf(battery));
 
   // Both utilities are constants: every step shows the same two values.
@@ -105,8 +114,7 @@ struct TTerminationCase {
 const TTerminationCase terminationCases[] = {
     {"run/StillRobot.txt", "run/Room.txt", 11, "Fitness: 1.1",
      "Termination event: maximum time reached"},
-    {"run/StillRobot.txt", "run/Crossing.txt", 1, "Fitness: 0.1",
-     "Termination event: collision"},
+    {"run/StillRobot.txt", "run/Crossing.txt", 1, "Fitness: 0.1", "Termination event: collision"},
     {"run/WeakRobot.txt", "run/Room.txt", 1, "Fitness: 0.1",
      "Termination event: battery depletion"},
 };
@@ -143,6 +151,16 @@ TEST(ReplayTest, AStoppedReplayWritesTheStepsTakenAndSaysItWasStopped) {
   // The next replay runs to its end again.
   run.Controller.Inspect();
   EXPECT_EQ(ReadLines(run.ReplayFile(1, "RobotCoordinates_Gen")).size(), stepTimes.size() + 2);
+
+  // A replay stopped now goes beside the complete one, which stays as it is.
+  const std::string complete = ReadAll(run.ReplayFile(1, "Robot_Data_Gen"));
+  run.Observer.DuringReplay = [&run] { run.Controller.StopReplay(); };
+  run.Controller.Inspect();
+  EXPECT_EQ(ReadAll(run.ReplayFile(1, "Robot_Data_Gen")), complete);
+  const auto stopped =
+      ReadLines(run.Controller.RunDirectory() / "Robot_Gen_1_stopped" / "Robot_Data_Gen1.txt");
+  ASSERT_GE(stopped.size(), 2u);
+  EXPECT_EQ(stopped[stopped.size() - 2], "Termination event: stopped by the user");
 }
 
 TEST(ReplayTest, ASecondInspectOverwritesItsGenerationAndALaterOneAddsAFolder) {

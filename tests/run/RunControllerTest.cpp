@@ -99,6 +99,31 @@ TEST(RunControllerTest, RunPauseInspectRunPauseEndNumbersGenerationsWithoutGaps)
   EXPECT_EQ(coordinates[11].substr(0, 6), "1.000 ");
 }
 
+// Discard gives a run up: one begun here leaves nothing; one taken up from its folder keeps the
+// folder with what it held, and its history was there to be shown.
+TEST(RunControllerTest, DiscardRemovesARunBegunHereAndKeepsOneTakenUp) {
+  RunFixture run;
+  run.Observer.PauseAfter = 1;
+  run.Controller.Initialize(SmallRun());
+  run.Controller.Run();
+  const std::filesystem::path folder = run.Controller.RunDirectory();
+  ASSERT_TRUE(std::filesystem::exists(folder / "Checkpoint.txt"));
+  run.Controller.Discard();
+  EXPECT_EQ(run.Controller.State(), TRunState::Idle);
+  EXPECT_FALSE(std::filesystem::exists(folder));
+
+  run.Controller.Initialize(SmallRun());
+  run.Controller.Run();
+  const std::filesystem::path kept = run.Controller.RunDirectory();
+  run.Controller.End();
+  run.Controller.Open(kept);
+  const TFitnessHistory history = run.Controller.FitnessHistory();
+  EXPECT_EQ(history.Maximum.size(), 1u);
+  EXPECT_EQ(history.Average.size(), 1u);
+  run.Controller.Discard();
+  EXPECT_TRUE(std::filesystem::exists(kept / "Checkpoint.txt"));
+}
+
 TEST(RunControllerTest, StatusTextsFollowTheActions) {
   RunFixture run;
   run.Controller.Initialize(SmallRun());
