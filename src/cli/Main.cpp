@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/ArenaCommand.h"
+#include "cli/BrainCommand.h"
 #include "cli/CampaignReportCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CommandErrors.h"
@@ -195,6 +196,16 @@ int main(int argc, char** argv) {
   robot->add_option("ROBOT_FILE", robotOptions.RobotFile, "Robot file")->required();
   robot->add_option("--out", robotOptions.PictureFile, "Picture file: .png, .svg or .pdf")
       ->required();
+  vantu::TBrainOptions brainOptions;
+  CLI::App* brain = app.add_subcommand(
+      "brain",
+      "Draw the behavior tree of a run's best robot with its evolved utility formulas and how "
+      "long each behavior was in control.");
+  brain->add_option("RUN_FOLDER", brainOptions.RunFolder, "Run folder (Run_<stamp>)")->required();
+  brain->add_option("--generation", brainOptions.Generation,
+                    "The best robot after generation N (default: the latest)");
+  brain->add_option("--out", brainOptions.PictureFile, "Picture file: .png, .svg or .pdf")
+      ->required();
   vantu::TTimelineOptions timelineOptions;
   CLI::App* timeline = AddTimelineCommand(app, timelineOptions);
 
@@ -234,6 +245,7 @@ int main(int argc, char** argv) {
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
+  if (brain->parsed()) return vantu::RunBrainCommand(brainOptions, std::cout, std::cerr);
   if (robot->parsed()) return vantu::RunRobotPictureCommand(robotOptions, std::cout, std::cerr);
   if (timeline->parsed()) return vantu::RunTimelineCommand(timelineOptions, std::cout, std::cerr);
   if (campaignReport->parsed()) {

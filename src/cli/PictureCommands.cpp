@@ -1,6 +1,5 @@
 #include "cli/PictureCommands.h"
 
-#include <QFont>
 #include <QPainter>
 #include <cmath>
 
@@ -36,13 +35,6 @@ void writeLines(const std::string& fileName, const std::vector<std::string>& lin
   std::string text;
   for (const std::string& line : lines) text += line + '\n';
   WriteFileAtomically(fileName, text);
-}
-
-// Every picture uses the same plain font, so that pictures look alike on every machine.
-void setPictureFont(QPainter& painter) {
-  QFont font("DejaVu Sans");
-  font.setPixelSize(14);
-  painter.setFont(font);
 }
 
 // A replay of another arena, or a damaged one, would leave nothing of the arena to see.
@@ -96,7 +88,7 @@ int RunPlotCommand(const TPlotOptions& Options, std::ostream& out, std::ostream&
     if (summary.Runs.empty()) throw ECommandError("no generation to plot: the runs evaluated none");
     EnsureGuiForPainting();
     SavePicture(Options.PictureFile, plotSize, [&](QPainter& painter, const QRectF& area) {
-      setPictureFont(painter);
+      SetPictureFont(painter);
       DrawFitnessPlot(painter, area, summary);
     });
     out << Options.PictureFile << '\n';
@@ -119,7 +111,7 @@ int RunMapCommand(const TMapOptions& Options, std::ostream& out, std::ostream& e
     checkPosesNearArena(Options.ReplayFolder, *arena, replay, OutlineOf(*robot));
     EnsureGuiForPainting();
     SavePicture(Options.PictureFile, mapSize, [&](QPainter& painter, const QRectF& area) {
-      setPictureFont(painter);
+      SetPictureFont(painter);
       DrawTrajectoryMap(painter, area, *arena, replay, OutlineOf(*robot));
     });
     out << Options.PictureFile << '\n';
@@ -132,7 +124,7 @@ int RunTimelineCommand(const TTimelineOptions& Options, std::ostream& out, std::
     const TStepRange steps = stepsAsked(Options, replay);
     EnsureGuiForPainting();
     SavePicture(Options.PictureFile, timelineSize, [&](QPainter& painter, const QRectF& area) {
-      setPictureFont(painter);
+      SetPictureFont(painter);
       DrawBehaviorTimeline(painter, area, replay, steps);
     });
     out << Options.PictureFile << '\n';
@@ -146,7 +138,7 @@ void SaveRobotPicture(const std::string& RobotFile, const std::string& PictureFi
   const TSensorLayout layout = SensorLayoutOf(*robot);
   EnsureGuiForPainting();
   SavePicture(PictureFile, robotSize, [&](QPainter& painter, const QRectF& area) {
-    setPictureFont(painter);
+    SetPictureFont(painter);
     DrawRobotLayout(painter, area, layout);
   });
   out << PictureFile << '\n';

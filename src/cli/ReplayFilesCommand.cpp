@@ -6,19 +6,19 @@
 
 namespace vantu {
 
-int ReplayGenerationOf(const TReplayOptions& Options) {
-  if (!Options.Generation) return -1;
-  if (*Options.Generation < 1) {
-    throw ECommandError("--generation " + std::to_string(*Options.Generation) +
+int ReplayGenerationOf(const std::optional<int>& Generation) {
+  if (!Generation) return -1;
+  if (*Generation < 1) {
+    throw ECommandError("--generation " + std::to_string(*Generation) +
                         ": a generation from 1 on; without the option, the latest");
   }
-  return *Options.Generation;
+  return *Generation;
 }
 
 int RunReplayFilesCommand(const TReplayOptions& Options, std::ostream& out, std::ostream& err) {
   return RunReportingErrors(err, [&] {
     const std::filesystem::path run = Options.RunFolder;
-    const int generation = ReplayGenerationOf(Options);
+    const int generation = ReplayGenerationOf(Options.Generation);
     TEvolveProgress progress(err, false);
     TRunController controller(progress, run.parent_path());
     controller.Open(run);

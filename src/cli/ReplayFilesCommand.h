@@ -20,7 +20,7 @@ struct TReplayOptions {
 };
 
 // The generation asked for, or -1 for the latest; throws ECommandError for one below 1.
-int ReplayGenerationOf(const TReplayOptions& Options);
+int ReplayGenerationOf(const std::optional<int>& Generation);
 
 // Replays the best robot of the run's checkpoint, without evolving, and writes the four replay
 // files into Output/Robot_Gen_<n>; the run itself stays as it was. Prints that folder; returns

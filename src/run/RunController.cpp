@@ -277,9 +277,7 @@ std::filesystem::path TRunController::Inspect() {
   return folder;
 }
 
-std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& folder,
-                                                  int generation) {
-  Require(TRunState::Paused, "Replay");
+const TBestRobot& TRunController::bestAfter(int& generation) const {
   if (generation < 0) generation = ea_->Generation - 1;
   const auto after =
       std::find_if(bestRobots_.begin(), bestRobots_.end(),
@@ -288,7 +286,19 @@ std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& f
     throw std::runtime_error("No best robot after generation " + std::to_string(generation) +
                              "; the run has evaluated " + std::to_string(ea_->Generation - 1));
   }
-  const TBestRobot& best = *std::prev(after);
+  return *std::prev(after);
+}
+
+std::unique_ptr<TRobot> TRunController::BestRobotAfter(int generation) const {
+  std::unique_ptr<TRobot> robot = RestoredRobot(*prototype_, bestAfter(generation).Robot);
+  robot->ApplyGenome();
+  return robot;
+}
+
+std::filesystem::path TRunController::ReplayApart(const std::filesystem::path& folder,
+                                                  int generation) {
+  Require(TRunState::Paused, "Replay");
+  const TBestRobot& best = bestAfter(generation);
   const std::unique_ptr<TRobot> robot = RestoredRobot(*prototype_, best.Robot);
   TRandom random = randomStreams_ == TRandomStreams::Shared ? random_ : best.TrialStart;
   replayStopRequested_ = false;

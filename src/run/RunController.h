@@ -51,6 +51,9 @@ public:
   // into folder's "Robot_Gen_<generation>", and leaves the run as it was: its random source,
   // files and checkpoint stay untouched. A shared random sequence is taken where it stands now.
   std::filesystem::path ReplayApart(const std::filesystem::path& folder, int generation = -1);
+  // A copy of the best robot after generation (the latest when below 0), its genome applied;
+  // throws std::runtime_error for a generation the run has not evaluated.
+  std::unique_ptr<TRobot> BestRobotAfter(int generation) const;
   // Ends the replay in progress after its current step; its files keep the steps taken.
   void StopReplay();
   // Writes the three run files and releases the run and its folder.
@@ -99,6 +102,8 @@ private:
   struct TRunResults;
 
   void Require(TRunState state, const char* action) const;
+  // The best robot after generation, which becomes the latest's number when below 0.
+  const TBestRobot& bestAfter(int& generation) const;
   void SetState(TRunState state, std::string statusText);
   class TProgress;
 
