@@ -6,10 +6,9 @@
 #include "cli/CommandErrors.h"
 #include "cli/EvolveActions.h"
 #include "cli/ScriptedRun.h"
-#include "cli/SeedList.h"
 #include "foundations/TextFormat.h"
 #include "run/RunController.h"
-#include "run/RunParameterChecks.h"
+#include "study/SeedList.h"
 
 namespace vantu {
 
@@ -22,19 +21,6 @@ struct TSeedResult {
   int BestGeneration = 0;
   std::string Folder;
 };
-
-// Initializes the run, plays the actions, ends it; the run folder goes to out.
-void EvolveOnce(TScriptedRun& run, const TEvolveOptions& options,
-                const std::vector<TEvolveAction>& actions, std::ostream& out) {
-  try {
-    // The whole plan is in the first checkpoint: a run killed in its first generation goes on.
-    run.Controller().Initialize(options.Parameters, EvolveActionsText(actions));
-  } catch (const EParameterError& error) {
-    throw ECommandError(std::string(error.what()) + " (option --" +
-                        CommandLineOptionName(*error.Box) + ")");
-  }
-  run.PlayActionsAndEnd(actions, out);
-}
 
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -63,7 +49,7 @@ void EvolveSeeds(const TEvolveOptions& options, const std::vector<TEvolveAction>
                      options.OutputDirectory, options.Jobs, options.Remote);
     std::ostringstream folder;
     try {
-      EvolveOnce(run, seeded, actions, folder);
+      run.EvolveAndEnd(seeded.Parameters, actions, folder);
     } catch (const ECommandIncomplete& stopped) {
       PrintSeedTable(results, out);
       throw ECommandIncomplete(std::string(stopped.what()) +
@@ -84,7 +70,7 @@ int RunEvolveCommand(const TEvolveOptions& options, std::ostream& out, std::ostr
     if (!options.Seeds.empty()) return EvolveSeeds(options, actions, out, err);
     TScriptedRun run(err, options.ProgressOnTerminal, options.StopRequested,
                      options.OutputDirectory, options.Jobs, options.Remote);
-    EvolveOnce(run, options, actions, out);
+    run.EvolveAndEnd(options.Parameters, actions, out);
   });
 }
 

@@ -9,6 +9,8 @@
 #include "cli/ArenaCommand.h"
 #include "cli/BrainCommand.h"
 #include "cli/CampaignReportCommand.h"
+#include "cli/CampaignRunCommand.h"
+#include "cli/CampaignStatusCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CommandErrors.h"
 #include "cli/EvolveCommand.h"
@@ -20,6 +22,7 @@
 #include "cli/video/ReplayCommand.h"
 #endif
 #ifdef VANTU_WITH_MPI
+#include "cli/mpi/CampaignOverMpi.h"
 #include "cli/mpi/MpiEvolve.h"
 #include "mpi/MpiSession.h"
 #endif
@@ -159,6 +162,33 @@ CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
   return replay;
 }
 
+// campaign run FILE ... and campaign status DIR; returns the two subcommands.
+std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
+                                                    vantu::TCampaignRunOptions& options,
+                                                    std::string& statusFolder) {
+  CLI::App* run = campaign.add_subcommand(
+      "run",
+      "Carry out the runs of a campaign file not done yet, side by side; the same command "
+      "again takes up where it stopped.");
+  run->footer(
+      "Signals as for evolve, for every run in progress. Exit status: 0 when every run is "
+      "done, 1 on an error, " +
+      std::to_string(vantu::IncompleteExitStatus) + " when runs were left undone.\n");
+  run->add_option("FILE", options.File, "Campaign file (TOML)")->required();
+  run->add_option("--output", options.Output,
+                  "Campaign folder (default: the file's name without extension, here)");
+  run->add_option("--jobs", options.Jobs,
+                  "Threads in all: whole runs side by side, or shared among the last runs")
+      ->check(CLI::Range(1, 1024))
+      ->capture_default_str();
+  run->add_option("--shard", options.Shard,
+                  "Only share I of N of the runs, as in 2/8, for a job array of N tasks");
+  CLI::App* status = campaign.add_subcommand(
+      "status", "Runs done, running, interrupted and left, from a campaign's run folders.");
+  status->add_option("DIR", statusFolder, "Campaign folder")->required();
+  return {run, status};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +246,10 @@ int main(int argc, char** argv) {
   campaign->require_subcommand(1);
   vantu::TCampaignReportOptions campaignReportOptions;
   CLI::App* campaignReport = AddCampaignReportCommand(*campaign, campaignReportOptions);
+  vantu::TCampaignRunOptions campaignOptions;
+  std::string campaignFolder;
+  const auto [campaignRun, campaignStatus] =
+      AddCampaignCommands(*campaign, campaignOptions, campaignFolder);
 
   try {
     app.parse(argc, argv);
@@ -240,6 +274,20 @@ int main(int argc, char** argv) {
     vantu::InstallInterruptHandler();
     resumeOptions.StopRequested = vantu::InterruptRequest;
     return vantu::RunResumeCommand(resumeOptions, std::cout, std::cerr);
+  }
+  if (campaignRun->parsed()) {
+    campaignOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
+    vantu::InstallInterruptHandler();
+    campaignOptions.StopRequested = vantu::InterruptRequest;
+#ifdef VANTU_WITH_MPI
+    if (vantu::LaunchedByMpi()) {
+      return vantu::RunCampaignOverMpi(campaignOptions, std::cout, std::cerr);
+    }
+#endif
+    return vantu::RunCampaignRunCommand(campaignOptions, std::cout, std::cerr);
+  }
+  if (campaignStatus->parsed()) {
+    return vantu::RunCampaignStatusCommand(campaignFolder, std::cout, std::cerr);
   }
   if (check->parsed()) return vantu::RunCheckCommand(checkOptions, std::cout, std::cerr);
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);

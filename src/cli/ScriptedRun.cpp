@@ -3,6 +3,7 @@
 #include "cli/CommandErrors.h"
 #include "cli/EvolveProgress.h"
 #include "run/RunController.h"
+#include "run/RunParameterChecks.h"
 
 namespace vantu {
 
@@ -38,6 +39,7 @@ public:
   std::size_t Current = 0;
   int GenerationsLeft = 0;
   bool WriteFilesEveryGeneration = false;
+  std::function<void(int)> GenerationListener = [](int) {};
 
   void ServeEvents() override { FollowStopRequest(); }
   void ReplayStepped(double, const TRobot&, const std::string&) override { FollowStopRequest(); }
@@ -49,6 +51,7 @@ public:
   void GenerationEvaluated(int generation, double maximumFitness, double averageFitness) override {
     TEvolveProgress::GenerationEvaluated(generation, maximumFitness, averageFitness);
     if (WriteFilesEveryGeneration) Controller->WriteRunFiles();
+    GenerationListener(generation);
     if (--GenerationsLeft == 0) PauseOnce();
     Controller->SetPlan(Remaining());
   }
@@ -103,6 +106,35 @@ TScriptedRun::TScriptedRun(std::ostream& err, bool progressOnTerminal,
 TScriptedRun::~TScriptedRun() = default;
 
 TRunController& TScriptedRun::Controller() { return *controller_; }
+
+void TScriptedRun::SetGenerationListener(std::function<void(int generation)> listener) {
+  observer_->GenerationListener = std::move(listener);
+}
+
+void TScriptedRun::EvolveAndEnd(const TRunParameters& parameters,
+                                const std::vector<TEvolveAction>& actions, std::ostream& out) {
+  try {
+    // The whole plan is in the first checkpoint: a run killed in its first generation goes on.
+    controller_->Initialize(parameters, EvolveActionsText(actions));
+  } catch (const EParameterError& error) {
+    throw ECommandError(std::string(error.what()) + " (option --" +
+                        CommandLineOptionName(*error.Box) + ")");
+  }
+  PlayActionsAndEnd(actions, out);
+}
+
+void TScriptedRun::ResumeAndEnd(const std::filesystem::path& folder, const std::string& actions,
+                                std::ostream& out) {
+  controller_->Open(folder);
+  const std::string& list = actions.empty() ? controller_->Plan() : actions;
+  std::vector<TEvolveAction> toDo;
+  if (!list.empty()) toDo = ParseEvolveActions(list, true);
+  // Kept before anything is evaluated, so that a resume killed early resumes its own plan.
+  if (!actions.empty()) controller_->SavePlan(EvolveActionsText(toDo));
+  err_ << "Resuming " << folder.string() << " at generation " << controller_->Generation()
+       << (toDo.empty() ? std::string(", nothing left to do") : ": " + list) << '\n';
+  PlayActionsAndEnd(toDo, out);
+}
 
 std::string TScriptedRun::playActions(const std::vector<TEvolveAction>& actions) {
   TObserver& observer = *observer_;

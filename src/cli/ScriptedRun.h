@@ -25,6 +25,16 @@ public:
   ~TScriptedRun();
 
   TRunController& Controller();
+  // Told the number of every generation evaluated, e.g. to show a campaign's progress.
+  void SetGenerationListener(std::function<void(int generation)> listener);
+  // Initialize with the boxes, then PlayActionsAndEnd. A box the run cannot work with is
+  // named by its command line option.
+  void EvolveAndEnd(const TRunParameters& parameters, const std::vector<TEvolveAction>& actions,
+                    std::ostream& out);
+  // Takes up the run in folder from its checkpoint, says so on err, then PlayActionsAndEnd with
+  // the actions given, or when none are, with what remained of the command's own.
+  void ResumeAndEnd(const std::filesystem::path& folder, const std::string& actions,
+                    std::ostream& out);
   // Plays actions on the run (Initialized or Paused), then End, and prints the run folder
   // last on out. Every checkpoint keeps what remains of the actions, so that a resumed run
   // carries out the rest. Throws ECommandIncomplete naming what a stop request left undone,

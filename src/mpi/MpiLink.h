@@ -9,11 +9,13 @@ namespace vantu {
 // What the processes of a run say to each other; the first process is the run's, every
 // other one evaluates trials for it.
 enum class TMessageTag : int {
-  Ready = 1,   // worker: started, or the message why it could not
-  Trial = 2,   // run: a trial to evaluate
-  Cancel = 3,  // run: the trial of this number is no longer wanted
-  Result = 4,  // worker: what came of a trial
-  End = 5,     // run: nothing more to evaluate
+  Ready = 1,      // worker: started, or the message why it could not
+  Trial = 2,      // run: a trial to evaluate
+  Cancel = 3,     // run: the trial of this number is no longer wanted
+  Result = 4,     // worker: what came of a trial
+  End = 5,        // run: nothing more to evaluate; campaign: no more runs to make
+  Run = 6,        // campaign's first process: a whole run to make
+  RunResult = 7,  // campaign's other process: what came of the run
 };
 
 // The process this one talks to by MPI, in the world of all processes of the run.

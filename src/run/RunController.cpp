@@ -400,7 +400,9 @@ void TRunController::Restore(const TCheckpoint& checkpoint,
   for (const TCheckpointIndividual& individual : checkpoint.Population) {
     ea_->Population->AddIndividual(RestoredRobot(*prototype_, individual));
   }
-  runSeed_ = run.Random.Seed;
+  // Per-individual streams derive from where drawing the first population left the sequence,
+  // as at Initialize.
+  runSeed_ = InitializeRun(checkpoint.Parameters).Random.Seed;
   random_ = checkpoint.Random;
   randomStreams_ = checkpoint.Parameters.RandomStreams;
   parameters_ = checkpoint.Parameters;

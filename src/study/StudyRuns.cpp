@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "run/Checkpoint.h"
+#include "study/RunFolderState.h"
 
 namespace vantu {
 namespace {
@@ -35,7 +36,7 @@ TStudyRun ReadRun(const std::filesystem::path& folder) {
   run.Parameters = checkpoint.Parameters;
   run.Seed = checkpoint.Parameters.RandSeed;
   run.PopulationSize = WholeNumber(checkpoint.Parameters.PopulationSize);
-  run.Finished = checkpoint.Plan.empty();
+  run.Finished = RunFinished(folder, checkpoint);
   run.History = FitnessHistoryOfLines(folder / CheckpointFileName, checkpoint.MaximumFitnessLines,
                                       checkpoint.AverageFitnessLines);
   return run;

@@ -10,7 +10,6 @@
 #include "cli/CommandErrors.h"
 #include "cli/EvolveActions.h"
 #include "cli/Interrupt.h"
-#include "cli/SeedList.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
@@ -271,16 +270,6 @@ TEST(EvolveCommandOutputTest, AnOutputFolderThatCannotBeMadeIsRefusedBeforeAnyGe
 
 namespace vantu {
 namespace {
-
-TEST(SeedListTest, ReadsRangesAndListsAndRefusesTheRest) {
-  EXPECT_EQ(ParseSeedList("3,1-2,7"), (std::vector<std::uint32_t>{3, 1, 2, 7}));
-  EXPECT_EQ(ParseSeedList("2147483647"), std::vector<std::uint32_t>{2147483647u});
-  // Seeds past the largest the "Rand seed:" box takes are refused before any run starts.
-  for (const char* list : {"", "3-1", "1-", "-2", "a", "1,,2", "2147483648",
-                           "2147483646-2147483649", "4294967296", "0-100000"}) {
-    EXPECT_THROW(ParseSeedList(list), ECommandError) << list;
-  }
-}
 
 TEST(EvolveCommandTest, ManySeedsMakeOneRunEachAndATableOfTheirBest) {
   TempDirectory directory;

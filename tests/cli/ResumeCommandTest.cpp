@@ -6,34 +6,18 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "cli/CommandErrors.h"
 #include "foundations/AtomicFile.h"
 #include "run/RunFolderLock.h"
-#include "support/FolderContents.h"
+#include "support/RunFolderFiles.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
 
 constexpr int killedStatus = 137;
-
-// Every file of a run folder by its path inside it, with the run's time stamp taken out of
-// names and contents, and without the checkpoint's digest, which covers the stamp.
-std::map<std::string, std::string> RunFiles(const std::filesystem::path& folder) {
-  const std::string stamp = folder.filename().string().substr(4);
-  const auto unstamped = [&](const std::string& text) {
-    return std::regex_replace(text, std::regex(stamp), "STAMP");
-  };
-  std::map<std::string, std::string> files;
-  for (const auto& [name, content] : FolderContents(folder)) {
-    files[unstamped(name)] =
-        std::regex_replace(unstamped(content), std::regex("\nDigest [0-9a-f]{64}\n$"), "\n");
-  }
-  return files;
-}
 
 std::filesystem::path OnlyRunFolder(const std::filesystem::path& output) {
   std::vector<std::filesystem::path> runs;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace vantu {
+
+// A campaign's progress on standard error, from the threads of its runs: runs done of all, the
+// runs in progress with their generation, and the time left as the generations so far took.
+// One line rewritten in place on a terminal, a line per event otherwise.
+class TCampaignProgress {
+public:
+  TCampaignProgress(std::ostream& err, bool onTerminal, int runs, int runsDone,
+                    int generationsPerRun);
+
+  // A run still to do, with the generations its folder holds already.
+  void Pending(const std::string& run, int generationsDone);
+  void Started(const std::string& run);
+  void Evaluated(const std::string& run, int generation);
+  // A run no longer in progress: done, or ended with what says why.
+  void Finished(const std::string& run, bool done, const std::string& what);
+  // A line of its own.
+  void Say(const std::string& message);
+  // Leaves the last progress line standing, so that what follows starts a line of its own.
+  void End();
+
+private:
+  std::string StatusLine() const;
+  std::string TimeLeft() const;
+  void Show();
+
+  std::mutex mutex_;
+  std::ostream& err_;
+  bool onTerminal_;
+  int runs_;
+  int runsDone_;
+  int generationsPerRun_;
+  std::map<std::string, int> generationsDone_;  // of the runs not done yet
+  std::set<std::string> running_;
+  long long generationsNow_ = 0;  // evaluated since the start
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace vantu

@@ -1,0 +1,51 @@
+#include "cli/CampaignRunner.h"
+
+#include <sstream>
+
+#include "cli/CampaignProgress.h"
+#include "cli/CommandErrors.h"
+#include "cli/ScriptedRun.h"
+#include "study/FolderLock.h"
+#include "study/RunFolderState.h"
+
+namespace vantu {
+
+namespace {
+
+// Evolves or takes up the run; the campaign's progress stands for the run's own.
+void Play(const TCampaignRun& run, const std::vector<TEvolveAction>& actions, int threads,
+          const std::function<TStopRequest()>& stopRequested, TCampaignProgress& progress) {
+  const TRunFolderState state = RunFolderStateOf(run.Folder);
+  if (state.Progress == TRunProgress::Done) return;
+  std::ostream nowhere(nullptr);
+  std::ostringstream folder;
+  TScriptedRun scripted(nowhere, false, stopRequested, run.Folder, threads);
+  scripted.SetGenerationListener(
+      [&](int generation) { progress.Evaluated(run.Label(), generation); });
+  progress.Started(run.Label());
+  if (state.Progress == TRunProgress::Interrupted) {
+    scripted.ResumeAndEnd(state.RunFolder, "", folder);
+  } else {
+    RemoveUnbegunRuns(run.Folder);
+    scripted.EvolveAndEnd(run.Parameters(), actions, folder);
+  }
+}
+
+}  // namespace
+
+TRunResult CarryOutCampaignRun(const TCampaignRun& run, const std::vector<TEvolveAction>& actions,
+                               int threads, const std::function<TStopRequest()>& stopRequested,
+                               TCampaignProgress& progress) {
+  try {
+    const std::unique_ptr<TFolderLock> lock = TFolderLock::TryTake(run.Folder);
+    if (!lock) return {TRunOutcome::Busy, "another process is at it"};
+    Play(run, actions, threads, stopRequested, progress);
+    return {TRunOutcome::Done, {}};
+  } catch (const ECommandIncomplete& stopped) {
+    return {TRunOutcome::Stopped, stopped.what()};
+  } catch (const std::exception& error) {
+    return {TRunOutcome::Failed, error.what()};
+  }
+}
+
+}  // namespace vantu

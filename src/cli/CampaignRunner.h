@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/EvolveActions.h"
+#include "cli/EvolveCommand.h"
+#include "study/CampaignRuns.h"
+#include "study/RemoteRuns.h"
+
+namespace vantu {
+
+class TCampaignProgress;
+
+// Carries out one run of a campaign on threads, as evolve (or resume, for a run its folder
+// holds a checkpoint of) would: begun afresh, taken up, or left as it is when done. Holds the
+// seed folder's lock throughout; Busy when another process holds it.
+TRunResult CarryOutCampaignRun(const TCampaignRun& run, const std::vector<TEvolveAction>& actions,
+                               int threads, const std::function<TStopRequest()>& stopRequested,
+                               TCampaignProgress& progress);
+
+}  // namespace vantu

@@ -1,0 +1,98 @@
+#include "cli/CampaignStatusCommand.h"
+
+#include <array>
+#include <map>
+
+#include "cli/CommandErrors.h"
+#include "study/CampaignFolder.h"
+#include "study/CampaignRuns.h"
+#include "study/RunFolderState.h"
+
+namespace vantu {
+
+namespace {
+
+enum TColumn { Done, Running, Interrupted, Left };
+constexpr std::array<const char*, 4> columnNames{"done", "running", "interrupted", "left"};
+using TCounts = std::array<int, 4>;
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+TColumn ColumnOf(const TCampaignRun& run, const TRunFolderState& state) {
+  if (IsRunBusy(run.Folder, state)) return Running;
+  if (state.Progress == TRunProgress::Done) return Done;
+  return state.Progress == TRunProgress::Interrupted ? Interrupted : Left;
+}
+
+// A line of the table: the name, then each column's text under its name.
+void PrintRow(const std::string& name, const std::array<std::string, 4>& texts, std::size_t width,
+              std::ostream& out) {
+  std::string line = Padded(name, width);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    line += ' ' + Padded(texts[i], std::string(columnNames[i]).size());
+  }
+  out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
+}
+
+void PrintCounts(const std::string& name, const TCounts& counts, std::size_t width,
+                 std::ostream& out) {
+  std::array<std::string, 4> texts;
+  for (std::size_t i = 0; i < counts.size(); ++i) texts[i] = std::to_string(counts[i]);
+  PrintRow(name, texts, width, out);
+}
+
+// The counts of each condition's runs by column, and a line for each running or interrupted
+// run.
+struct TStatus {
+  std::map<std::string, TCounts> Counts;
+  TCounts Total{};
+  std::vector<std::string> Details;
+};
+
+TStatus StatusOf(const TCampaign& campaign, const std::filesystem::path& folder) {
+  TStatus status;
+  for (const TCampaignRun& run : CampaignRuns(campaign, folder)) {
+    const TRunFolderState state = RunFolderStateOf(run.Folder);
+    const TColumn column = ColumnOf(run, state);
+    ++status.Counts[run.Condition->Name][column];
+    ++status.Total[column];
+    if (column == Running || column == Interrupted) {
+      const std::string where =
+          state.RunFolder.empty() ? "" : " (" + state.RunFolder.string() + ")";
+      status.Details.push_back(run.Label() + ": " + columnNames[column] + " after generation " +
+                               std::to_string(state.Generations) + where);
+    }
+  }
+  return status;
+}
+
+void PrintStatus(const std::filesystem::path& folder, std::ostream& out) {
+  const std::filesystem::path copy = CampaignCopy(folder);
+  if (!std::filesystem::exists(copy)) {
+    throw ECommandError(folder.string() + " holds no campaign.toml: not a campaign's folder");
+  }
+  const TCampaign campaign = ReadCampaignFile(copy, folder);
+  TStatus status = StatusOf(campaign, folder);
+  std::size_t width = std::string("condition").size();
+  for (const TCondition& condition : campaign.Conditions) {
+    width = std::max(width, condition.Name.size());
+  }
+  PrintRow("condition", {columnNames[0], columnNames[1], columnNames[2], columnNames[3]}, width,
+           out);
+  for (const TCondition& condition : campaign.Conditions) {
+    PrintCounts(condition.Name, status.Counts[condition.Name], width, out);
+  }
+  PrintCounts("all", status.Total, width, out);
+  for (const std::string& line : status.Details) out << line << '\n';
+}
+
+}  // namespace
+
+int RunCampaignStatusCommand(const std::string& folder, std::ostream& out, std::ostream& err) {
+  return RunReportingErrors(err, [&] { PrintStatus(folder, out); });
+}
+
+}  // namespace vantu

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "study/CampaignFile.h"
+
+namespace vantu {
+
+// One run of a campaign: a condition with a seed, in a folder of its own.
+struct TCampaignRun {
+  const TCondition* Condition = nullptr;
+  std::uint32_t Seed = 0;
+  std::filesystem::path Folder;  // <output>/<condition>/seed-<seed>, Run_<stamp> inside
+
+  // The condition's parameters with the run's seed: what evolve would be given.
+  TRunParameters Parameters() const;
+  // "<condition>/seed-<seed>", for progress and messages.
+  std::string Label() const;
+};
+
+// Every run of the campaign, seed by seed and in each seed condition by condition, so that a
+// campaign cut short has compared the conditions on the same seeds.
+std::vector<TCampaignRun> CampaignRuns(const TCampaign& campaign,
+                                       const std::filesystem::path& output);
+
+// Share Index of Count (from 1), as a batch scheduler's job array numbers its tasks.
+struct TShard {
+  int Index = 1;
+  int Count = 1;
+};
+
+// "I/N" with 1 <= I <= N; throws ECampaignError naming --shard otherwise.
+TShard ParseShard(const std::string& text);
+
+// The runs of one share: every Count-th run from the Index-th on.
+std::vector<TCampaignRun> ShareOf(const std::vector<TCampaignRun>& runs, TShard shard);
+
+}  // namespace vantu

@@ -1,0 +1,301 @@
+#include "cli/CampaignRunCommand.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <sstream>
+
+#include "cli/CampaignReportCommand.h"
+#include "cli/CampaignStatusCommand.h"
+#include "cli/CommandErrors.h"
+#include "foundations/AtomicFile.h"
+#include "run/RunFolderLock.h"
+#include "support/FolderContents.h"
+#include "support/RunFolderFiles.h"
+#include "support/TempDirectory.h"
+
+namespace vantu {
+namespace {
+
+constexpr int killedStatus = 137;
+const std::string examples = std::string(VANTU_TEST_DATA) + "/../../examples/";
+
+// Two conditions, three seeds, tiny populations, with replays.
+std::string SmallCampaign(const std::string& seeds = "1-3", const std::string& lowRate = "0.02") {
+  return "arena = \"" + examples + "arenas/Hall.txt\"\n" + "robot = \"" + examples +
+         "robots/Forager.txt\"\n" + "seeds = \"" + seeds + "\"\n" +
+         "actions = \"run:2,inspect,run:1\"\n"
+         "[parameters]\n"
+         "population-size = 4\n"
+         "maximum-simulation-time = \"5.0\"\n"
+         "[[condition]]\n"
+         "name = \"low\"\n"
+         "parametric-mutation-rate = " +
+         lowRate +
+         "\n"
+         "[[condition]]\n"
+         "name = \"high\"\n"
+         "parametric-mutation-rate = 0.08\n"
+         "random-streams = \"per-individual\"\n";
+}
+
+// The files of every run below a campaign folder, by "<condition>/seed-<s>/<file>".
+std::map<std::string, std::string> CampaignFiles(const std::filesystem::path& output) {
+  std::map<std::string, std::string> files;
+  for (const auto& condition : std::filesystem::directory_iterator(output)) {
+    if (!condition.is_directory()) continue;
+    for (const auto& seed : std::filesystem::directory_iterator(condition.path())) {
+      for (const auto& run : std::filesystem::directory_iterator(seed.path())) {
+        if (!run.is_directory()) continue;
+        const std::string prefix =
+            condition.path().filename().string() + "/" + seed.path().filename().string() + "/";
+        for (const auto& [name, content] : RunFiles(run.path())) {
+          // A process ended from outside leaves its lock file, which the next one takes over.
+          if (name != RunFolderLockFileName) files[prefix + name] = content;
+        }
+      }
+    }
+  }
+  return files;
+}
+
+// The same runs made one by one with evolve.
+std::map<std::string, std::string> RunsMadeAlone(const std::filesystem::path& output) {
+  const std::tuple<const char*, const char*, TRandomStreams> conditions[] = {
+      {"low", "0.02", TRandomStreams::Shared}, {"high", "0.08", TRandomStreams::PerIndividual}};
+  for (const auto& [name, rate, streams] : conditions) {
+    for (int seed = 1; seed <= 3; ++seed) {
+      TEvolveOptions options;
+      options.Parameters.ArenaFileName = examples + "arenas/Hall.txt";
+      options.Parameters.RobotFileName = examples + "robots/Forager.txt";
+      options.Parameters.PopulationSize = "4";
+      options.Parameters.MaximumSimulationTime = "5.0";
+      options.Parameters.ParametricMutationRate = rate;
+      options.Parameters.RandomStreams = streams;
+      options.Parameters.RandSeed = std::to_string(seed);
+      options.Actions = "run:2,inspect,run:1";
+      options.OutputDirectory = (output / name / ("seed-" + std::to_string(seed))).string();
+      options.Jobs = 1;
+      std::ostringstream out;
+      std::ostringstream err;
+      EXPECT_EQ(RunEvolveCommand(options, out, err), 0) << err.str();
+    }
+  }
+  return CampaignFiles(output);
+}
+
+// The files that are not the same in both, for the failure message.
+std::string Differences(const std::map<std::string, std::string>& files,
+                        const std::map<std::string, std::string>& expected) {
+  std::string names;
+  for (const auto& [name, content] : expected) {
+    const auto found = files.find(name);
+    if (found == files.end() || found->second != content) names += name + "\n";
+  }
+  for (const auto& [name, content] : files) {
+    if (!expected.contains(name)) names += name + " (not expected)\n";
+  }
+  return names;
+}
+
+TCampaignRunOptions CampaignRun(const std::filesystem::path& file,
+                                const std::filesystem::path& output, int jobs) {
+  TCampaignRunOptions options;
+  options.File = file.string();
+  options.Output = output.string();
+  options.Jobs = jobs;
+  return options;
+}
+
+int RunCampaign(const TCampaignRunOptions& options, std::string* errText = nullptr) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCampaignRunCommand(options, out, err);
+  if (errText) *errText = err.str();
+  if (status == 0) {
+    EXPECT_EQ(out.str(), options.Output + "\n");
+  }
+  return status;
+}
+
+class CampaignCommandTest : public ::testing::Test {
+protected:
+  // The runs made alone, once for every test of the suite.
+  static void SetUpTestSuite() {
+    const TempDirectory alone;
+    expected_ = std::make_unique<std::map<std::string, std::string>>(RunsMadeAlone(alone.Path()));
+  }
+  static void TearDownTestSuite() { expected_.reset(); }
+  static const std::map<std::string, std::string>& Expected() { return *expected_; }
+
+  TempDirectory directory_;
+  const std::filesystem::path file_ = directory_.Write("small.toml", SmallCampaign());
+  const std::filesystem::path output_ = directory_.Path() / "out";
+
+private:
+  static inline std::unique_ptr<std::map<std::string, std::string>> expected_;
+};
+
+TEST_F(CampaignCommandTest, RunsAreThoseMadeAloneHoweverTheyAreScheduled) {
+  ASSERT_EQ(Expected().size(), 6u * 8u);
+  for (int jobs : {1, 2, 3}) {
+    SCOPED_TRACE(jobs);
+    TempDirectory output;
+    const TCampaignRunOptions options = CampaignRun(file_, output.Path(), jobs);
+    ASSERT_EQ(RunCampaign(options), 0);
+    EXPECT_TRUE(CampaignFiles(output.Path()) == Expected());
+  }
+  for (const char* shard : {"1/2", "2/2"}) {
+    TCampaignRunOptions options = CampaignRun(file_, output_, 2);
+    options.Shard = shard;
+    ASSERT_EQ(RunCampaign(options), 0);
+  }
+  EXPECT_TRUE(CampaignFiles(output_) == Expected());
+}
+
+// Where the campaign's process is ended from outside: at a write of the named file (counting
+// its writes from 1), or at some question after it, by kill -9 or by signals.
+struct TKill {
+  const char* Why;
+  std::string File;  // a prefix of the file's name
+  int Write = 1;
+  int QuestionsAfter = 0;              // 0: in the middle of that write
+  TStopKind Signal = TStopKind::None;  // None: kill -9
+};
+
+int CampaignUntilKilled(TCampaignRunOptions options, const TKill& kill) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::atomic<int> writes = 0;
+    std::atomic<int> questions = -1;  // not yet armed
+    SetPartialWriteHook([&](const std::filesystem::path& file) {
+      if (file.filename().string().rfind(kill.File, 0) != 0 || ++writes != kill.Write) return;
+      if (kill.QuestionsAfter == 0) _exit(killedStatus);
+      questions = 0;
+    });
+    options.StopRequested = [&] {
+      if (questions < 0 || ++questions < kill.QuestionsAfter) return TStopRequest();
+      if (kill.Signal == TStopKind::None) _exit(killedStatus);
+      return TStopRequest{kill.Signal, "SIGTERM"};
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    _exit(RunCampaignRunCommand(options, out, err));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(CampaignCommandTest, CampaignsEndedAnywhereAndRunAgainMakeTheSameRuns) {
+  const TKill kills[] = {
+      {"in a run's first generation", "Checkpoint", 1, 0},
+      {"in the middle of the runs", "Checkpoint", 7, 30},
+      {"while a replay file is written", "UtilityValues", 3},
+      {"while a run's files are written at its end", "MaxFitness", 2},
+      {"after a signal", "Checkpoint", 5, 20, TStopKind::AfterGeneration},
+      {"after two signals", "Checkpoint", 9, 20, TStopKind::Now},
+  };
+  for (const TKill& kill : kills) {
+    SCOPED_TRACE(kill.Why);
+    TempDirectory output;
+    const TCampaignRunOptions options = CampaignRun(file_, output.Path(), 2);
+    const int status = CampaignUntilKilled(options, kill);
+    EXPECT_EQ(status, kill.Signal == TStopKind::None ? killedStatus : IncompleteExitStatus);
+    std::ostringstream statusOut;
+    std::ostringstream statusErr;
+    ASSERT_EQ(RunCampaignStatusCommand(output.Path().string(), statusOut, statusErr), 0)
+        << statusErr.str();
+    EXPECT_EQ(statusOut.str().find("all       6 "), std::string::npos) << statusOut.str();
+    ASSERT_EQ(RunCampaign(options), 0);
+    EXPECT_EQ(Differences(CampaignFiles(output.Path()), Expected()), "");
+  }
+}
+
+TEST_F(CampaignCommandTest, AChangedFileIsRefusedAndAddedSeedsAreTheOnlyNewRuns) {
+  const std::filesystem::path twoSeeds = directory_.Write("two.toml", SmallCampaign("1-2"));
+  ASSERT_EQ(RunCampaign(CampaignRun(twoSeeds, output_, 2)), 0);
+
+  std::string err;
+  const std::filesystem::path changed =
+      directory_.Write("changed.toml", SmallCampaign("1-3", "0.03"));
+  EXPECT_EQ(RunCampaign(CampaignRun(changed, output_, 2), &err), 1);
+  EXPECT_NE(err.find("parametric-mutation-rate of condition low changed since the campaign began"),
+            std::string::npos)
+      << err;
+  EXPECT_FALSE(std::filesystem::exists(output_ / "low/seed-3"));
+
+  ASSERT_EQ(RunCampaign(CampaignRun(file_, output_, 2), &err), 0);
+  EXPECT_NE(err.find("6 runs, 4 done before, 2 to do"), std::string::npos) << err;
+  EXPECT_TRUE(CampaignFiles(output_) == Expected());
+
+  std::ostringstream out;
+  std::ostringstream statusErr;
+  ASSERT_EQ(RunCampaignStatusCommand(output_.string(), out, statusErr), 0);
+  EXPECT_NE(out.str().find("all       6    0       0           0"), std::string::npos) << out.str();
+}
+
+// The report of a campaign's folder: every run indexed, the conditions compared, the page and
+// its figures written; a folder without runs is refused by name.
+TEST_F(CampaignCommandTest, TheReportIndexesEveryRunAndComparesTheConditions) {
+  ASSERT_EQ(RunCampaign(CampaignRun(file_, output_, 2)), 0);
+  TCampaignReportOptions options;
+  options.StudyFolder = output_.string();
+  options.CsvFolder = (directory_.Path() / "csv").string();
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunCampaignReportCommand(options, out, err), 0) << err.str();
+  const std::filesystem::path report = output_ / "report";
+  EXPECT_TRUE(out.str().ends_with((report / "report.html").string() + "\n")) << out.str();
+  EXPECT_TRUE(std::filesystem::exists(output_ / "campaign.sqlite"));
+  for (const char* file : {"report.md", "final-best.svg", "best-fitness.png", "target-1.pdf"}) {
+    EXPECT_TRUE(std::filesystem::exists(report / file)) << file;
+  }
+  const auto lines = [&](const char* table) {
+    const std::string text = FileContents(directory_.Path() / "csv" / table);
+    return std::count(text.begin(), text.end(), '\n');
+  };
+  EXPECT_EQ(lines("runs.csv"), 1 + 6);
+  EXPECT_EQ(lines("generations.csv"), 1 + 6 * 3);
+  const std::string markdown = FileContents(report / "report.md");
+  EXPECT_NE(markdown.find("| high | "), std::string::npos);
+  EXPECT_NE(markdown.find("| low | "), std::string::npos);
+  EXPECT_NE(markdown.find("after Holm's correction"), std::string::npos);
+
+  options.StudyFolder = (directory_.Path() / "csv").string();
+  options.CsvFolder.clear();
+  EXPECT_EQ(RunCampaignReportCommand(options, out, err), 1);
+  EXPECT_NE(err.str().find(options.StudyFolder + " holds no run"), std::string::npos) << err.str();
+}
+
+TEST(CampaignCommandErrorsTest, BadFilesAreRefusedByNameBeforeAnythingRuns) {
+  TempDirectory directory;
+  const std::string campaign = SmallCampaign();
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = campaign;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {campaign + "jobs = 2\n", "small.toml:15: unknown option name 'jobs'"},
+      {replaced("population-size = 4", "population-size = 4.5"),
+       "small.toml:6: population-size: Population size"},
+      {replaced("Forager.txt", "Gone.txt"), "Gone.txt"},
+      {replaced("\"1-3\"", "[]"), "small.toml:3: seeds: the campaign has no seeds"},
+      {replaced("run:2,inspect", "inspect,run:2"), "small.toml:4: actions: "},
+  };
+  for (const auto& [text, message] : cases) {
+    const auto file = directory.Write("small.toml", text);
+    std::string err;
+    const TCampaignRunOptions options = CampaignRun(file, directory.Path() / "out", 1);
+    EXPECT_EQ(RunCampaign(options, &err), 1);
+    EXPECT_NE(err.find(message), std::string::npos) << err << "\nexpected: " << message;
+    EXPECT_FALSE(std::filesystem::exists(directory.Path() / "out"));
+  }
+}
+
+}  // namespace
+}  // namespace vantu

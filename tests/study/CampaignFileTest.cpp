@@ -1,0 +1,166 @@
+#include "study/CampaignFile.h"
+
+#include <gtest/gtest.h>
+
+#include "study/CampaignChanges.h"
+#include "study/CampaignCheck.h"
+#include "study/SeedList.h"
+#include "support/TempDirectory.h"
+
+namespace vantu {
+namespace {
+
+const std::string files = "arena = \"" VANTU_TEST_DATA
+                          "/run/Room.txt\"\n"
+                          "robot = \"" VANTU_TEST_DATA "/brain/Robot.txt\"\n";
+
+TEST(SeedListTest, ReadsRangesAndListsAndRefusesTheRest) {
+  EXPECT_EQ(ParseSeedList("3,1-2,7"), (std::vector<std::uint32_t>{3, 1, 2, 7}));
+  EXPECT_EQ(ParseSeedList("2147483647"), std::vector<std::uint32_t>{2147483647u});
+  // Seeds past the largest the "Rand seed:" box takes are refused before any run starts.
+  for (const char* list : {"", "3-1", "1-", "-2", "a", "1,,2", "2147483648",
+                           "2147483646-2147483649", "4294967296", "0-100000"}) {
+    EXPECT_THROW(ParseSeedList(list), ESeedListError) << list;
+  }
+}
+
+TEST(CampaignFileTest, ReadsSharedValuesConditionsAndAGridAsTyped) {
+  TempDirectory directory;
+  const auto file = directory.Write("studies/rate.toml",
+                                    "name = \"rates\"\n"
+                                    "arena = \"../arenas/Hall.txt\"\n"
+                                    "robot = \"../robots/Forager.txt\"\n"
+                                    "seeds = [5, 2]\n"
+                                    "generations = 7\n"
+                                    "[parameters]\n"
+                                    "population-size = 20\n"
+                                    "crossover-probability = 0.20\n"
+                                    "random-streams = \"per-individual\"\n"
+                                    "[[condition]]\n"
+                                    "name = \"small\"\n"
+                                    "robot = \"Other.txt\"\n"
+                                    "[[condition]]\n"
+                                    "name = \"big\"\n"
+                                    "population-size = \"40\"\n"
+                                    "[grid]\n"
+                                    "time-step = [0.05, 0.1]\n");
+  const TCampaign campaign = ReadCampaignFile(file);
+  EXPECT_EQ(campaign.Name, "rates");
+  EXPECT_EQ(campaign.Seeds, (std::vector<std::uint32_t>{5, 2}));
+  EXPECT_EQ(campaign.Actions, "run:7");
+  ASSERT_EQ(campaign.Conditions.size(), 4u);
+  const std::vector<std::string> names{"small,time-step=0.05", "small,time-step=0.1",
+                                       "big,time-step=0.05", "big,time-step=0.1"};
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(campaign.Conditions[i].Name, names[i]);
+  const TRunParameters& small = campaign.Conditions[0].Parameters;
+  EXPECT_EQ(small.ArenaFileName, (directory.Path() / "arenas/Hall.txt").string());
+  EXPECT_EQ(small.RobotFileName, (directory.Path() / "studies/Other.txt").string());
+  EXPECT_EQ(small.PopulationSize, "20");
+  EXPECT_EQ(small.CrossoverProbability, "0.20");
+  EXPECT_EQ(small.TimeStep, "0.05");
+  EXPECT_EQ(small.RandomStreams, TRandomStreams::PerIndividual);
+  EXPECT_EQ(campaign.Conditions[3].Parameters.PopulationSize, "40");
+  EXPECT_EQ(campaign.Conditions[3].Parameters.RobotFileName,
+            (directory.Path() / "robots/Forager.txt").string());
+}
+
+TEST(CampaignFileTest, RefusesBadFilesByLineAndKey) {
+  const std::string head = files + "seeds = \"1-3\"\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {head + "generations = 2\nmutation = 3\n", "x.toml:5: unknown key 'mutation'"},
+      {head + "generations = 2\n[parameters]\npopulation = 3\n",
+       "x.toml:6: unknown option name 'population'"},
+      {head + "generations = 2\n[parameters]\npopulation-size = true\n",
+       "x.toml:6: population-size must be a number"},
+      {head + "generations = 2\n[parameters]\nrand-seed = 3\n", "x.toml:6: rand-seed"},
+      {head + "generations = 2\n[parameters]\nrandom-streams = \"own\"\n",
+       "x.toml:6: random-streams must be"},
+      {head + "generations = 0\n", "x.toml:4: generations must be"},
+      {head + "generations = 2\nactions = \"run:2\"\n", "x.toml:5: give either"},
+      {head, "x.toml: generations (or actions) is missing"},
+      {files + "seeds = []\ngenerations = 2\n", "x.toml:3: seeds: the campaign has no seeds"},
+      {files + "seeds = \"1,2,1\"\ngenerations = 2\n", "x.toml:3: seeds: seed 1 is given twice"},
+      {files + "seeds = \"2-1\"\ngenerations = 2\n", "x.toml:3: seeds 2-1:"},
+      {files + "generations = 2\n", "x.toml: seeds is missing"},
+      {head + "generations = 2\n[[condition]]\nname = \"a\"\n[[condition]]\nname = \"a\"\n",
+       "x.toml:7: condition name \"a\" is given twice"},
+      {head + "generations = 2\n[[condition]]\nname = \"../a\"\n",
+       "x.toml:5: condition name \"../a\" cannot name a folder"},
+      {head + "generations = 2\n[[condition]]\ntime-step = 1\n",
+       "x.toml:5: a condition needs a name"},
+      {head + "generations = 2\n[grid]\ntime-step = []\n", "x.toml:6: grid: time-step must be"},
+      {"seeds = \"1\"\ngenerations = 2\n", "x.toml:1: condition default has no arena file"},
+      {head + "generations = 2\nname = \n", "x.toml:5: "},
+  };
+  TempDirectory directory;
+  for (const auto& [text, message] : cases) {
+    const auto file = directory.Write("x.toml", text);
+    try {
+      ReadCampaignFile(file);
+      ADD_FAILURE() << "accepted:\n" << text;
+    } catch (const ECampaignError& error) {
+      EXPECT_NE(std::string(error.what()).find(message), std::string::npos)
+          << error.what() << "\nexpected: " << message;
+    }
+  }
+}
+
+TEST(CampaignFileTest, ChecksFilesAndValuesOfEveryConditionBeforeAnyRun) {
+  const std::string head = files + "seeds = \"1-3\"\ngenerations = 2\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {head + "[parameters]\npopulation-size = -3\n", "x.toml:6: population-size: Population"},
+      {head + "[[condition]]\nname = \"a\"\n[[condition]]\nname = \"b\"\nrobot = \"None.txt\"\n",
+       "x.toml:7: condition b: "},
+      {head + "[grid]\ncrossover-probability = [0.5, 1.5]\n",
+       "x.toml:6: crossover-probability: Crossover probability"},
+  };
+  TempDirectory directory;
+  for (const auto& [text, message] : cases) {
+    const TCampaign campaign = ReadCampaignFile(directory.Write("x.toml", text));
+    try {
+      CheckCampaignRuns(campaign);
+      ADD_FAILURE() << "accepted:\n" << text;
+    } catch (const ECampaignError& error) {
+      EXPECT_NE(std::string(error.what()).find(message), std::string::npos)
+          << error.what() << "\nexpected: " << message;
+    }
+  }
+}
+
+TEST(CampaignChangesTest, OnlyAddedSeedsAndConditionsAreAccepted) {
+  TempDirectory directory;
+  const std::string begun = files +
+                            "seeds = \"1-3\"\ngenerations = 2\n"
+                            "[[condition]]\nname = \"a\"\nparametric-mutation-rate = 0.02\n";
+  const TCampaign before = ReadCampaignFile(directory.Write("before.toml", begun));
+  const auto changed = [&](const std::string& text) {
+    return ReadCampaignFile(directory.Write("after.toml", text));
+  };
+  EXPECT_NO_THROW(CheckOnlyAdditions(before, changed(begun), "copy"));
+  std::string more = begun + "[[condition]]\nname = \"b\"\n";
+  more.replace(more.find("1-3"), 3, "1-5");
+  EXPECT_NO_THROW(CheckOnlyAdditions(before, changed(more), "copy"));
+
+  std::string rate = begun;
+  rate.replace(rate.find("0.02"), 4, "0.020");
+  std::string fewer = begun;
+  fewer.replace(fewer.find("1-3"), 3, "1-2");
+  std::string longer = begun;
+  longer.replace(longer.find("generations = 2"), 15, "generations = 3");
+  const std::pair<std::string, std::string> cases[] = {
+      {rate, "parametric-mutation-rate of condition a changed"},
+      {fewer, "seeds (seed 3 is gone) changed"},
+      {longer, "generations (or actions) changed"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      CheckOnlyAdditions(before, changed(text), "copy");
+      ADD_FAILURE() << "accepted:\n" << text;
+    } catch (const ECampaignError& error) {
+      EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantu
