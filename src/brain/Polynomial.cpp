@@ -81,13 +81,14 @@ double TTermView::Evaluate(const TVector& values) const {
   return product;
 }
 
-std::string TTermView::ToText() const {
+std::string DefaultVariableName(int Index) { return "x" + std::to_string(Index); }
+
+std::string TTermView::ToText(const TVariableNaming& NameOf) const {
   std::string text = FormatFixed(Coefficient, 4) + " ";
   for (std::size_t k = 0; k < VariableIndices.size(); ++k) {
     if (k > 0) text += ' ';
     const int exponent = ExponentOf(Exponents, k);
-    text += 'x';
-    text += std::to_string(VariableIndices[k]);
+    text += NameOf(VariableIndices[k]);
     if (exponent < 0) {
       text += "^(";
       text += std::to_string(exponent);
@@ -219,12 +220,17 @@ void TPolynomial::LoadFromDefinition(const TObjectDefinition& definition) {
 }
 
 std::string TPolynomial::ToText() {
+  Text = TextWith(DefaultVariableName);
+  return Text;
+}
+
+std::string TPolynomial::TextWith(const TVariableNaming& NameOf) const {
   std::string text;
   bool first = true;
   for (int t = 1; t <= Terms.Count(); ++t) {
     const TTermView term = Terms.Item(t);
     if (term.Coefficient == 0.0) continue;
-    std::string termText = term.ToText();
+    std::string termText = term.ToText(NameOf);
     if (first) {
       text = termText;
       first = false;
@@ -235,8 +241,7 @@ std::string TPolynomial::ToText() {
       text += " + " + termText;
     }
   }
-  Text = text;
-  return Text;
+  return text;
 }
 
 }  // namespace vantu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,6 +17,10 @@ namespace vantu {
 class TObjectDefinition;
 class TRandom;
 
+// The name a polynomial's text gives the variable of a 1-based index.
+using TVariableNaming = std::function<std::string(int)>;
+std::string DefaultVariableName(int Index);
+
 // A term read in place: Coefficient x x[VariableIndices(1)]^Exponents(1) x ...; no factors make
 // the constant term, and a factor without an exponent counts as a first power.
 struct TTermView {
@@ -26,7 +31,8 @@ struct TTermView {
   // A factor that names no value, or a zero raised to a negative power, makes the term 0.0:
   // a definite utility rather than an infinity that would win every selection.
   double Evaluate(const TVector& values) const;
-  std::string ToText() const;
+  // The factors named by NameOf (from a 1-based variable index), "x1", "x2", ... without it.
+  std::string ToText(const TVariableNaming& NameOf = DefaultVariableName) const;
 };
 
 // Coefficient x x[VariableIndices(1)]^Exponents(1) x ...; no factors make the constant term.
@@ -100,6 +106,8 @@ public:
   void LoadFromDefinition(const TObjectDefinition& definition) override;
   // Renders the nonzero terms as "0.5000 x1 - 0.2500 x2 + 1.0000 " and keeps it as Text.
   std::string ToText();
+  // The same text with the variables named by NameOf.
+  std::string TextWith(const TVariableNaming& NameOf) const;
   void AddTerm(const TPolynomialTerm& term) { Terms.Add(term); }
   void AddTerm(const std::unique_ptr<TPolynomialTerm>& term) { Terms.Add(*term); }
   void SetText(const std::string& text) { Text = text; }

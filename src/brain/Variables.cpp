@@ -138,6 +138,7 @@ void TVariables::LoadFromDefinition(const TObjectDefinition& definition) {
   variables_.clear();
   CreateSubComponents<TVariable>(
       definition, [this](std::unique_ptr<TVariable> variable, const TObjectDefinition& block) {
+        variable->Name = block.Name;  // what a utility formula calls it
         variable->LoadFromDefinition(block);
         Add(std::move(variable));
       });

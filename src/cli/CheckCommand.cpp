@@ -8,6 +8,7 @@
 #include "arena/Arena.h"
 #include "cli/ArenaCommand.h"
 #include "cli/CommandErrors.h"
+#include "cli/PictureCommands.h"
 #include "foundations/TextFormat.h"
 
 namespace vantu {
@@ -82,7 +83,12 @@ int RunCheckCommand(const TCheckOptions& Options, std::ostream& out, std::ostrea
     if (Options.RobotFile.empty() && Options.ArenaFile.empty()) {
       throw ECommandError("check: give --robot FILE, --arena FILE or both");
     }
+    if (!Options.RobotPicture.empty() && Options.RobotFile.empty()) {
+      throw ECommandError("--picture: give --robot FILE to draw");
+    }
     if (!Options.RobotFile.empty()) checkRobot(Options.RobotFile, out);
+    if (!Options.RobotPicture.empty())
+      SaveRobotPicture(Options.RobotFile, Options.RobotPicture, out);
     if (!Options.ArenaFile.empty()) checkArena(Options.ArenaFile, out, err);
   });
 }

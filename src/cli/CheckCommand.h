@@ -6,8 +6,9 @@
 namespace vantu {
 
 struct TCheckOptions {
-  std::string RobotFile;  // empty when not given
-  std::string ArenaFile;  // empty when not given
+  std::string RobotFile;     // empty when not given
+  std::string ArenaFile;     // empty when not given
+  std::string RobotPicture;  // the robot's layout is drawn into it when given
 };
 
 // vantu-cli check: loads the files and reports what they hold. Returns the exit code.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/ArenaCommand.h"
+#include "cli/BrainCommand.h"
 #include "cli/CampaignReportCommand.h"
 #include "cli/CampaignRunCommand.h"
 #include "cli/CampaignStatusCommand.h"
@@ -159,6 +160,21 @@ CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
   return map;
 }
 
+CLI::App* AddTimelineCommand(CLI::App& app, vantu::TTimelineOptions& options) {
+  CLI::App* timeline = app.add_subcommand(
+      "timeline",
+      "Draw a replay over time: every behavior's utility, the behavior in control, the battery "
+      "level and the trial's end.");
+  timeline->add_option("REPLAY_FOLDER", options.ReplayFolder, "Replay folder (Robot_Gen_<n>)")
+      ->required();
+  timeline->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")
+      ->required();
+  timeline->add_option("--from", options.From,
+                       "Start of the time shown, in s (default: the start)");
+  timeline->add_option("--to", options.To, "End of the time shown, in s (default: the end)");
+  return timeline;
+}
+
 CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
   CLI::App* replay = app.add_subcommand(
       "replay",
@@ -254,6 +270,8 @@ int main(int argc, char** argv) {
   CLI::App* check = app.add_subcommand("check", "Load the files and report what they hold.");
   check->add_option("--robot", checkOptions.RobotFile, "Robot file");
   check->add_option("--arena", checkOptions.ArenaFile, "Arena file");
+  check->add_option("--picture", checkOptions.RobotPicture,
+                    "Also draw the robot's layout into this file: .png, .svg or .pdf");
 
   std::string arenaFile;
   CLI::App* arena =
@@ -268,6 +286,24 @@ int main(int argc, char** argv) {
   CLI::App* plot = AddPlotCommand(app, plotOptions);
   vantu::TMapOptions mapOptions;
   CLI::App* map = AddMapCommand(app, mapOptions);
+  vantu::TRobotPictureOptions robotOptions;
+  CLI::App* robot = app.add_subcommand(
+      "robot", "Draw a robot file's robot from above to scale, with its sensors' beams and names.");
+  robot->add_option("ROBOT_FILE", robotOptions.RobotFile, "Robot file")->required();
+  robot->add_option("--out", robotOptions.PictureFile, "Picture file: .png, .svg or .pdf")
+      ->required();
+  vantu::TBrainOptions brainOptions;
+  CLI::App* brain = app.add_subcommand(
+      "brain",
+      "Draw the behavior tree of a run's best robot with its evolved utility formulas and how "
+      "long each behavior was in control.");
+  brain->add_option("RUN_FOLDER", brainOptions.RunFolder, "Run folder (Run_<stamp>)")->required();
+  brain->add_option("--generation", brainOptions.Generation,
+                    "The best robot after generation N (default: the latest)");
+  brain->add_option("--out", brainOptions.PictureFile, "Picture file: .png, .svg or .pdf")
+      ->required();
+  vantu::TTimelineOptions timelineOptions;
+  CLI::App* timeline = AddTimelineCommand(app, timelineOptions);
 
   vantu::TReplayOptions replayOptions;
   CLI::App* replay = AddReplayCommand(app, replayOptions);
@@ -332,6 +368,9 @@ int main(int argc, char** argv) {
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
   if (evaluate->parsed()) return vantu::RunEvaluateCommand(evaluateOptions, std::cout, std::cerr);
+  if (brain->parsed()) return vantu::RunBrainCommand(brainOptions, std::cout, std::cerr);
+  if (robot->parsed()) return vantu::RunRobotPictureCommand(robotOptions, std::cout, std::cerr);
+  if (timeline->parsed()) return vantu::RunTimelineCommand(timelineOptions, std::cout, std::cerr);
   if (campaignReport->parsed()) {
     return vantu::RunCampaignReportCommand(campaignReportOptions, std::cout, std::cerr);
   }

@@ -1,18 +1,23 @@
 #include "cli/PictureCommands.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "agent/Robot.h"
+#include "agent/SensorLayout.h"
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
 #include "cli/PictureOutput.h"
 #include "cli/RunFiles.h"
 #include "definitions/TextConversion.h"
+#include "pictures/BehaviorTimeline.h"
 #include "pictures/FitnessPlot.h"
 #include "pictures/OffscreenGui.h"
 #include "pictures/PictureFile.h"
+#include "pictures/RobotLayoutDrawing.h"
 #include "pictures/RobotOutline.h"
 #include "pictures/TrajectoryMap.h"
+#include "run/ControlSpans.h"
 #include "run/FitnessSummary.h"
 #include "run/ReplayRecord.h"
 #include "run/ResultFileReader.h"
@@ -23,6 +28,8 @@ namespace {
 
 const QSize plotSize(900, 560);
 const QSize mapSize(1000, 760);
+const QSize timelineSize(1200, 700);
+const QSize robotSize(1000, 720);
 
 // A replay of another arena, or a damaged one, would leave nothing of the arena to see.
 void checkPosesNearArena(const std::string& folder, const TArena& arena,
@@ -36,6 +43,33 @@ void checkPosesNearArena(const std::string& folder, const TArena& arena,
                       RealToText(pose.Y) +
                       " is not a number or lies far outside the arena; is it a replay of "
                       "another arena?");
+}
+
+double timeAsked(const std::optional<double>& time, const std::string& option, double otherwise) {
+  if (!time) return otherwise;
+  if (!std::isfinite(*time))
+    throw ECommandError(option + ": " + RealToText(*time) + " is not a time");
+  return *time;
+}
+
+// The steps the --from and --to options ask for; refuses a window that holds none.
+TStepRange stepsAsked(const TTimelineOptions& options, const TReplayRecord& replay) {
+  if (replay.Poses.empty())
+    throw ECommandError(options.ReplayFolder + ": the replay holds no step");
+  const double first = replay.Poses.front().Time;
+  const double last = replay.Poses.back().Time;
+  const double from = timeAsked(options.From, "--from", first);
+  const double to = timeAsked(options.To, "--to", last);
+  if (from > to && options.From && options.To) {
+    throw ECommandError("--from: " + RealToText(from) + " is after --to " + RealToText(to));
+  }
+  const TStepRange steps = StepsBetween(replay, from, to);
+  if (steps.First == steps.End) {
+    throw ECommandError("--from, --to: no step from " + RealToText(from) + " to " + RealToText(to) +
+                        " s; the replay runs from " + RealToText(first) + " to " +
+                        RealToText(last) + " s");
+  }
+  return steps;
 }
 
 }  // namespace
@@ -76,6 +110,38 @@ int RunMapCommand(const TMapOptions& Options, std::ostream& out, std::ostream& e
     });
     out << Options.PictureFile << '\n';
   });
+}
+
+int RunTimelineCommand(const TTimelineOptions& Options, std::ostream& out, std::ostream& err) {
+  return RunReportingErrors(err, [&] {
+    const TReplayRecord replay = ReadReplayFolder(Options.ReplayFolder);
+    const TStepRange steps = stepsAsked(Options, replay);
+    EnsureGuiForPainting();
+    SavePicture(Options.PictureFile, timelineSize, [&](QPainter& painter, const QRectF& area) {
+      SetPictureFont(painter);
+      DrawBehaviorTimeline(painter, area, replay, steps);
+    });
+    out << Options.PictureFile << '\n';
+  });
+}
+
+void SaveRobotPicture(const std::string& RobotFile, const std::string& PictureFile,
+                      std::ostream& out) {
+  const auto robot = TRobot::Create();
+  robot->LoadFromFile(RobotFile);
+  const TSensorLayout layout = SensorLayoutOf(*robot);
+  EnsureGuiForPainting();
+  SavePicture(PictureFile, robotSize, [&](QPainter& painter, const QRectF& area) {
+    SetPictureFont(painter);
+    DrawRobotLayout(painter, area, layout);
+  });
+  out << PictureFile << '\n';
+}
+
+int RunRobotPictureCommand(const TRobotPictureOptions& Options, std::ostream& out,
+                           std::ostream& err) {
+  return RunReportingErrors(err,
+                            [&] { SaveRobotPicture(Options.RobotFile, Options.PictureFile, out); });
 }
 
 }  // namespace vantu

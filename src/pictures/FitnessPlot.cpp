@@ -9,38 +9,17 @@
 
 #include "pictures/Legend.h"
 #include "pictures/PlotAxes.h"
+#include "pictures/PlotColumns.h"
 #include "run/FitnessSummary.h"
 
 namespace vantu {
 
 namespace {
 
-// The generations (from 0) of the lowest and the highest value among those drawn in one
-// pixel column.
-struct TColumn {
-  std::size_t Lowest;
-  std::size_t Highest;
-};
-
-// Every generation a column of its own; or, for a series longer than the plot is wide, the
-// generations that share a pixel column together, so that a picture of two million
-// generations costs no more to draw than one of a thousand.
 std::vector<TColumn> columnsOf(const TPlotAxes& axes, const std::vector<double>& values) {
-  const bool perPixel = static_cast<double>(values.size()) > axes.Frame().width();
-  std::vector<TColumn> columns;
-  double column = 0.0;
-  for (std::size_t g = 0; g < values.size(); ++g) {
-    const double x = std::floor(axes.At(static_cast<double>(g + 1), 0.0).x());
-    if (!perPixel || columns.empty() || x != column) {
-      columns.push_back({g, g});
-      column = x;
-      continue;
-    }
-    TColumn& last = columns.back();
-    if (values[g] < values[last.Lowest]) last.Lowest = g;
-    if (values[g] > values[last.Highest]) last.Highest = g;
-  }
-  return columns;
+  return ColumnsOf(
+      axes, values.size(), [](std::size_t g) { return static_cast<double>(g + 1); },
+      [&](std::size_t g) { return values[g]; });
 }
 
 }  // namespace

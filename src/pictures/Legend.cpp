@@ -17,7 +17,7 @@ void drawSample(QPainter& painter, const TLegendEntry& entry, const QRectF& box)
   const QPointF centre = box.center();
   switch (entry.Sample) {
     case TLegendEntry::TSample::Line:
-      painter.setPen(QPen(entry.Color, 3.0));
+      painter.setPen(QPen(entry.Color, 3.0, entry.LineStyle));
       painter.drawLine(QPointF(box.left(), centre.y()), QPointF(box.right(), centre.y()));
       break;
     case TLegendEntry::TSample::Band:

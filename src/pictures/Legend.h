@@ -15,6 +15,7 @@ struct TLegendEntry {
   TSample Sample = TSample::Line;
   QColor Color;
   QString Text;
+  Qt::PenStyle LineStyle = Qt::SolidLine;  // of a Line sample
 };
 
 // Draws the entries one below the other from TopLeft in the painter's font, in a white box;

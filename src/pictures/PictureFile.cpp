@@ -1,5 +1,7 @@
 #include "pictures/PictureFile.h"
 
+#include <QFont>
+
 #include <unistd.h>
 #include <QFile>
 #include <QImage>
@@ -93,6 +95,12 @@ void SavePicture(const std::filesystem::path& File, QSize Size, const TPictureDr
     std::filesystem::remove(partial, ignored);
     throw;
   }
+}
+
+void SetPictureFont(QPainter& Painter) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(14);
+  Painter.setFont(font);
 }
 
 }  // namespace vantu

@@ -20,6 +20,9 @@ public:
 // Draws a picture into the rectangle it is given.
 using TPictureDrawing = std::function<void(QPainter&, const QRectF&)>;
 
+// Every picture uses the same plain font, so that pictures look alike on every machine.
+void SetPictureFont(QPainter& Painter);
+
 // Writes a picture of Size (pixels; points in a PDF) on a white ground in the format the file's
 // extension names: .png, .svg or .pdf (any letter case). Throws EPictureError for another
 // extension or when the file cannot be written.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pictures/ArenaDrawing.h"
+#include "pictures/BehaviorColors.h"
 #include "pictures/Legend.h"
 #include "pictures/MapMarks.h"
 #include "run/ReplayRecord.h"
@@ -18,16 +19,6 @@ namespace {
 constexpr double legendWidth = 260.0;
 constexpr double margin = 20.0;
 constexpr double stillRunSize = 3.0;  // pixels a run of steps may span and still be a dot
-
-// Colour of each behavior: the leaves in order, since only a leaf is ever in control.
-std::vector<QColor> behaviorColors(const TReplayRecord& replay) {
-  std::vector<QColor> colors;
-  int leaves = 0;
-  for (const TReplayBehavior& behavior : replay.Behaviors) {
-    colors.push_back(behavior.IsLeaf ? SeriesColor(leaves++) : QColor(Qt::gray));
-  }
-  return colors;
-}
 
 // Grows the extent (top() is its least y) to hold a circle.
 void extendTo(QRectF& extent, double x, double y, double radius) {
@@ -110,7 +101,7 @@ void DrawTrajectoryMap(QPainter& Painter, const QRectF& Area, const TArena& Aren
   const TArenaPictureMapping mapping(extent, mapArea);
   DrawArena(Painter, Arena, Robot.SensingHeight, mapping);
 
-  const std::vector<QColor> colors = behaviorColors(Replay);
+  const std::vector<QColor> colors = BehaviorColors(Replay);
   drawPath(Painter, Replay, mapping, colors);
   if (!Replay.Poses.empty()) {
     DrawRobotMark(Painter, Replay.Poses.front(), Robot.Radius, mapping, Qt::darkGreen, false);

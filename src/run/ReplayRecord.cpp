@@ -1,6 +1,8 @@
 #include "run/ReplayRecord.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "run/ResultFileReader.h"
 
@@ -37,19 +39,38 @@ void readRobotData(const TResultFileLines& file, TReplayRecord& record) {
   }
 }
 
-// The numbers of every step line after the header, up to the closing blank line.
-std::vector<std::vector<double>> readSteps(const TResultFileLines& file, const std::string& header,
-                                           std::size_t numbersPerLine) {
+// Hands the numbers of every step line after the header, up to the closing blank line, to
+// Step one line at a time, so that a replay of millions of steps is never held twice; returns
+// the number of steps.
+std::size_t readSteps(const std::filesystem::path& folder, const std::string& prefix,
+                      const std::string& header, std::size_t numbersPerLine,
+                      const std::function<void(const std::vector<double>&)>& step,
+                      std::optional<std::size_t> expectedSteps = std::nullopt) {
+  const TResultFileLines file(FindResultFile(folder, prefix));
   const std::vector<std::string>& lines = file.Lines();
   if (lines.empty() || lines[0] != header) throw file.Error("\"" + header + "\" expected first");
-  std::vector<std::vector<double>> steps;
-  for (std::size_t i = 1; i < lines.size() && !IsBlankLine(lines[i]); ++i) {
-    steps.push_back(file.Numbers(i));
-    if (steps.back().size() != numbersPerLine) {
+  std::size_t i = 1;
+  for (; i < lines.size() && !IsBlankLine(lines[i]); ++i) {
+    const std::vector<double> numbers = file.Numbers(i);
+    if (numbers.size() != numbersPerLine) {
       throw file.ErrorAt(i, std::to_string(numbersPerLine) + " numbers expected");
     }
+    step(numbers);
   }
-  return steps;
+  if (expectedSteps && i - 1 != *expectedSteps) {
+    throw file.Error("not one line for every line of the coordinates file");
+  }
+  return i - 1;
+}
+
+// A folder without its battery file still shows the path and the behaviors.
+bool hasResultFile(const std::filesystem::path& folder, const std::string& prefix) {
+  try {
+    FindResultFile(folder, prefix);
+    return true;
+  } catch (const EResultFileError&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -58,19 +79,27 @@ TReplayRecord ReadReplayFolder(const std::filesystem::path& Folder) {
   TReplayRecord record;
   readRobotData(TResultFileLines(FindResultFile(Folder, "Robot_Data_Gen")), record);
 
-  const TResultFileLines coordinates(FindResultFile(Folder, "RobotCoordinates_Gen"));
-  for (const std::vector<double>& n : readSteps(coordinates, "Position and angle", 4)) {
-    record.Poses.push_back({n[0], n[1], n[2], n[3]});
-  }
+  const std::size_t steps = readSteps(Folder, "RobotCoordinates_Gen", "Position and angle", 4,
+                                      [&](const std::vector<double>& n) {
+                                        record.Poses.push_back({n[0], n[1], n[2], n[3]});
+                                      });
 
-  const TResultFileLines utilities(FindResultFile(Folder, "UtilityValues_Gen"));
-  for (std::vector<double>& n :
-       readSteps(utilities, "Utility functions:", record.Behaviors.size() + 1)) {
-    n.erase(n.begin());
-    record.ActiveBehaviors.push_back(ActiveLeaf(record.Behaviors, n));
-  }
-  if (record.ActiveBehaviors.size() != record.Poses.size()) {
-    throw utilities.Error("not one line for every line of the coordinates file");
+  const std::size_t behaviors = record.Behaviors.size();
+  record.Utilities.reserve(steps * behaviors);
+  readSteps(
+      Folder, "UtilityValues_Gen", "Utility functions:", behaviors + 1,
+      [&](const std::vector<double>& n) {
+        const std::vector<double> utilities(n.begin() + 1, n.end());
+        record.ActiveBehaviors.push_back(ActiveLeaf(record.Behaviors, utilities));
+        record.Utilities.insert(record.Utilities.end(), utilities.begin(), utilities.end());
+      },
+      steps);
+
+  if (hasResultFile(Folder, "RobotBatteryLevel_Gen")) {
+    record.BatteryLevels.reserve(steps);
+    readSteps(
+        Folder, "RobotBatteryLevel_Gen", "Battery level", 2,
+        [&](const std::vector<double>& n) { record.BatteryLevels.push_back(n[1]); }, steps);
   }
   return record;
 }

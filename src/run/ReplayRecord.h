@@ -22,18 +22,23 @@ struct TReplayBehavior {
 };
 
 // A replay read back from the files an inspection wrote into its folder: the behavior tree,
-// the pose and the behavior in control at every step, and how the trial ended.
+// the pose, the utilities, the battery level and the behavior in control at every step, and how
+// the trial ended.
 struct TReplayRecord {
   std::vector<TReplayBehavior> Behaviors;
   std::vector<TReplayPose> Poses;
   std::vector<int> ActiveBehaviors;  // per step, 0-based into Behaviors
-  std::string Generation;            // as written after "Generation: "
-  std::string Termination;           // as written after "Termination event: "
+  // Step after step, one per behavior: one flat block, since a long replay has millions of steps.
+  std::vector<double> Utilities;
+  std::vector<double> BatteryLevels;  // per step; none when the folder has no battery file
+  std::string Generation;             // as written after "Generation: "
+  std::string Termination;            // as written after "Termination event: "
 };
 
-// Reads the robot data, utility values and coordinates files of a replay folder. Throws
-// std::runtime_error naming the file (and line) when one is missing or not as written by an
-// inspection.
+// Reads the robot data, utility values, coordinates and battery level files of a replay folder.
+// Throws
+// std::runtime_error naming the file (and line) when one is missing (the battery file may be)
+// or not as written by an inspection.
 TReplayRecord ReadReplayFolder(const std::filesystem::path& Folder);
 
 // The leaf in control for these utilities: from the top-level list down, the behavior of

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "brain/BehaviorFormulas.h"
 #include "brain/BrainTestSupport.h"
 #include "brain/LirraBrainGenes.h"
 #include "brain/LocateCornerBehavior.h"
@@ -86,6 +87,19 @@ TEST(RobotTest, LoadsARobotFileThatNamesEveryComponentClass) {
   ASSERT_EQ(description.size(), preOrderNames.size());
   EXPECT_EQ(description[0], " Straight");
   EXPECT_EQ(description[3], "  Wander");
+}
+
+TEST(RobotTest, BehaviorFormulasListTheTreeInPreOrderWithItsDepths) {
+  const auto robot = LoadRobot();
+  const std::vector<TBehaviorFormula> formulas = BehaviorFormulas(*robot->Brain);
+  std::vector<std::string> names;
+  for (const TBehaviorFormula& formula : formulas) names.push_back(formula.Name);
+  EXPECT_EQ(names, preOrderNames);
+  EXPECT_EQ(formulas[2].Depth, 0);  // Explore
+  EXPECT_FALSE(formulas[2].IsLeaf);
+  EXPECT_EQ(formulas[3].Depth, 1);  // Wander
+  EXPECT_TRUE(formulas[3].IsLeaf);
+  EXPECT_EQ(formulas[0].Formula, "0.5000 ");
 }
 
 TEST(RobotTest, BlockOrderDoesNotMatter) {

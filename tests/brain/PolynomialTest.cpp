@@ -146,6 +146,18 @@ TEST(PolynomialTest, ToTextJoinsTermsWithTheirSigns) {
   EXPECT_EQ(exponents.ToText(), "2.0000 x1^2 x2^(-1) x3^0");
 }
 
+TEST(PolynomialTest, TextWithNamesTheVariablesAndLeavesTheKeptTextAlone) {
+  TPolynomial polynomial;
+  polynomial.AddTerm(Term(-1.5, {{1, 2}, {2, 1}}));
+  polynomial.AddTerm(Term(0.25, {{2, -1}}));
+  polynomial.AddTerm(Term(3.0, {}));
+  polynomial.ToText();
+  const std::vector<std::string> names{"Fuel", "Left-IR"};
+  EXPECT_EQ(polynomial.TextWith([&](int i) { return names[static_cast<std::size_t>(i - 1)]; }),
+            "-1.5000 Fuel^2 Left-IR + 0.2500 Left-IR^(-1) + 3.0000 ");
+  EXPECT_EQ(polynomial.Text, "-1.5000 x1^2 x2 + 0.2500 x2^(-1) + 3.0000 ");
+}
+
 TEST(PolynomialTest, LoadKeepsTermsAsWritten) {
   const TObjectDefinition definition = testing::DefinitionFromText(R"(
 object Utility: TPolynomial

@@ -103,7 +103,7 @@ end
   EXPECT_EQ(a.ReadingProcedure, rpMaximum);
   ASSERT_EQ(a.Pixel.Count(), 2);
   EXPECT_EQ(a.Pixel.Elements(2), 5);
-  EXPECT_EQ(a.Name, "");
+  EXPECT_EQ(a.Name, "A");  // the block's name, as utility formulas show it
   const auto& b = dynamic_cast<const TInternalPhysicalVariable&>(variables.Item(2));
   EXPECT_EQ(b.StateVariableType, svtInternalPhysical);
   EXPECT_EQ(b.ReadingProcedure, rpSinglePixel);

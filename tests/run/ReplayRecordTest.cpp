@@ -35,6 +35,7 @@ constexpr const char* coordinates =
 constexpr const char* utilities =
     "Utility functions:\r\n0.000 0.9000   0.8000   5.0000   0.0000\r\n"
     "0.010 0.5000   0.8000   0.1000   0.3000\r\n \r\n";
+constexpr const char* battery = "Battery level\r\n0.000 1.000\r\n0.010 0.990\r\n \r\n";
 
 class ReplayFolderTest : public ::testing::Test {
 protected:
@@ -45,6 +46,7 @@ protected:
     Write("Robot_Data_Gen3.txt", robotData);
     Write("RobotCoordinates_Gen3.txt", coordinates);
     Write("UtilityValues_Gen3.txt", utilities);
+    Write("RobotBatteryLevel_Gen3.txt", battery);
   }
   std::filesystem::path Folder() const { return folder.Path() / "Robot_Gen_3"; }
 
@@ -63,8 +65,18 @@ TEST_F(ReplayFolderTest, ReadsTheTreePosesAndTheBehaviorInControlAtEachStep) {
   EXPECT_DOUBLE_EQ(record.Poses[1].X, 1.01);
   EXPECT_DOUBLE_EQ(record.Poses[1].Heading, 0.1);
   EXPECT_EQ(record.ActiveBehaviors, (std::vector<int>{0, 3}));
+  EXPECT_EQ(record.Utilities, (std::vector<double>{0.9, 0.8, 5.0, 0.0, 0.5, 0.8, 0.1, 0.3}));
+  EXPECT_EQ(record.BatteryLevels, (std::vector<double>{1.0, 0.99}));
   EXPECT_EQ(record.Generation, "4");
   EXPECT_EQ(record.Termination, "collision");
+}
+
+TEST_F(ReplayFolderTest, AFolderWithoutItsBatteryFileHasNoBatteryLevels) {
+  WriteAll();
+  std::filesystem::remove(Folder() / "RobotBatteryLevel_Gen3.txt");
+  const TReplayRecord record = ReadReplayFolder(Folder());
+  EXPECT_EQ(record.Poses.size(), 2u);
+  EXPECT_TRUE(record.BatteryLevels.empty());
 }
 
 TEST_F(ReplayFolderTest, FilesNotAsAnInspectionWritesThemAreNamedInTheError) {
@@ -81,6 +93,8 @@ TEST_F(ReplayFolderTest, FilesNotAsAnInspectionWritesThemAreNamedInTheError) {
       {"UtilityValues_Gen3.txt", "Utility functions:\n0.000 1.0 2.0 3.0 4.0\n", "not one line"},
       {"UtilityValues_Gen3.txt", "Utility functions:\n0.000 1.0\n", "5 numbers expected"},
       {"Robot_Data_Gen3.txt", "1.0  Cruise\n", "\"Generation: \" expected"},
+      {"RobotBatteryLevel_Gen3.txt", "Battery level\n0.000 1.0\n", "not one line"},
+      {"RobotBatteryLevel_Gen3.txt", "Battery level\n0.000\n0.010\n", "2 numbers expected"},
   };
   for (const TCase& c : cases) {
     std::filesystem::remove_all(Folder());

@@ -93,8 +93,8 @@ int RunReplayCommand(const TReplayOptions& Options, std::ostream& out, std::ostr
     settings.Codec = codecNamed(Options.Codec);
     std::tie(settings.Width, settings.Height) = parseSize(Options.Size);
     settings.TimeStep = runTimeStep(Options.RunFolder);
-    const TReplayRecord replay =
-        ReadReplayFolder(findReplayFolder(Options.RunFolder, ReplayGenerationOf(Options)));
+    const TReplayRecord replay = ReadReplayFolder(
+        findReplayFolder(Options.RunFolder, ReplayGenerationOf(Options.Generation)));
     const TRunParameters files =
         FilesOfRun(Options.RunFolder, Options.ArenaFile, Options.RobotFile);
     const auto arena = TArena::LoadFromFile(files.ArenaFileName);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <vector>
+
+namespace vantu {
+
+struct TReplayRecord;
+
+// The colour of each behavior of a replay, the same in every picture of it: the leaves in order,
+// since only a leaf is ever in control; the behaviors that hold others are grey.
+std::vector<QColor> BehaviorColors(const TReplayRecord& Replay);
+
+}  // namespace vantu

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+#include "brain/BehaviorFormulas.h"
+
+class QPainter;
+
+namespace vantu {
+
+// What the picture of an evolved brain shows.
+struct TBrainPicture {
+  QString Title;
+  std::vector<TBehaviorFormula> Behaviors;
+  std::vector<double> SecondsInControl;  // one per behavior; none when no replay was found
+};
+
+// The height a brain's picture needs for its behaviors, in pixels.
+int BrainPictureHeight(const TBrainPicture& Brain);
+
+// The behavior tree, one row per behavior indented by its depth: its name (a leaf in the map's
+// colour), its utility formula, and how long it was in control when that is known.
+void DrawBrain(QPainter& Painter, const QRectF& Area, const TBrainPicture& Brain);
+
+}  // namespace vantu

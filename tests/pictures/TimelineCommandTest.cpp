@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <sstream>
+
+#include "cli/PictureCommands.h"
+#include "pictures/Legend.h"
+#include "support/TempDirectory.h"
+
+namespace vantu {
+namespace {
+
+// Two seconds in steps of 0.01 s: Wander in control for the first, Turn for the second, while
+// the battery runs down.
+class TimelineCommandTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string coordinates = "Position and angle\r\n";
+    std::string utilities = "Utility functions:\r\n";
+    std::string battery = "Battery level\r\n";
+    for (int step = 0; step < 200; ++step) {
+      const std::string t = std::to_string(step * 0.01);
+      coordinates += t + " 1.0 2.0 0.0\r\n";
+      utilities += t + (step < 100 ? " 1.0   0.0\r\n" : " 0.0   1.0\r\n");
+      battery += t + " " + std::to_string(1.0 - step * 0.004) + "\r\n";
+    }
+    folder.Write("Robot_Gen_1/Robot_Data_Gen1.txt",
+                 "0.5  Wander\r\n0.5  Turn\r\nGeneration: 2\r\n"
+                 "Termination event: battery depletion\r\n \r\n");
+    folder.Write("Robot_Gen_1/RobotCoordinates_Gen1.txt", coordinates + " \r\n");
+    folder.Write("Robot_Gen_1/UtilityValues_Gen1.txt", utilities + " \r\n");
+    folder.Write("Robot_Gen_1/RobotBatteryLevel_Gen1.txt", battery + " \r\n");
+  }
+
+  int Timeline(const std::string& picture, std::optional<double> from = {},
+               std::optional<double> to = {}) {
+    options = {(folder.Path() / "Robot_Gen_1").string(), (folder.Path() / picture).string(), from,
+               to};
+    return RunTimelineCommand(options, out, err);
+  }
+
+  int PixelsOf(const QColor& colour) const {
+    const QImage image(QString::fromStdString(options.PictureFile));
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) count += QColor(image.pixel(x, y)) == colour;
+    }
+    return count;
+  }
+
+  TempDirectory folder;
+  TTimelineOptions options;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+// The band of control is far more of a colour than a behavior's utility line.
+constexpr int bandPixels = 5000;
+
+TEST_F(TimelineCommandTest, TheBandShowsEachBehaviorWhileItIsInControl) {
+  ASSERT_EQ(Timeline("timeline.png"), 0) << err.str();
+  EXPECT_GT(PixelsOf(SeriesColor(0)), bandPixels) << "Wander";
+  EXPECT_GT(PixelsOf(SeriesColor(1)), bandPixels) << "Turn";
+
+  ASSERT_EQ(Timeline("second.png", 1.5), 0) << err.str();
+  EXPECT_LT(PixelsOf(SeriesColor(0)), bandPixels) << "Wander, no longer in control";
+  EXPECT_GT(PixelsOf(SeriesColor(1)), bandPixels) << "Turn";
+}
+
+TEST_F(TimelineCommandTest, AWindowWithoutStepsIsRefusedAndLeavesNoFile) {
+  struct TCase {
+    std::optional<double> From;
+    std::optional<double> To;
+    std::string Message;
+  };
+  const TCase cases[] = {
+      {5.0, {}, "the replay runs from 0 to 1.99 s"},
+      {1.0, 0.5, "--from: 1 is after --to 0.5"},
+      {{}, std::numeric_limits<double>::quiet_NaN(), "--to: "},
+  };
+  for (const TCase& c : cases) {
+    err.str("");
+    EXPECT_EQ(Timeline("timeline.svg", c.From, c.To), 1);
+    EXPECT_NE(err.str().find(c.Message), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(options.PictureFile));
+  }
+}
+
+}  // namespace
+}  // namespace vantu
