@@ -57,7 +57,10 @@ std::vector<std::pair<std::string, std::string>> Settings(const TStudyRun& run) 
   std::vector<std::pair<std::string, std::string>> settings = {
       {"arena", std::filesystem::path(run.Parameters.ArenaFileName).filename().string()},
       {"robot", std::filesystem::path(run.Parameters.RobotFileName).filename().string()},
-      {"random-streams", RandomStreamsName(run.Parameters.RandomStreams)}};
+      {"random-streams", RandomStreamsName(run.Parameters.RandomStreams)},
+      {"trials-per-individual", std::to_string(run.Parameters.TrialsPerIndividual)},
+      {"start-poses", NameOf(StartPoseNames, run.Parameters.StartPoses)},
+      {"trial-fitness", NameOf(TrialFitnessNames, run.Parameters.TrialFitness)}};
   for (const TParameterBox& box : ParameterBoxes) {
     if (box.Text == &TRunParameters::RandSeed) continue;
     settings.emplace_back(CommandLineOptionName(box), run.Parameters.*box.Text);

@@ -94,7 +94,7 @@ int RunReplayCommand(const TReplayOptions& Options, std::ostream& out, std::ostr
     std::tie(settings.Width, settings.Height) = parseSize(Options.Size);
     settings.TimeStep = runTimeStep(Options.RunFolder);
     const TReplayRecord replay = ReadReplayFolder(
-        findReplayFolder(Options.RunFolder, ReplayGenerationOf(Options.Generation)));
+        findReplayFolder(Options.RunFolder, ReplayGenerationOf(Options)));
     const TRunParameters files =
         FilesOfRun(Options.RunFolder, Options.ArenaFile, Options.RobotFile);
     const auto arena = TArena::LoadFromFile(files.ArenaFileName);
