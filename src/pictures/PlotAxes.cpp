@@ -54,7 +54,14 @@ QPointF TPlotAxes::At(double x, double y) const {
 }
 
 void TPlotAxes::Draw(QPainter& Painter) const {
+  // The grid first, so that the frame stays black where a grid line meets it.
+  Painter.setPen(QPen(QColor(225, 225, 225), 1.0));
+  for (int k = 0; k <= TickCount(y_); ++k) {
+    const double y = y_.Min + k * y_.Step;
+    Painter.drawLine(At(x_.Min, y), At(x_.Max, y));
+  }
   Painter.setPen(QPen(Qt::black, 1.0));
+  Painter.setBrush(Qt::NoBrush);
   Painter.drawRect(frame_);
   const QFontMetricsF metrics(Painter.font());
   for (int k = 0; x_.Labelled && k <= TickCount(x_); ++k) {
@@ -67,9 +74,6 @@ void TPlotAxes::Draw(QPainter& Painter) const {
   for (int k = 0; k <= TickCount(y_); ++k) {
     const double y = y_.Min + k * y_.Step;
     const QPointF p = At(x_.Min, y);
-    Painter.setPen(QPen(QColor(225, 225, 225), 1.0));
-    Painter.drawLine(p, At(x_.Max, y));
-    Painter.setPen(QPen(Qt::black, 1.0));
     Painter.drawLine(p, p - QPointF(tickLength, 0));
     Painter.drawText(
         QRectF(p.x() - 70, p.y() - metrics.height() / 2, 70 - tickLength - 2, metrics.height()),
