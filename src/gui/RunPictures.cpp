@@ -8,13 +8,19 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <functional>
 
+#include "agent/Robot.h"
+#include "brain/Brain.h"
 #include "gui/FitnessChart.h"
+#include "pictures/BehaviorTimeline.h"
+#include "pictures/BrainDrawing.h"
 #include "pictures/PictureFile.h"
 #include "pictures/RobotOutline.h"
 #include "pictures/TrajectoryMap.h"
+#include "run/ControlSpans.h"
 #include "run/ReplayRecord.h"
 
 namespace vantu {
@@ -23,6 +29,8 @@ namespace {
 
 // The map is recorded at this size and scaled to wherever it is played.
 const QSize mapRecordingSize(1000, 760);
+const QSize timelineRecordingSize(1200, 700);
+constexpr int brainRecordingWidth = 1200;
 
 // A group holding the widget with a "Save picture..." button under it, which asks for a file
 // and writes what the drawing draws at the widget's size (at least the given one).
@@ -61,31 +69,64 @@ QString WithFilterExtension(const QString& file, const QString& filter) {
 
 TTrajectoryMapView::TTrajectoryMapView(QWidget* parent) : QWidget(parent) {}
 
+namespace {
+
+// Records a drawing at the given size, in the pictures' font, to be scaled where it is played.
+QPicture Recorded(QSize size, const std::function<void(QPainter&, const QRectF&)>& draw) {
+  QPicture picture;
+  QPainter painter(&picture);
+  SetPictureFont(painter);
+  draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return picture;
+}
+
+TBrainPicture BrainOf(const TRobot& robot, const TReplayRecord& replay) {
+  TBrainPicture brain;
+  brain.Title = QString("The best robot, fitness %1").arg(robot.Fitness, 0, 'f', 3);
+  brain.Behaviors = BehaviorFormulas(*robot.Brain);
+  if (replay.Behaviors.size() == brain.Behaviors.size())
+    brain.SecondsInControl = TimeInControl(replay);
+  return brain;
+}
+
+}  // namespace
+
 void TTrajectoryMapView::ShowReplay(const TArena& Arena, const TRobot& Robot,
                                     const std::filesystem::path& Folder) {
   const TReplayRecord replay = ReadReplayFolder(Folder);
-  QPicture map;
-  {
-    QPainter painter(&map);
-    QFont font = painter.font();
-    font.setPixelSize(14);
-    painter.setFont(font);
-    DrawTrajectoryMap(painter, QRectF(QPointF(0, 0), QSizeF(mapRecordingSize)), Arena, replay,
-                      OutlineOf(Robot));
-  }
-  map_ = map;
+  pictures_[0] = {Recorded(mapRecordingSize,
+                           [&](QPainter& painter, const QRectF& area) {
+                             DrawTrajectoryMap(painter, area, Arena, replay, OutlineOf(Robot));
+                           }),
+                  mapRecordingSize};
+  pictures_[1] = {Recorded(timelineRecordingSize,
+                           [&](QPainter& painter, const QRectF& area) {
+                             DrawBehaviorTimeline(painter, area, replay, {0, replay.Poses.size()});
+                           }),
+                  timelineRecordingSize};
+  const TBrainPicture brain = BrainOf(Robot, replay);
+  const QSize brainSize(brainRecordingWidth, BrainPictureHeight(brain));
+  pictures_[2] = {Recorded(brainSize, [&](QPainter& painter,
+                                          const QRectF& area) { DrawBrain(painter, area, brain); }),
+                  brainSize};
+  update();
+}
+
+void TTrajectoryMapView::Show(TPicture Picture) {
+  shown_ = Picture;
   update();
 }
 
 void TTrajectoryMapView::DrawMap(QPainter& Painter, const QRectF& Area) const {
-  if (map_.isNull()) return;
+  const TRecorded& shown = pictures_[static_cast<std::size_t>(shown_)];
+  if (shown.Recorded.isNull()) return;
   const double scale =
-      std::min(Area.width() / mapRecordingSize.width(), Area.height() / mapRecordingSize.height());
+      std::min(Area.width() / shown.Size.width(), Area.height() / shown.Size.height());
   Painter.save();
   Painter.translate(Area.center());
   Painter.scale(scale, scale);
-  Painter.translate(-mapRecordingSize.width() / 2.0, -mapRecordingSize.height() / 2.0);
-  Painter.drawPicture(0, 0, map_);
+  Painter.translate(-shown.Size.width() / 2.0, -shown.Size.height() / 2.0);
+  Painter.drawPicture(0, 0, shown.Recorded);
   Painter.restore();
 }
 
@@ -103,7 +144,17 @@ TRunPictures::TRunPictures(TFitnessChart* Chart, QWidget* parent)
                                   chart_->render(&painter, area);
                                 }),
                  1);
-  row->addWidget(withSaveButton("Path of the last replay:", map_, mapRecordingSize,
+  auto* shown = new QTabBar;
+  shown->setObjectName("ReplayPictureTabs");
+  for (const char* caption : {"Map", "Timeline", "Brain"}) shown->addTab(caption);
+  connect(shown, &QTabBar::currentChanged, this,
+          [this](int index) { map_->Show(static_cast<TTrajectoryMapView::TPicture>(index)); });
+  auto* replay = new QWidget;
+  auto* column = new QVBoxLayout(replay);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(shown);
+  column->addWidget(map_, 1);
+  row->addWidget(withSaveButton("The last replay:", replay, mapRecordingSize,
                                 [this](QPainter& painter, const QRectF& area) {
                                   map_->DrawMap(painter, area);
                                 }),

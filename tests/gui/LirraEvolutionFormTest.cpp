@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -255,20 +256,26 @@ private slots:
     QVERIFY(Find<QGroupBox>(form, "GroupBox8").title().startsWith("Elapsed time = "));
     QVERIFY(Find<QGroupBox>(form, "GroupBox8").title() != "Elapsed time =");
     // The replay's path is drawn beside the fitness chart.
+    // So are its timeline and the best robot's brain, on the tabs beside the map.
     const auto* map = form.findChild<TTrajectoryMapView*>();
     QVERIFY(map != nullptr && map->HasMap());
-    QImage mapPicture(400, 300, QImage::Format_RGB32);
-    mapPicture.fill(Qt::white);
-    {
-      QPainter painter(&mapPicture);
-      map->DrawMap(painter, mapPicture.rect());
+    auto& tabs = Find<QTabBar>(form, "ReplayPictureTabs");
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+      tabs.setCurrentIndex(tab);
+      QCOMPARE(static_cast<int>(map->Shown()), tab);
+      QImage picture(400, 300, QImage::Format_RGB32);
+      picture.fill(Qt::white);
+      {
+        QPainter painter(&picture);
+        map->DrawMap(painter, picture.rect());
+      }
+      int drawn = 0;
+      for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+          drawn += picture.pixel(x, y) != QColor(Qt::white).rgb();
+      }
+      QVERIFY2(drawn > 1000, qPrintable(tabs.tabText(tab)));
     }
-    int drawn = 0;
-    for (int y = 0; y < mapPicture.height(); ++y) {
-      for (int x = 0; x < mapPicture.width(); ++x)
-        drawn += mapPicture.pixel(x, y) != QColor(Qt::white).rgb();
-    }
-    QVERIFY(drawn > 1000);
 
     Click(form, "EndButton");
     QCOMPARE(form.Errors, QStringList());
