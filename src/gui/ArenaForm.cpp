@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "agent/Robot.h"
+#include "agent/SensorLayout.h"
 #include "arena/Arena.h"
 #include "arena/ArenaEditing.h"
 #include "arena/ArenaObjects.h"
@@ -68,6 +70,11 @@ void TArenaForm::createMenus() {
   add("Save", "SaveArena", [this] { Save(); })->setShortcut(QKeySequence::Save);
   add("Save As...", "SaveArenaAs", [this] { SaveAs(); });
   add("Use in evolution", "UseInEvolution", [this] { UseInEvolution(); });
+  add("Show robot...", "ShowRobot", [this] {
+    const QString file = ChooseRobotFile();
+    if (!file.isEmpty()) ShowRobotFile(file);
+  });
+  add("Hide robot", "HideRobot", [this] { ShowRobotFile({}); });
   menu->addSeparator();
   add("Close", "CloseArena", [this] { close(); });
 }
@@ -76,9 +83,8 @@ QWidget* TArenaForm::createObjectPanel() {
   auto* panel = new QWidget;
   objectList_ = new QListWidget;
   objectList_->setObjectName("ObjectList");
-  connect(objectList_, &QListWidget::currentRowChanged, this, [this](int row) {
-    planView_->SetSelected(row + 1);
-  });
+  connect(objectList_, &QListWidget::currentRowChanged, this,
+          [this](int row) { planView_->SetSelected(row + 1); });
   connect(objectList_, &QListWidget::itemDoubleClicked, this, [this] { EditSelected(); });
 
   auto* addButton = new QToolButton;
@@ -217,6 +223,26 @@ void TArenaForm::closeEvent(QCloseEvent* event) {
     }
   }
   event->accept();
+}
+
+void TArenaForm::ShowRobotFile(const QString& robotFileName) {
+  if (robotFileName.isEmpty()) {
+    planView_->ShowRobot(std::nullopt);
+    return;
+  }
+  try {
+    const auto robot = TRobot::Create();
+    robot->LoadFromFile(robotFileName.toStdString());
+    const TVector& start = robot->Body->InitialPosition;
+    planView_->ShowRobot(SensorLayoutOf(*robot), start.Elements(1), start.Elements(2));
+  } catch (const std::exception& error) {
+    ShowError(QString::fromUtf8(error.what()));
+  }
+}
+
+QString TArenaForm::ChooseRobotFile() {
+  return QFileDialog::getOpenFileName(this, "Show robot", QString(),
+                                      "Robot files (*.txt);;All files (*)");
 }
 
 QString TArenaForm::ChooseSaveFile(const QString& startFile) {

@@ -32,6 +32,10 @@ public:
   // Saves a changed or new arena first, then hands its file to UseInEvolutionRequested.
   void UseInEvolution();
 
+  // Shows the robot of the robot file on the arena, where the file starts it, with its sensors'
+  // reach; an empty name hides it. A file that cannot be read is shown as an error.
+  void ShowRobotFile(const QString& robotFileName);
+
   void AddObject(const QString& typeName);
   // Opens the arena object editor for the selected object.
   void EditSelected();
@@ -50,6 +54,8 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   // The questions to the user, replaced by tests.
   virtual QString ChooseSaveFile(const QString& startFile);
+  // The robot file for "Show robot..."; empty when the user cancels.
+  virtual QString ChooseRobotFile();
   virtual TChangesChoice AskSaveChanges();
   virtual void ShowError(const QString& message);
 

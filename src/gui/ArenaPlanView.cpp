@@ -2,15 +2,17 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "arena/Arena.h"
 #include "arena/ArenaEditing.h"
 #include "pictures/ArenaDrawing.h"
+#include "pictures/RobotLayoutDrawing.h"
 
 namespace vantu {
 namespace {
 
-constexpr int PictureMargin = 12;     // pixels around the drawing
+constexpr int PictureMargin = 12;      // pixels around the drawing
 constexpr double PickTolerance = 6.0;  // pixels
 
 }  // namespace
@@ -44,6 +46,12 @@ QRectF TArenaPlanView::pictureArea() const {
   return QRectF(rect()).adjusted(PictureMargin, PictureMargin, -PictureMargin, -PictureMargin);
 }
 
+void TArenaPlanView::ShowRobot(std::optional<TSensorLayout> Layout, double X, double Y) {
+  robot_ = std::move(Layout);
+  robotAt_ = QPointF(X, Y);
+  update();
+}
+
 QPointF TArenaPlanView::ToView(double X, double Y) const {
   return TArenaPictureMapping(extent_, pictureArea()).ToPicture(X, Y);
 }
@@ -58,7 +66,12 @@ QPointF TArenaPlanView::ToFloor(const QPointF& ViewPoint) const {
 void TArenaPlanView::paintEvent(QPaintEvent*) {
   if (arena_ == nullptr) return;
   QPainter painter(this);
-  DrawArena(painter, *arena_, CutHeight, TArenaPictureMapping(extent_, pictureArea()));
+  const TArenaPictureMapping mapping(extent_, pictureArea());
+  DrawArena(painter, *arena_, CutHeight, mapping);
+  if (robot_) {
+    DrawRobotLayoutAt(painter, *robot_, ToView(robotAt_.x(), robotAt_.y()), 0.0,
+                      mapping.PixelsPerMetre());
+  }
   if (selected_ < 1 || selected_ > arena_->GetNumberOfObjects()) return;
   const TArenaObject& object = arena_->GetObject(selected_);
   const QPointF at = ToView(object.Position.Elements(1), object.Position.Elements(2));

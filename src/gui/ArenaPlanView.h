@@ -4,6 +4,9 @@
 #include <QRectF>
 #include <QWidget>
 #include <functional>
+#include <optional>
+
+#include "agent/SensorLayout.h"
 
 namespace vantu {
 
@@ -19,6 +22,9 @@ public:
   void SetArena(TArena* Arena);
   // The arena's objects changed: draws them anew and fits the arena into the view.
   void ArenaChanged();
+  // A robot's layout drawn at (X, Y) on the floor, heading along +x; none with nullopt.
+  void ShowRobot(std::optional<TSensorLayout> Layout, double X = 0.0, double Y = 0.0);
+  bool ShowsRobot() const { return robot_.has_value(); }
   // 0 for none.
   void SetSelected(int Index);
   int Selected() const { return selected_; }
@@ -44,7 +50,9 @@ private:
   QRectF pictureArea() const;
 
   TArena* arena_ = nullptr;
-  QRectF extent_;  // kept while dragging, so that the drawing holds still under the mouse
+  std::optional<TSensorLayout> robot_;
+  QPointF robotAt_;  // on the floor
+  QRectF extent_;    // kept while dragging, so that the drawing holds still under the mouse
   int selected_ = 0;
   bool dragging_ = false;
   QPointF pressedAt_;    // on the floor

@@ -26,6 +26,7 @@ class TLayoutMapping {
 public:
   TLayoutMapping(const QRectF& area, double reach)
       : centre_(area.center()), scale_(std::min(area.width(), area.height()) / (2 * reach)) {}
+  TLayoutMapping(QPointF centre, double scale) : centre_(centre), scale_(scale) {}
 
   QPointF At(double x, double y) const { return centre_ + QPointF(x * scale_, -y * scale_); }
   QPointF Along(const TSensorPlacement& sensor, double direction, double distance) const {
@@ -135,6 +136,18 @@ void DrawRobotLayout(QPainter& Painter, const QRectF& Area, const TSensorLayout&
               {TSample::Line, laserColor, "Laser: every ray to its range"},
               {TSample::Band, beaconColor, "Beacon detector: cone, no range"},
               {TSample::Line, Qt::black, "Heading"}});
+  Painter.restore();
+}
+
+void DrawRobotLayoutAt(QPainter& Painter, const TSensorLayout& Layout, QPointF Centre,
+                       double Heading, double Scale) {
+  Painter.save();
+  Painter.setRenderHint(QPainter::Antialiasing);
+  Painter.translate(Centre);
+  Painter.rotate(-Heading / degree);  // the picture's y points down
+  const TLayoutMapping map(QPointF(0, 0), Scale);
+  drawSensors(Painter, Layout, map, reachOf(Layout));
+  drawBody(Painter, Layout, map);
   Painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 
 class QPainter;
@@ -12,5 +13,11 @@ struct TSensorLayout;
 // the laser's every ray out to its range, the beacon detector's cone, the sensors' names, a
 // scale bar and a legend.
 void DrawRobotLayout(QPainter& Painter, const QRectF& Area, const TSensorLayout& Layout);
+
+// The same robot, body and sensors alone, with its centre at Centre and its heading Heading
+// (radians, counter-clockwise with the picture's up as +y), Scale pixels to the metre: the
+// robot placed on a drawing of its arena.
+void DrawRobotLayoutAt(QPainter& Painter, const TSensorLayout& Layout, QPointF Centre,
+                       double Heading, double Scale);
 
 }  // namespace vantu

@@ -107,6 +107,24 @@ private slots:
     QVERIFY(form.Errors[0].contains("long"));
   }
 
+  // A robot file's robot is drawn on the arena at its start, laser rays and all; a file that
+  // cannot be read is shown as an error and draws nothing.
+  void aRobotFileIsShownOnTheArenaAtItsStart() {
+    TScriptedArenaForm form;
+    form.OpenFile(SampleArena);
+    form.resize(900, 600);
+    const QImage before = form.PlanView().grab().toImage();
+    form.ShowRobotFile(VANTU_TEST_DATA "/../../examples/robots/Explorer.txt");
+    QVERIFY(form.Errors.isEmpty());
+    QVERIFY(form.PlanView().ShowsRobot());
+    QVERIFY(form.PlanView().grab().toImage() != before);
+    form.ShowRobotFile({});
+    QVERIFY(!form.PlanView().ShowsRobot());
+    form.ShowRobotFile("no-such-robot.txt");
+    QCOMPARE(form.Errors.size(), 1);
+    QVERIFY(!form.PlanView().ShowsRobot());
+  }
+
   void draggingAnObjectMovesIt() {
     TScriptedArenaForm form;
     form.OpenFile(SampleArena);
