@@ -24,7 +24,7 @@ constexpr int pictureWidth = 1200;
 // the same behaviors; none otherwise.
 std::vector<double> secondsInControl(const std::filesystem::path& run, int generation,
                                      const std::vector<TBehaviorFormula>& behaviors) {
-  const std::string folder = "Robot_Gen_" + std::to_string(generation);
+  const std::string folder = ReplayFolderName(generation);
   for (const std::filesystem::path& replay : {run / folder, run / "Replays" / folder}) {
     if (!std::filesystem::is_directory(replay)) continue;
     const TReplayRecord record = ReadReplayFolder(replay);

@@ -8,6 +8,7 @@
 #include "agent/Robot.h"
 #include "definitions/TextConversion.h"
 #include "foundations/TextFormat.h"
+#include "run/ReplayRecord.h"
 #include "run/Results.h"
 #include "run/RunObserver.h"
 #include "simulation/Trial.h"
@@ -61,8 +62,9 @@ void AddClosingLines(TReplayItems& items, const TRobot& robot, int generation,
 }
 
 // Whether the replay folder holds the files of a replay that ran to its end.
-bool HoldsCompleteReplay(const std::filesystem::path& folder, const std::string& g) {
-  std::ifstream data(folder / ("Robot_Data_Gen" + g + ".txt"), std::ios::binary);
+bool HoldsCompleteReplay(const std::filesystem::path& folder, int generation) {
+  std::ifstream data(folder / ("Robot_Data_Gen" + std::to_string(generation) + ".txt"),
+                     std::ios::binary);
   if (!data) return false;
   const std::string text((std::istreambuf_iterator<char>(data)), std::istreambuf_iterator<char>());
   return text.find(TerminationLine(teStopped)) == std::string::npos;
@@ -72,10 +74,10 @@ bool HoldsCompleteReplay(const std::filesystem::path& folder, const std::string&
 // Robot_Gen_<g>_stopped, so that it never replaces it.
 std::filesystem::path ReplayFolder(const std::filesystem::path& runDirectory, int generation,
                                    bool stopped) {
-  const std::string g = std::to_string(generation - 1);
-  const std::filesystem::path folder = runDirectory / ("Robot_Gen_" + g);
-  if (stopped && HoldsCompleteReplay(folder, g))
-    return runDirectory / ("Robot_Gen_" + g + "_stopped");
+  const std::string name = ReplayFolderName(generation - 1);
+  const std::filesystem::path folder = runDirectory / name;
+  if (stopped && HoldsCompleteReplay(folder, generation - 1))
+    return runDirectory / (name + "_stopped");
   return folder;
 }
 

@@ -1,8 +1,10 @@
 #include "run/ReplayRecord.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "run/ResultFileReader.h"
 
@@ -74,6 +76,35 @@ bool hasResultFile(const std::filesystem::path& folder, const std::string& prefi
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::string_view replayFolderPrefix = "Robot_Gen_";
+
+}  // namespace
+
+std::string ReplayFolderName(int Generation) {
+  return std::string(replayFolderPrefix) + std::to_string(Generation);
+}
+
+std::filesystem::path LatestReplayFolder(const std::filesystem::path& RunFolder) {
+  const std::string_view prefix = replayFolderPrefix;
+  std::filesystem::path latest;
+  int latestGeneration = -1;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(RunFolder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_directory() || name.rfind(prefix, 0) != 0) continue;
+    int generation = -1;
+    const char* end = name.data() + name.size();
+    const auto [stop, failed] = std::from_chars(name.data() + prefix.size(), end, generation);
+    if (failed == std::errc() && stop == end && generation > latestGeneration) {
+      latestGeneration = generation;
+      latest = entry.path();
+    }
+  }
+  return latest;
+}
 
 TReplayRecord ReadReplayFolder(const std::filesystem::path& Folder) {
   TReplayRecord record;

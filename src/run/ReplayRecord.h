@@ -35,6 +35,11 @@ struct TReplayRecord {
   std::string Termination;            // as written after "Termination event: "
 };
 
+// "Robot_Gen_<Generation>": the folder of the replay of the best robot after that generation.
+std::string ReplayFolderName(int Generation);
+// The replay folder of the highest generation in RunFolder; empty when it holds none.
+std::filesystem::path LatestReplayFolder(const std::filesystem::path& RunFolder);
+
 // Reads the robot data, utility values, coordinates and battery level files of a replay folder.
 // Throws
 // std::runtime_error naming the file (and line) when one is missing (the battery file may be)

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+
+#include "run/ReplayRecord.h"
 
 namespace vantu {
 namespace {
@@ -44,24 +45,6 @@ std::vector<TConditionComparison> CompareEveryPair(const TStudy& study) {
   return comparisons;
 }
 
-// Robot_Gen_<n> of the highest n in the run folder, or nothing.
-std::filesystem::path LatestReplay(const std::filesystem::path& runFolder) {
-  std::filesystem::path latest;
-  long latestGeneration = -1;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(runFolder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (!entry.is_directory() || name.rfind("Robot_Gen_", 0) != 0) continue;
-    char* end = nullptr;
-    const long generation = std::strtol(name.c_str() + 10, &end, 10);
-    if (*end == '\0' && generation > latestGeneration) {
-      latestGeneration = generation;
-      latest = entry.path();
-    }
-  }
-  return latest;
-}
-
 }  // namespace
 
 TStudyAnalysis AnalyzeStudy(const TStudy& Study, std::vector<double> Targets,
@@ -74,7 +57,7 @@ TStudyAnalysis AnalyzeStudy(const TStudy& Study, std::vector<double> Targets,
     analysis.BestRuns.push_back(*std::max_element(runs.begin(), runs.end(), [](auto a, auto b) {
       return a->BestFitness() < b->BestFitness();
     }));
-    analysis.BestRunReplays.push_back(LatestReplay(analysis.BestRuns.back()->Folder));
+    analysis.BestRunReplays.push_back(LatestReplayFolder(analysis.BestRuns.back()->Folder));
   }
   analysis.Comparisons = CompareEveryPair(Study);
   if (Targets.empty()) Targets = QuartilesOfAll(Study);

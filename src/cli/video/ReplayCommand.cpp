@@ -19,7 +19,6 @@ namespace {
 
 constexpr int minimumSide = 16;
 constexpr int maximumSide = 4096;
-const std::string replayFolderPrefix = "Robot_Gen_";
 
 int parseSide(const std::string& text) {
   int value = 0;
@@ -42,20 +41,14 @@ std::pair<int, int> parseSize(const std::string& size) {
 
 // The generation's replay folder, or the one of the latest generation inspected.
 std::filesystem::path findReplayFolder(const std::filesystem::path& run, int generation) {
-  if (generation >= 0) return run / (replayFolderPrefix + std::to_string(generation));
-  int latest = -1;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(run, error)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_directory() && name.rfind(replayFolderPrefix, 0) == 0) {
-      latest = std::max(latest, parseSide(name.substr(replayFolderPrefix.size())));
-    }
+  if (generation >= 0) return run / ReplayFolderName(generation);
+  const std::filesystem::path latest = LatestReplayFolder(run);
+  if (latest.empty()) {
+    throw ECommandError(
+        run.string() +
+        ": no replay folder Robot_Gen_<n> (evolve with the inspect action writes one)");
   }
-  if (latest < 0) {
-    throw ECommandError(run.string() + ": no replay folder " + replayFolderPrefix +
-                        "<n> (evolve with the inspect action writes one)");
-  }
-  return run / (replayFolderPrefix + std::to_string(latest));
+  return latest;
 }
 
 // The time step as the run summary repeats it.
@@ -93,8 +86,8 @@ int RunReplayCommand(const TReplayOptions& Options, std::ostream& out, std::ostr
     settings.Codec = codecNamed(Options.Codec);
     std::tie(settings.Width, settings.Height) = parseSize(Options.Size);
     settings.TimeStep = runTimeStep(Options.RunFolder);
-    const TReplayRecord replay = ReadReplayFolder(
-        findReplayFolder(Options.RunFolder, ReplayGenerationOf(Options)));
+    const TReplayRecord replay =
+        ReadReplayFolder(findReplayFolder(Options.RunFolder, ReplayGenerationOf(Options)));
     const TRunParameters files =
         FilesOfRun(Options.RunFolder, Options.ArenaFile, Options.RobotFile);
     const auto arena = TArena::LoadFromFile(files.ArenaFileName);
