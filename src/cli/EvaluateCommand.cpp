@@ -1,29 +1,19 @@
 #include "cli/EvaluateCommand.h"
 
-#include <QPainter>
 #include <memory>
 
 #include "agent/Robot.h"
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
 #include "cli/EvolveProgress.h"
-#include "cli/PictureOutput.h"
 #include "cli/ReplayFilesCommand.h"
-#include "definitions/TextConversion.h"
-#include "pictures/FitnessDistribution.h"
+#include "pictures/JudgedRunFiles.h"
 #include "pictures/OffscreenGui.h"
-#include "pictures/PictureFile.h"
-#include "pictures/RobotOutline.h"
-#include "pictures/TrialPathsMap.h"
-#include "run/JudgedTrialsReport.h"
 #include "run/RunController.h"
 
 namespace vantu {
 
 namespace {
-
-const QSize pathsSize(1000, 760);
-const QSize distributionSize(800, 500);
 
 TStartHeading headingOf(const std::string& name) {
   if (name == "random") return TStartHeading::Random;
@@ -65,43 +55,6 @@ TLoadedArenas loadArenas(const std::vector<std::string>& files,
   return arenas;
 }
 
-std::vector<std::string> settingLines(const TEvaluateOptions& options, int generation,
-                                      const std::vector<TJudgingArena>& arenas) {
-  std::vector<std::string> lines{
-      "Run: " + options.RunFolder, "Best robot after generation: " + std::to_string(generation),
-      "Trials per arena: " + std::to_string(options.Trials), "Start heading: " + options.Heading,
-      "Seed: " + std::to_string(options.Seed)};
-  for (const TJudgingArena& arena : arenas) {
-    const TFloorRectangle& a = arena.Area;
-    lines.push_back("Arena: " + arena.Name + ", start area " + RealToText(a.Left) + " " +
-                    RealToText(a.Bottom) + " " + RealToText(a.Right) + " " + RealToText(a.Top));
-  }
-  return lines;
-}
-
-void savePictures(const std::filesystem::path& folder, const std::vector<TJudgedTrial>& trials,
-                  const std::vector<TJudgingArena>& arenas, const TRobot& robot, double median) {
-  EnsureGuiForPainting();
-  for (std::size_t a = 0; a < arenas.size(); ++a) {
-    std::vector<std::vector<TReplayPose>> paths;
-    for (const TJudgedTrial& trial : trials) {
-      if (trial.Arena == static_cast<int>(a)) paths.push_back(trial.Path);
-    }
-    const std::string name =
-        arenas.size() == 1 ? "Paths.png" : "Paths_" + std::to_string(a + 1) + ".png";
-    SavePicture(folder / name, pathsSize, [&](QPainter& painter, const QRectF& area) {
-      SetPictureFont(painter);
-      DrawTrialPathsMap(painter, area, *arenas[a].Arena, paths, OutlineOf(robot));
-    });
-  }
-  std::vector<double> fitness;
-  for (const TJudgedTrial& trial : trials) fitness.push_back(trial.Fitness);
-  SavePicture(folder / "Fitness.png", distributionSize, [&](QPainter& painter, const QRectF& area) {
-    SetPictureFont(painter);
-    DrawFitnessDistribution(painter, area, fitness, median);
-  });
-}
-
 }  // namespace
 
 int RunEvaluateCommand(const TEvaluateOptions& Options, std::ostream& out, std::ostream& err) {
@@ -124,15 +77,12 @@ int RunEvaluateCommand(const TEvaluateOptions& Options, std::ostream& out, std::
         PostEvaluate({*robot, arenas.Judging, controller.SimulationParameters(), Options.Trials,
                       heading, Options.Seed, Options.Jobs});
 
-    const std::filesystem::path folder =
-        Options.Out.empty() ? run / ("Evaluation_Gen_" + std::to_string(generation))
-                            : std::filesystem::path(Options.Out);
-    std::filesystem::create_directories(folder);
-    const TJudgedSummary summary = SummarizeJudgedTrials(trials);
-    WriteLines((folder / "Trials.txt").string(), JudgedTrialTable(trials, arenas.Judging));
-    WriteLines((folder / "Summary.txt").string(),
-               JudgedSummaryLines(summary, settingLines(Options, generation, arenas.Judging)));
-    savePictures(folder, trials, arenas.Judging, *robot, summary.Median);
+    const std::filesystem::path folder = Options.Out.empty() ? run / JudgingFolderName(generation)
+                                                             : std::filesystem::path(Options.Out);
+    EnsureGuiForPainting();
+    WriteJudgedRunFiles(
+        folder, trials, arenas.Judging, *robot,
+        {Options.RunFolder, generation, Options.Trials, Options.Heading, Options.Seed});
     out << folder.lexically_normal().string() << '\n';
   });
 }

@@ -56,6 +56,25 @@ std::vector<std::string> JudgedTrialTable(const std::vector<TJudgedTrial>& trial
   return lines;
 }
 
+std::string JudgingFolderName(int generation) {
+  return "Evaluation_Gen_" + std::to_string(generation);
+}
+
+std::vector<std::string> JudgingSettingLines(const TJudgingSettings& settings,
+                                             const std::vector<TJudgingArena>& arenas) {
+  std::vector<std::string> lines{
+      "Run: " + settings.RunFolder,
+      "Best robot after generation: " + std::to_string(settings.Generation),
+      "Trials per arena: " + std::to_string(settings.Trials), "Start heading: " + settings.Heading,
+      "Seed: " + std::to_string(settings.Seed)};
+  for (const TJudgingArena& arena : arenas) {
+    const TFloorRectangle& a = arena.Area;
+    lines.push_back("Arena: " + arena.Name + ", start area " + RealToText(a.Left) + " " +
+                    RealToText(a.Bottom) + " " + RealToText(a.Right) + " " + RealToText(a.Top));
+  }
+  return lines;
+}
+
 std::vector<std::string> JudgedSummaryLines(const TJudgedSummary& summary,
                                             const std::vector<std::string>& settings) {
   std::vector<std::string> lines = settings;

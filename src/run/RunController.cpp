@@ -106,6 +106,11 @@ TRunController::TRunController(TRunObserver& observer, std::filesystem::path out
 
 TRunController::~TRunController() = default;
 
+void TRunController::SetOutputDirectory(std::filesystem::path outputDirectory) {
+  Require(TRunState::Idle, "SetOutputDirectory");
+  outputDirectory_ = std::move(outputDirectory);
+}
+
 int TRunController::Generation() const { return ea_ ? ea_->Generation : 0; }
 
 TFitnessHistory TRunController::FitnessHistory() const {
