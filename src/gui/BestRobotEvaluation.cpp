@@ -35,9 +35,9 @@ std::vector<TJudgedTrial> JudgeWhileServing(const TPostEvaluationSetup& setup,
                                             const std::function<void()>& serveEvents) {
   std::future<std::vector<TJudgedTrial>> judged =
       std::async(std::launch::async, [&setup] { return PostEvaluate(setup); });
-  while (judged.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+  do {
     serveEvents();
-  }
+  } while (judged.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
   return judged.get();
 }
 

@@ -101,7 +101,8 @@ TEST(SetupFileTest, AProgramFolderThatCannotBeWrittenLeavesTheSetupToTheUsersFol
   EXPECT_TRUE(SetupLocation(directory.Path()).InProgramDirectory);
 
   const TSetupLocation user{config / "vantu", false};
-  WriteSetupFile(user, {(directory.Path() / "arenas" / ".." / "arenas" / "a.txt").string(), ""});
+  WriteSetupFile(user,
+                 {(directory.Path() / "arenas" / ".." / "arenas" / "a.txt").string(), "", ""});
   EXPECT_EQ(FileContents(user.Directory / "setup.txt"),
             (directory.Path() / "arenas" / "a.txt").string() + "\r\n\r\n\r\n");
 }
