@@ -4,7 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace vantu {
@@ -25,7 +25,7 @@ QDoubleSpinBox* CornerBox(const char* name, double metres) {
 }  // namespace
 
 TEvaluateDialog::TEvaluateDialog(const TFloorRectangle& floor, QWidget* parent)
-    : QDialog(parent), trialsBox_(new QSpinBox) {
+    : QDialog(parent), trialsBox_(new QSpinBox), offered_(floor) {
   setObjectName("EvaluateDialog");
   setWindowTitle("Evaluate the best robot");
   trialsBox_->setObjectName("EvaluateTrialsBox");
@@ -41,6 +41,10 @@ TEvaluateDialog::TEvaluateDialog(const TFloorRectangle& floor, QWidget* parent)
   to->addWidget(cornerBoxes_[2]);
   to->addWidget(cornerBoxes_[3]);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  okButton_ = buttons->button(QDialogButtonBox::Ok);
+  for (QDoubleSpinBox* corner : cornerBoxes_) {
+    connect(corner, &QDoubleSpinBox::valueChanged, this, [this] { CornerChanged(); });
+  }
   connect(buttons, &QDialogButtonBox::accepted, this, &TEvaluateDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &TEvaluateDialog::reject);
   auto* rows = new QFormLayout(this);
@@ -48,25 +52,27 @@ TEvaluateDialog::TEvaluateDialog(const TFloorRectangle& floor, QWidget* parent)
   rows->addRow("Start area from (x, y):", from);
   rows->addRow("to (x, y):", to);
   rows->addRow(buttons);
+  ShowWhetherAreaFits();
 }
 
 int TEvaluateDialog::Trials() const { return trialsBox_->value(); }
 
 TFloorRectangle TEvaluateDialog::StartArea() const {
+  if (!edited_) return offered_;
   TFloorRectangle area;
   area.Add(cornerBoxes_[0]->value(), cornerBoxes_[1]->value());
   area.Add(cornerBoxes_[2]->value(), cornerBoxes_[3]->value());
   return area;
 }
 
-void TEvaluateDialog::accept() {
-  if (!(cornerBoxes_[0]->value() < cornerBoxes_[2]->value()) ||
-      !(cornerBoxes_[1]->value() < cornerBoxes_[3]->value())) {
-    QMessageBox::warning(this, windowTitle(),
-                         "The start area runs from its lower left corner to its upper right one.");
-    return;
-  }
-  QDialog::accept();
+void TEvaluateDialog::CornerChanged() {
+  edited_ = true;
+  ShowWhetherAreaFits();
+}
+
+void TEvaluateDialog::ShowWhetherAreaFits() {
+  okButton_->setEnabled(cornerBoxes_[0]->value() < cornerBoxes_[2]->value() &&
+                        cornerBoxes_[1]->value() < cornerBoxes_[3]->value());
 }
 
 }  // namespace vantu

@@ -3,7 +3,9 @@
 #include <unistd.h>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -24,6 +26,7 @@
 #include <sstream>
 #include <vector>
 
+#include "gui/EvaluateDialog.h"
 #include "gui/FitnessChart.h"
 #include "gui/RunPictures.h"
 #include "gui/StudyWindow.h"
@@ -771,6 +774,30 @@ private slots:
     QCOMPARE(form.Errors, QStringList());
     QVERIFY(!form.isVisible());
     QCOMPARE(ReadAll(judged / "Trials.txt"), table);
+  }
+
+  // The dialog gives the floor offered to the last bit until a corner is changed; OK waits for
+  // an area whose corners are in order (an arena without a floor offers none).
+  void evaluateDialogOffersTheFloorAndWaitsForAnAreaInOrder() {
+    TFloorRectangle floor;
+    floor.Add(0.123456789, -1.5);
+    floor.Add(4.0000001, 2.25);
+    TEvaluateDialog dialog(floor);
+    auto& ok = *dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QCOMPARE(dialog.Trials(), 20);
+    QVERIFY(ok.isEnabled());
+    QCOMPARE(dialog.StartArea().Left, floor.Left);
+    QCOMPARE(dialog.StartArea().Right, floor.Right);
+    Find<QDoubleSpinBox>(dialog, "StartAreaX1Box").setValue(-2.0);
+    QVERIFY(!ok.isEnabled());
+    Find<QDoubleSpinBox>(dialog, "StartAreaX1Box").setValue(3.0);
+    QVERIFY(ok.isEnabled());
+    QCOMPARE(dialog.StartArea().Left, 0.123);
+    QCOMPARE(dialog.StartArea().Right, 3.0);
+    QCOMPARE(dialog.StartArea().Top, 2.25);
+
+    TEvaluateDialog noFloor(TFloorRectangle{0.0, 0.0, 0.0, 0.0});
+    QVERIFY(!noFloor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
   }
 
   // A run still open in one window cannot be opened in another: one program writes a folder.
