@@ -47,7 +47,7 @@ std::vector<TRunToDo> RunsToDo(const std::vector<TCampaignRun>& runs, int& done)
   std::vector<TRunToDo> toDo;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const TRunFolderState state = RunFolderStateOf(runs[i].Folder);
-    if (state.Progress == TRunProgress::Done) {
+    if (runs[i].Complete(state)) {
       ++done;
     } else if (!IsRunBusy(runs[i].Folder, state)) {
       toDo.push_back({i, state.Generations});
@@ -78,7 +78,7 @@ std::unique_ptr<TCampaignPlan> PlanOf(const TCampaignRunOptions& options) {
 std::string OutcomeText(const TRunResult& result, const TCampaignRun& run) {
   switch (result.Outcome) {
     case TRunOutcome::Done:
-      return "done";
+      return run.PostEvaluation ? "done and post-evaluated" : "done";
     case TRunOutcome::Stopped:
       return "stopped, the generations evaluated are kept";
     case TRunOutcome::Busy:
@@ -97,7 +97,7 @@ void ReportUnfinished(const std::vector<std::optional<TRunResult>>& results,
     return result && result->Outcome == TRunOutcome::Failed;
   });
   const auto unfinished = std::count_if(runs.begin(), runs.end(), [](const TCampaignRun& run) {
-    return RunFolderStateOf(run.Folder).Progress != TRunProgress::Done;
+    return !run.Complete(RunFolderStateOf(run.Folder));
   });
   const std::string notDone =
       std::to_string(unfinished) + " of the " + std::to_string(runs.size()) + " runs are not done";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,9 @@ std::vector<std::string> JudgedTrialTable(const std::vector<TJudgedTrial>& trial
 // The summary with the settings that produced it, one "Name: value" a line.
 std::vector<std::string> JudgedSummaryLines(const TJudgedSummary& summary,
                                             const std::vector<std::string>& settings);
+
+// The summary of a file JudgedSummaryLines wrote, the settings aside. Throws EResultFileError
+// naming the file, and the line where there is one, for a summary it cannot read.
+TJudgedSummary ReadJudgedSummary(const std::filesystem::path& file);
 
 }  // namespace vantu
