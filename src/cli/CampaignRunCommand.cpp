@@ -8,6 +8,7 @@
 #include "cli/CampaignProgress.h"
 #include "cli/CampaignRunner.h"
 #include "cli/CommandErrors.h"
+#include "pictures/OffscreenGui.h"
 #include "study/CampaignCheck.h"
 #include "study/CampaignFolder.h"
 #include "study/RunFolderState.h"
@@ -72,6 +73,9 @@ std::unique_ptr<TCampaignPlan> PlanOf(const TCampaignRunOptions& options) {
   CheckCampaignRuns(plan->Campaign);
   plan->Output = OutputFolder(options);
   plan->Runs = ShareOf(CampaignRuns(plan->Campaign, plan->Output), shard);
+  // The pictures of post-evaluations are drawn on the runs' threads; Qt's application must be
+  // made on the main one.
+  if (plan->Campaign.PostEvaluation) EnsureGuiForPainting();
   return plan;
 }
 
