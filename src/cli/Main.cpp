@@ -231,8 +231,8 @@ std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
                                                     std::string& statusFolder) {
   CLI::App* run = campaign.add_subcommand(
       "run",
-      "Carry out the runs of a campaign file not done yet, side by side; the same command "
-      "again takes up where it stopped.");
+      "Carry out the runs of a campaign file not done yet, side by side, and the post-evaluations "
+      "it asks for; the same command again takes up where it stopped.");
   run->footer(
       "Signals as for evolve, for every run in progress. Exit status: 0 when every run is "
       "done, 1 on an error, " +
@@ -247,7 +247,9 @@ std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
   run->add_option("--shard", options.Shard,
                   "Only share I of N of the runs, as in 2/8, for a job array of N tasks");
   CLI::App* status = campaign.add_subcommand(
-      "status", "Runs done, running, interrupted and left, from a campaign's run folders.");
+      "status",
+      "Runs done, running, interrupted and left (and post-evaluations made and pending), from a "
+      "campaign's run folders.");
   status->add_option("DIR", statusFolder, "Campaign folder")->required();
   return {run, status};
 }
