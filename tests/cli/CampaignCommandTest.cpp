@@ -399,6 +399,8 @@ TEST(CampaignCommandErrorsTest, BadFilesAreRefusedByNameBeforeAnythingRuns) {
       {replaced("Forager.txt", "Gone.txt"), "Gone.txt"},
       {replaced("\"1-3\"", "[]"), "small.toml:3: seeds: the campaign has no seeds"},
       {replaced("run:2,inspect", "inspect,run:2"), "small.toml:4: actions: "},
+      {campaign + "[post_evaluation]\narena = \"Gone.txt\"\n", "small.toml:15: post_evaluation: "},
+      {campaign + "[post_evaluation]\ntrials = -1\n", "small.toml:16: trials must be"},
   };
   for (const auto& [text, message] : cases) {
     const auto file = directory.Write("small.toml", text);
