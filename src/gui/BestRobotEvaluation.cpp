@@ -52,13 +52,13 @@ TBestRobotEvaluation EvaluateBestRobot(const TRunController& controller,
   evaluation.Arena = TArena::LoadFromFile(best.ArenaFileName);
   evaluation.Robot = std::move(best.Robot);
   evaluation.Arenas = {{best.ArenaFileName, evaluation.Arena.get(), request.StartArea}};
-  const TJudgingSettings settings{runFolder.string(), best.Generation, request.Trials};
-  evaluation.Trials =
-      JudgeWhileServing({*evaluation.Robot, evaluation.Arenas, best.Parameters, settings.Trials,
-                         TStartHeading::Random, settings.Seed, request.Jobs},
-                        serveEvents);
+  const TJudgingSettings settings{runFolder.string(), best.Generation, {.Trials = request.Trials}};
+  evaluation.Trials = JudgeWhileServing(
+      {*evaluation.Robot, evaluation.Arenas, best.Parameters, settings.Asked.Trials,
+       StartHeadingNamed(settings.Asked.Heading), settings.Asked.Seed, request.Jobs},
+      serveEvents);
   evaluation.Files =
-      WriteJudgedRunFiles(runFolder / JudgingFolderName(best.Generation), evaluation.Trials,
+      WriteJudgedRunFiles(runFolder / EvaluationFolderName(best.Generation), evaluation.Trials,
                           evaluation.Arenas, *evaluation.Robot, settings);
   return evaluation;
 }

@@ -39,10 +39,9 @@ TJudgedRunFiles WriteJudgedRunFiles(const std::filesystem::path& Folder,
                                     const std::vector<TJudgingArena>& Arenas, const TRobot& Robot,
                                     const TJudgingSettings& Settings) {
   std::filesystem::create_directories(Folder);
-  TJudgedRunFiles files{Folder / "Trials.txt", Folder / "Summary.txt", {}, Folder / "Fitness.png"};
+  TJudgedRunFiles files{Folder / "Trials.txt", Folder / EvaluationSummaryFileName, {},
+                        Folder / "Fitness.png"};
   WriteLines(files.Table.string(), JudgedTrialTable(Trials, Arenas));
-  WriteLines(files.Summary.string(), JudgedSummaryLines(SummarizeJudgedTrials(Trials),
-                                                        JudgingSettingLines(Settings, Arenas)));
   for (std::size_t a = 0; a < Arenas.size(); ++a) {
     const std::string name =
         Arenas.size() == 1 ? "Paths.png" : "Paths_" + std::to_string(a + 1) + ".png";
@@ -51,6 +50,8 @@ TJudgedRunFiles WriteJudgedRunFiles(const std::filesystem::path& Folder,
                 JudgedPathsDrawing(Trials, Arenas, static_cast<int>(a), Robot));
   }
   SavePicture(files.Fitness, JudgedFitnessSize, JudgedFitnessDrawing(Trials));
+  WriteLines(files.Summary.string(), JudgedSummaryLines(SummarizeJudgedTrials(Trials),
+                                                        JudgingSettingLines(Settings, Arenas)));
   return files;
 }
 

@@ -32,7 +32,7 @@ struct TJudgedRunFiles {
   std::filesystem::path Fitness;             // Fitness.png
 };
 
-// Writes the trial table, the summary under the settings and the two pictures.
+// Writes the trial table, the two pictures and, last, the summary under the settings.
 TJudgedRunFiles WriteJudgedRunFiles(const std::filesystem::path& Folder,
                                     const std::vector<TJudgedTrial>& Trials,
                                     const std::vector<TJudgingArena>& Arenas, const TRobot& Robot,

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "run/PostEvaluation.h"
+#include "run/PostEvaluationSettings.h"
 
 namespace vantu {
 
@@ -22,13 +23,8 @@ struct TJudgedSummary {
 struct TJudgingSettings {
   std::string RunFolder;
   int Generation = 0;  // the best robot after this one
-  int Trials = 20;     // in each arena
-  std::string Heading = "random";
-  std::uint32_t Seed = 1;
+  TPostEvaluationSettings Asked;
 };
-
-// "Evaluation_Gen_<generation>": where a run's best robot is judged, inside the run folder.
-std::string JudgingFolderName(int generation);
 
 // "Name: value" lines of the settings and of each arena with its start area.
 std::vector<std::string> JudgingSettingLines(const TJudgingSettings& settings,
@@ -45,5 +41,9 @@ std::vector<std::string> JudgedTrialTable(const std::vector<TJudgedTrial>& trial
 // The summary with the settings that produced it, one "Name: value" a line.
 std::vector<std::string> JudgedSummaryLines(const TJudgedSummary& summary,
                                             const std::vector<std::string>& settings);
+
+// The summary of a file JudgedSummaryLines wrote, the settings aside. Throws EResultFileError
+// naming the file, and the line where there is one, for a summary it cannot read.
+TJudgedSummary ReadJudgedSummary(const std::filesystem::path& file);
 
 }  // namespace vantu
