@@ -33,9 +33,12 @@ void Play(const TCampaignRun& run, const std::vector<TEvolveAction>& actions, in
 }
 
 // Judges the done run's best robot after its last generation, unless a whole evaluation of it is
-// there already; one cut short is made again.
+// there already; one cut short is made again. A whole one made otherwise keeps the run from
+// being complete.
 void PostEvaluate(const TCampaignRun& run, int threads) {
   const TRunFolderState state = RunFolderStateOf(run.Folder);
+  const std::string conflict = run.PostEvaluationConflict(state);
+  if (!conflict.empty()) throw std::runtime_error(conflict);
   if (state.Progress != TRunProgress::Done || state.PostEvaluated) return;
   TEvaluateOptions options;
   options.RunFolder = state.RunFolder.string();

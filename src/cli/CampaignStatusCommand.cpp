@@ -14,10 +14,10 @@ namespace vantu {
 namespace {
 
 // The post-evaluation columns count the done runs again, shown when the campaign asks for it.
-enum TColumn { Done, Running, Interrupted, Left, PostEvaluated, PostEvaluationPending };
-constexpr std::array<const char*, 6> columnNames{"done", "running",   "interrupted",
-                                                 "left", "evaluated", "pending"};
-using TCounts = std::array<int, 6>;
+enum TColumn { Done, Running, Interrupted, Left, PostEvaluated, PostEvaluationPending, Mismatched };
+constexpr std::array<const char*, 7> columnNames{"done",      "running", "interrupted", "left",
+                                                 "evaluated", "pending", "mismatched"};
+using TCounts = std::array<int, 7>;
 
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -60,6 +60,20 @@ void Count(TStatus& status, const TCampaignRun& run, TColumn column) {
   ++status.Total[column];
 }
 
+void CountPostEvaluation(TStatus& status, const TCampaignRun& run, const TRunFolderState& state) {
+  const std::string conflict = run.PostEvaluationConflict(state);
+  if (!conflict.empty()) {
+    Count(status, run, Mismatched);
+    status.Details.push_back(run.Label() + ": " + conflict);
+  } else if (state.PostEvaluated) {
+    Count(status, run, PostEvaluated);
+  } else {
+    Count(status, run, PostEvaluationPending);
+    status.Details.push_back(run.Label() + ": post-evaluation pending (" +
+                             state.RunFolder.string() + ")");
+  }
+}
+
 TStatus StatusOf(const TCampaign& campaign, const std::filesystem::path& folder) {
   TStatus status;
   for (const TCampaignRun& run : CampaignRuns(campaign, folder)) {
@@ -71,12 +85,8 @@ TStatus StatusOf(const TCampaign& campaign, const std::filesystem::path& folder)
       status.Details.push_back(run.Label() + ": " + columnNames[column] + " after generation " +
                                std::to_string(state.Generations) + where);
     }
-    if (run.PostEvaluation && state.Progress == TRunProgress::Done) {
-      Count(status, run, state.PostEvaluated ? PostEvaluated : PostEvaluationPending);
-      if (!state.PostEvaluated) {
-        status.Details.push_back(run.Label() + ": post-evaluation pending" + where);
-      }
-    }
+    if (run.PostEvaluation && state.Progress == TRunProgress::Done)
+      CountPostEvaluation(status, run, state);
   }
   return status;
 }

@@ -1,7 +1,9 @@
 #include "run/JudgedTrialsReport.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
+#include <stdexcept>
 
 #include "definitions/TextConversion.h"
 #include "foundations/TextFormat.h"
@@ -21,18 +23,34 @@ double quantile(const std::vector<double>& sorted, double q) {
   return sorted[below] + fraction * (sorted[above] - sorted[below]);
 }
 
+const char* const generationName = "Best robot after generation: ";
+const char* const trialsPerArenaName = "Trials per arena: ";
+const char* const headingName = "Start heading: ";
+const char* const seedName = "Seed: ";
+const char* const arenaName = "Arena: ";
+const char* const startAreaName = ", start area ";
 const char* const trialsName = "Trials: ";
 const char* const medianName = "Median fitness: ";
 const char* const quartilesName = "Interquartile range: ";
 const char* const meanName = "Mean fitness: ";
 const char* const maximumTimeName = "Reached the maximum time: ";
 
+bool startsWith(const std::string& line, const std::string& name) {
+  return line.rfind(name, 0) == 0;
+}
+
+// What follows name on line i; each name once.
+std::string valueAfter(const TResultFileLines& file, std::size_t i, const std::string& name,
+                       bool& found) {
+  if (found) throw file.ErrorAt(i, name + "given twice");
+  found = true;
+  return file.Lines()[i].substr(name.size());
+}
+
 // The number after name on line i, up to the first blank; each name once.
 double summaryNumber(const TResultFileLines& file, std::size_t i, const std::string& name,
                      bool& found) {
-  if (found) throw file.ErrorAt(i, name + "given twice");
-  found = true;
-  const std::string value = file.Lines()[i].substr(name.size());
+  const std::string value = valueAfter(file, i, name, found);
   try {
     return TextToReal(value.substr(0, value.find(' ')));
   } catch (const EConvertError& error) {
@@ -40,7 +58,50 @@ double summaryNumber(const TResultFileLines& file, std::size_t i, const std::str
   }
 }
 
+// The whole number after name on line i, from lowest to highest; each name once.
+std::int64_t settingNumber(const TResultFileLines& file, std::size_t i, const std::string& name,
+                           std::int64_t lowest, std::int64_t highest, bool& found) {
+  const std::string value = valueAfter(file, i, name, found);
+  std::int64_t number = 0;
+  try {
+    number = TextToInteger64(value);
+  } catch (const EConvertError& error) {
+    throw file.ErrorAt(i, error.what());
+  }
+  if (number < lowest || number > highest) {
+    throw file.ErrorAt(i, name + "from " + std::to_string(lowest) + " to " +
+                              std::to_string(highest) + " expected");
+  }
+  return number;
+}
+
+// "NAME, start area X0 Y0 X1 Y1" of line i.
+TJudgedArenaSetting arenaSetting(const TResultFileLines& file, std::size_t i) {
+  const std::string& line = file.Lines()[i];
+  const std::size_t nameStart = std::string(arenaName).size();
+  const std::size_t area = line.rfind(startAreaName);
+  if (area == std::string::npos || area <= nameStart) {
+    throw file.ErrorAt(i, "\"Arena: NAME, start area X0 Y0 X1 Y1\" expected");
+  }
+  const std::string corners = line.substr(area + std::string(startAreaName).size());
+  const std::vector<std::string> words = SplitWords(corners);
+  if (words.size() != 4) throw file.ErrorAt(i, "four corners X0 Y0 X1 Y1 expected");
+  for (const std::string& word : words) {
+    try {
+      TextToReal(word);
+    } catch (const EConvertError& error) {
+      throw file.ErrorAt(i, error.what());
+    }
+  }
+  return {line.substr(nameStart, area - nameStart), corners};
+}
+
 }  // namespace
+
+std::string StartAreaText(const TFloorRectangle& area) {
+  return RealToText(area.Left) + " " + RealToText(area.Bottom) + " " + RealToText(area.Right) +
+         " " + RealToText(area.Top);
+}
 
 TJudgedSummary SummarizeJudgedTrials(const std::vector<TJudgedTrial>& trials) {
   TJudgedSummary summary;
@@ -79,14 +140,11 @@ std::vector<std::string> JudgedTrialTable(const std::vector<TJudgedTrial>& trial
 std::vector<std::string> JudgingSettingLines(const TJudgingSettings& settings,
                                              const std::vector<TJudgingArena>& arenas) {
   std::vector<std::string> lines{
-      "Run: " + settings.RunFolder,
-      "Best robot after generation: " + std::to_string(settings.Generation),
-      "Trials per arena: " + std::to_string(settings.Asked.Trials),
-      "Start heading: " + settings.Asked.Heading, "Seed: " + std::to_string(settings.Asked.Seed)};
+      "Run: " + settings.RunFolder, generationName + std::to_string(settings.Generation),
+      trialsPerArenaName + std::to_string(settings.Asked.Trials),
+      headingName + settings.Asked.Heading, seedName + std::to_string(settings.Asked.Seed)};
   for (const TJudgingArena& arena : arenas) {
-    const TFloorRectangle& a = arena.Area;
-    lines.push_back("Arena: " + arena.Name + ", start area " + RealToText(a.Left) + " " +
-                    RealToText(a.Bottom) + " " + RealToText(a.Right) + " " + RealToText(a.Top));
+    lines.push_back(arenaName + arena.Name + startAreaName + StartAreaText(arena.Area));
   }
   return lines;
 }
@@ -107,26 +165,23 @@ TJudgedSummary ReadJudgedSummary(const std::filesystem::path& file) {
   const TResultFileLines lines(file);
   TJudgedSummary summary;
   bool found[5] = {};
-  const auto startsWith = [&](std::size_t i, const char* name) {
-    return lines.Lines()[i].rfind(name, 0) == 0;
-  };
   for (std::size_t i = 0; i < lines.Lines().size(); ++i) {
-    if (startsWith(i, trialsName)) {
+    const std::string& line = lines.Lines()[i];
+    if (startsWith(line, trialsName)) {
       const double trials = summaryNumber(lines, i, trialsName, found[0]);
       if (!(trials >= 0 && trials <= 1e9)) throw lines.ErrorAt(i, "not a number of trials");
       summary.Trials = static_cast<int>(trials);
-    } else if (startsWith(i, medianName)) {
+    } else if (startsWith(line, medianName)) {
       summary.Median = summaryNumber(lines, i, medianName, found[1]);
-    } else if (startsWith(i, quartilesName)) {
+    } else if (startsWith(line, quartilesName)) {
       summary.LowerQuartile = summaryNumber(lines, i, quartilesName, found[2]);
-      const std::string& line = lines.Lines()[i];
       const std::size_t to = line.find(" to ");
       if (to == std::string::npos) throw lines.ErrorAt(i, "\"LOW to HIGH\" expected");
       bool upper = false;
       summary.UpperQuartile = summaryNumber(lines, i, line.substr(0, to + 4), upper);
-    } else if (startsWith(i, meanName)) {
+    } else if (startsWith(line, meanName)) {
       summary.Mean = summaryNumber(lines, i, meanName, found[3]);
-    } else if (startsWith(i, maximumTimeName)) {
+    } else if (startsWith(line, maximumTimeName)) {
       summary.ShareAtMaximumTime = summaryNumber(lines, i, maximumTimeName, found[4]) / 100.0;
     }
   }
@@ -134,6 +189,39 @@ TJudgedSummary ReadJudgedSummary(const std::filesystem::path& file) {
     if (!given) throw lines.Error("not a post-evaluation summary: a line is missing");
   }
   return summary;
+}
+
+TJudgingSettingsRead ReadJudgingSettings(const std::filesystem::path& file) {
+  const TResultFileLines lines(file);
+  TJudgingSettingsRead settings;
+  bool found[4] = {};
+  for (std::size_t i = 0; i < lines.Lines().size(); ++i) {
+    const std::string& line = lines.Lines()[i];
+    if (startsWith(line, generationName)) {
+      settings.Generation =
+          static_cast<int>(settingNumber(lines, i, generationName, 0, INT32_MAX, found[0]));
+    } else if (startsWith(line, trialsPerArenaName)) {
+      settings.Trials =
+          static_cast<int>(settingNumber(lines, i, trialsPerArenaName, 1, INT32_MAX, found[1]));
+    } else if (startsWith(line, headingName)) {
+      settings.Heading = valueAfter(lines, i, headingName, found[2]);
+      try {
+        StartHeadingNamed(settings.Heading);
+      } catch (const std::invalid_argument& error) {
+        throw lines.ErrorAt(i, headingName + std::string(error.what()));
+      }
+    } else if (startsWith(line, seedName)) {
+      settings.Seed =
+          static_cast<std::uint32_t>(settingNumber(lines, i, seedName, 0, UINT32_MAX, found[3]));
+    } else if (startsWith(line, arenaName)) {
+      settings.Arenas.push_back(arenaSetting(lines, i));
+    }
+  }
+  for (const bool given : found) {
+    if (!given) throw lines.Error("not a post-evaluation summary: a setting is missing");
+  }
+  if (settings.Arenas.empty()) throw lines.Error("not a post-evaluation summary: no arena");
+  return settings;
 }
 
 }  // namespace vantu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +27,26 @@ struct TJudgingSettings {
   TPostEvaluationSettings Asked;
 };
 
+// An arena a summary names, with the area its trials started in as the summary writes it.
+struct TJudgedArenaSetting {
+  std::string Name;
+  std::string StartArea;  // "X0 Y0 X1 Y1", StartAreaText
+
+  bool operator==(const TJudgedArenaSetting&) const = default;
+};
+
+// What a summary says its robot was judged by, the run folder aside.
+struct TJudgingSettingsRead {
+  int Generation = 0;
+  int Trials = 0;  // in each arena
+  std::string Heading;
+  std::uint32_t Seed = 0;
+  std::vector<TJudgedArenaSetting> Arenas;
+};
+
+// The start area as the arena lines of a summary give it.
+std::string StartAreaText(const TFloorRectangle& area);
+
 // "Name: value" lines of the settings and of each arena with its start area.
 std::vector<std::string> JudgingSettingLines(const TJudgingSettings& settings,
                                              const std::vector<TJudgingArena>& arenas);
@@ -45,5 +66,10 @@ std::vector<std::string> JudgedSummaryLines(const TJudgedSummary& summary,
 // The summary of a file JudgedSummaryLines wrote, the settings aside. Throws EResultFileError
 // naming the file, and the line where there is one, for a summary it cannot read.
 TJudgedSummary ReadJudgedSummary(const std::filesystem::path& file);
+
+// The settings JudgingSettingLines wrote into the summary file, the run folder aside. Throws
+// EResultFileError naming the file, and the line where there is one, for a setting that is
+// damaged, given twice or missing.
+TJudgingSettingsRead ReadJudgingSettings(const std::filesystem::path& file);
 
 }  // namespace vantu

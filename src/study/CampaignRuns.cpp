@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "run/ResultFileReader.h"
+#include "study/JudgingKind.h"
+
 namespace vantu {
 
 namespace {
@@ -27,7 +30,30 @@ std::string TCampaignRun::Label() const {
 }
 
 bool TCampaignRun::Complete(const TRunFolderState& state) const {
-  return state.Progress == TRunProgress::Done && (!PostEvaluation || state.PostEvaluated);
+  return state.Progress == TRunProgress::Done &&
+         (!PostEvaluation || (state.PostEvaluated && PostEvaluationConflict(state).empty()));
+}
+
+std::string TCampaignRun::PostEvaluationConflict(const TRunFolderState& state) const {
+  if (!PostEvaluation || !state.PostEvaluated) return {};
+  const std::filesystem::path folder = state.RunFolder / EvaluationFolderName(state.Generations);
+  std::string difference;
+  try {
+    const TJudgingSettingsRead made = ReadJudgingSettings(folder / EvaluationSummaryFileName);
+    TArenaFloors floors;
+    difference = JudgingDifference(JudgingKindMade(made, state.ArenaFile, floors),
+                                   JudgingKindAsked(*PostEvaluation, state.ArenaFile, floors));
+    if (made.Generation != state.Generations) {
+      difference += std::string(difference.empty() ? "" : "; ") + "best robot after generation " +
+                    std::to_string(made.Generation) + ", not " + std::to_string(state.Generations);
+    }
+  } catch (const EResultFileError& error) {
+    difference = error.what();
+  }
+  if (difference.empty()) return {};
+  return folder.string() + " holds a post-evaluation other than the campaign's (" + difference +
+         "); it is left as it is: move the folder out of the run folder for the campaign to "
+         "make its own";
 }
 
 std::vector<TCampaignRun> CampaignRuns(const TCampaign& campaign,

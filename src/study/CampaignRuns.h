@@ -23,8 +23,12 @@ struct TCampaignRun {
   // "<condition>/seed-<seed>", for progress and messages.
   std::string Label() const;
   // Whether the run of the folder in this state is all the campaign asks: done, and
-  // post-evaluated when the campaign asks for that.
+  // post-evaluated as the campaign asks when it asks for that.
   bool Complete(const TRunFolderState& state) const;
+  // For a post-evaluated run of a campaign asking for one made otherwise (or one that cannot
+  // be read), what differs and what to do; empty otherwise. Such an evaluation may be someone's
+  // work and is never made again over it.
+  std::string PostEvaluationConflict(const TRunFolderState& state) const;
 };
 
 // Every run of the campaign, seed by seed and in each seed condition by condition, so that a

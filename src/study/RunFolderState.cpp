@@ -58,6 +58,7 @@ TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder) {
   try {
     const TCheckpoint checkpoint = LoadCheckpoint(state.RunFolder);
     state.Generations = checkpoint.Generation - 1;
+    state.ArenaFile = checkpoint.Parameters.ArenaFileName;
     if (RunFinished(state.RunFolder, checkpoint)) state.Progress = TRunProgress::Done;
     state.PostEvaluated =
         state.Progress == TRunProgress::Done &&

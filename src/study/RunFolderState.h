@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "run/Checkpoint.h"
 
@@ -18,8 +19,10 @@ struct TRunFolderState {
   TRunProgress Progress = TRunProgress::Left;
   std::filesystem::path RunFolder;  // Run_<stamp> with the checkpoint; empty when Left
   int Generations = 0;              // evaluated, by the checkpoint
-  // A done run whose best robot after its last generation was post-evaluated, whole.
+  // A done run whose best robot after its last generation was post-evaluated, whole, with
+  // whichever settings.
   bool PostEvaluated = false;
+  std::string ArenaFile;  // the run's, by the checkpoint
 };
 
 TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder);

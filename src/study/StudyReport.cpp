@@ -114,6 +114,20 @@ void AddComparisons(std::vector<TReportBlock>& report, const std::string& headin
   report.push_back(ComparisonTable(comparisons));
 }
 
+TReportBlock JudgingKindsParagraph(const std::vector<std::pair<std::string, int>>& kinds) {
+  std::string text = "The runs were post-evaluated in different ways: ";
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    text += (i == 0 ? "" : "; ") + kinds[i].first + " (" + std::to_string(kinds[i].second) +
+            (kinds[i].second == 1 ? " run)" : " runs)");
+  }
+  return {TKind::Paragraph,
+          text +
+              ". Only the runs judged the first way, the most, are compared here; the others "
+              "are left out of this section and of the post_evaluations table.",
+          {},
+          {}};
+}
+
 void AddPostEvaluated(std::vector<TReportBlock>& report, const TStudy& study,
                       const TStudyAnalysis& analysis) {
   const std::string measure = "post-evaluated median fitness";
@@ -126,6 +140,7 @@ void AddPostEvaluated(std::vector<TReportBlock>& report, const TStudy& study,
                         "left out.",
                     {},
                     {}});
+  if (!study.JudgingKinds.empty()) report.push_back(JudgingKindsParagraph(study.JudgingKinds));
   report.push_back(MeasureTable(study, analysis.PostEvaluated));
   report.push_back(Figure("The post-evaluated median fitness of every run", "post-evaluated"));
   AddComparisons(report, "Which condition is better after post-evaluation",

@@ -7,6 +7,7 @@
 
 #include "run/Checkpoint.h"
 #include "run/PostEvaluationSettings.h"
+#include "study/JudgingKind.h"
 #include "study/RunFolderState.h"
 
 namespace vantu {
@@ -30,7 +31,7 @@ int WholeNumber(const std::string& text) {
   return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-TStudyRun ReadRun(const std::filesystem::path& folder) {
+TStudyRun ReadRun(const std::filesystem::path& folder, TArenaFloors& floors) {
   const TCheckpoint checkpoint = LoadCheckpoint(folder);
   TStudyRun run;
   run.Folder = folder;
@@ -42,7 +43,12 @@ TStudyRun ReadRun(const std::filesystem::path& folder) {
                                       checkpoint.AverageFitnessLines);
   const std::filesystem::path evaluation =
       folder / EvaluationFolderName(checkpoint.Generation - 1) / EvaluationSummaryFileName;
-  if (std::filesystem::exists(evaluation)) run.PostEvaluation = ReadJudgedSummary(evaluation);
+  if (std::filesystem::exists(evaluation)) {
+    run.PostEvaluation = ReadJudgedSummary(evaluation);
+    run.JudgedBy =
+        JudgingKindMade(ReadJudgingSettings(evaluation), run.Parameters.ArenaFileName, floors)
+            .Text();
+  }
   return run;
 }
 
@@ -96,6 +102,30 @@ void NameConditionsBySettings(TStudy& study) {
   }
 }
 
+// Post-evaluations made in different ways are not compared with each other: only those of the
+// way most runs were judged (the first on a tie) are kept. A researcher expects the comparison
+// a campaign asked for, which a stray evaluation made by hand should neither spoil nor remove.
+void KeepTheMostCommonJudging(TStudy& study) {
+  std::vector<std::pair<std::string, int>> kinds;
+  for (const TStudyRun& run : study.Runs) {
+    if (run.JudgedBy.empty()) continue;
+    const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                   [&](const auto& known) { return known.first == run.JudgedBy; });
+    if (kind == kinds.end()) {
+      kinds.emplace_back(run.JudgedBy, 1);
+    } else {
+      ++kind->second;
+    }
+  }
+  if (kinds.size() < 2) return;
+  std::stable_sort(kinds.begin(), kinds.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  for (TStudyRun& run : study.Runs) {
+    if (run.JudgedBy != kinds.front().first) run.PostEvaluation.reset();
+  }
+  study.JudgingKinds = kinds;
+}
+
 }  // namespace
 
 double TStudyRun::BestFitness() const {
@@ -136,8 +166,9 @@ std::vector<const TStudyRun*> TStudy::RunsOf(const std::string& condition) const
 
 TStudy ReadStudy(const std::filesystem::path& StudyFolder) {
   TStudy study;
+  TArenaFloors floors;
   for (const std::filesystem::path& folder : RunFoldersUnder(StudyFolder)) {
-    study.Runs.push_back(ReadRun(folder));
+    study.Runs.push_back(ReadRun(folder, floors));
     study.Runs.back().Condition = CampaignCondition(StudyFolder, folder);
   }
   if (study.Runs.empty()) {
@@ -145,6 +176,7 @@ TStudy ReadStudy(const std::filesystem::path& StudyFolder) {
                              CheckpointFileName + ")");
   }
   NameConditionsBySettings(study);
+  KeepTheMostCommonJudging(study);
   std::stable_sort(study.Runs.begin(), study.Runs.end(), [](const auto& a, const auto& b) {
     return std::pair(a.Condition, WholeNumber(a.Seed)) <
            std::pair(b.Condition, WholeNumber(b.Seed));

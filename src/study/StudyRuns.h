@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run/FitnessHistory.h"
@@ -24,6 +25,7 @@ struct TStudyRun {
   // The post-evaluation of the best robot after the run's latest generation, when its folder
   // holds a whole one (as evaluate or a campaign writes it).
   std::optional<TJudgedSummary> PostEvaluation;
+  std::string JudgedBy;  // how it was made, TJudgingKind::Text; empty without one
 
   int Generations() const { return static_cast<int>(History.Maximum.size()); }
   // The highest maximum fitness of any generation and the first generation that reached it;
@@ -48,6 +50,9 @@ struct TStudy {
   // first run (none when every run has the same).
   std::map<std::string, std::vector<std::string>> ConditionParameters;
   std::vector<TStudyRun> Runs;
+  // When the runs were post-evaluated in different ways, each way with its number of runs, the
+  // compared one first; the other ways' post-evaluations are then left out. Empty when alike.
+  std::vector<std::pair<std::string, int>> JudgingKinds;
 
   std::vector<const TStudyRun*> RunsOf(const std::string& condition) const;
   bool AnyPostEvaluated() const;
@@ -55,7 +60,8 @@ struct TStudy {
 
 // Every run folder (one holding a checkpoint) under the study folder. A campaign's runs
 // (CONDITION/seed-S/Run_<stamp>) take their condition from their place; other runs are grouped
-// by the parameters and files in which they differ, the seed aside. Throws std::runtime_error
+// by the parameters and files in which they differ, the seed aside. Runs are compared on their
+// post-evaluations only when judged alike (JudgingKinds). Throws std::runtime_error
 // naming the folder when it holds no run, and naming the file for a run or a post-evaluation
 // summary that cannot be read.
 TStudy ReadStudy(const std::filesystem::path& StudyFolder);

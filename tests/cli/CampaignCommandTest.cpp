@@ -384,6 +384,72 @@ TEST(CampaignPostEvaluationTest, EachBestRobotIsJudgedOnceAsEvaluateDoesAndCompa
   EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 1 + 4) << table;
 }
 
+// Evaluates the run's best robot by hand into its default folder, as evaluate does.
+void EvaluateByHand(const std::filesystem::path& runFolder, int trials) {
+  TEvaluateOptions options;
+  options.RunFolder = runFolder.string();
+  options.Settings.Trials = trials;
+  options.Settings.Seed = 7;
+  options.Jobs = 1;
+  std::ostringstream ignored;
+  ASSERT_EQ(RunEvaluateCommand(options, ignored, ignored), 0);
+}
+
+// A run evaluated by hand as the campaign asks counts as evaluated; one evaluated otherwise is
+// named with what differs, left as it is, and compared with nothing.
+TEST(CampaignPostEvaluationTest, AnEvaluationMadeOtherwiseIsNamedKeptAndNotCompared) {
+  TempDirectory directory;
+  const std::filesystem::path output = directory.Path() / "out";
+  ASSERT_EQ(RunCampaign(CampaignRun(directory.Write("c.toml", JudgedCampaign(false)), output, 2)),
+            0);
+  const auto folders = EvaluationFolders(output);
+  EvaluateByHand(folders.at("low/seed-1").parent_path(), 2);
+  EvaluateByHand(folders.at("high/seed-1").parent_path(), 3);
+  const auto byHand = FolderContents(folders.at("low/seed-1"));
+
+  const TCampaignRunOptions judged =
+      CampaignRun(directory.Write("c.toml", JudgedCampaign(true)), output, 2);
+  std::string err;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_EQ(RunCampaign(judged, &err), 1) << err;
+    const std::string named = "low/seed-1: failed in " + (output / "low/seed-1").string() + ": " +
+                              folders.at("low/seed-1").string() +
+                              " holds a post-evaluation other than the campaign's (trials per "
+                              "arena 2, not 3); it is left as it is: move the folder out";
+    EXPECT_NE(err.find(named), std::string::npos) << err;
+    EXPECT_NE(err.find("1 of the 4 runs are not done"), std::string::npos) << err;
+    EXPECT_TRUE(FolderContents(folders.at("low/seed-1")) == byHand);
+  }
+  EXPECT_NE(err.find("4 runs, 3 done before, 1 to do"), std::string::npos) << err;
+  const std::string status = CampaignStatus(output);
+  EXPECT_NE(status.find("condition done running interrupted left evaluated pending mismatched\n"
+                        "high      2    0       0           0    2         0       0\n"
+                        "low       2    0       0           0    1         0       1\n"),
+            std::string::npos)
+      << status;
+  EXPECT_NE(status.find("low/seed-1: " + folders.at("low/seed-1").string() +
+                        " holds a post-evaluation other than the campaign's (trials per arena 2, "
+                        "not 3)"),
+            std::string::npos)
+      << status;
+
+  TCampaignReportOptions report;
+  report.StudyFolder = output.string();
+  report.CsvFolder = (directory.Path() / "csv").string();
+  std::ostringstream out;
+  std::ostringstream reportErr;
+  ASSERT_EQ(RunCampaignReportCommand(report, out, reportErr), 0) << reportErr.str();
+  const std::string markdown = FileContents(output / "report/report.md");
+  EXPECT_NE(markdown.find("The runs were post-evaluated in different ways: 3 trials per arena, "
+                          "heading random, seed 7, the run's arena from its floor (3 runs); 2 "
+                          "trials per arena, heading random, seed 7, the run's arena from its "
+                          "floor (1 run). Only the runs judged the first way"),
+            std::string::npos)
+      << markdown;
+  const std::string table = FileContents(directory.Path() / "csv/post_evaluations.csv");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 1 + 3) << table;
+}
+
 TEST(CampaignCommandErrorsTest, BadFilesAreRefusedByNameBeforeAnythingRuns) {
   TempDirectory directory;
   const std::string campaign = SmallCampaign();

@@ -146,5 +146,68 @@ TEST(PostEvaluationTest, SummaryIsReadBackAsWrittenAndADamagedOneIsRefusedByLine
   }
 }
 
+// A campaign tells its own evaluations from others by the settings their summaries name.
+TEST(PostEvaluationTest, SettingsAreReadBackFromTheSummaryAndDamagedOnesRefusedByLine) {
+  TFloorRectangle hall;
+  hall.Add(0.5, 0.25);
+  hall.Add(5.5, 1.0 / 3.0);
+  TFloorRectangle room;
+  room.Add(-1, -2);
+  room.Add(3, 4);
+  TPostEvaluationSettings asked;
+  asked.Trials = 7;
+  asked.Heading = "file";
+  asked.Seed = 4000000000u;
+  const std::vector<std::string> settings =
+      JudgingSettingLines({"runs/Run_1", 12, asked},
+                          {{"arenas/Hall, wide.txt", nullptr, hall}, {"Room.txt", nullptr, room}});
+  std::string text;
+  for (const std::string& line : JudgedSummaryLines({7, 1, 0, 2, 1, 0}, settings))
+    text += line + "\n";
+  const TempDirectory directory;
+  const TJudgingSettingsRead read = ReadJudgingSettings(directory.Write("Summary.txt", text));
+  EXPECT_EQ(read.Generation, 12);
+  EXPECT_EQ(read.Trials, 7);
+  EXPECT_EQ(read.Heading, "file");
+  EXPECT_EQ(read.Seed, 4000000000u);
+  const std::vector<TJudgedArenaSetting> arenas{{"arenas/Hall, wide.txt", StartAreaText(hall)},
+                                                {"Room.txt", "-1 -2 3 4"}};
+  EXPECT_EQ(read.Arenas, arenas);
+
+  struct Damage {
+    std::string From, To, Message;
+  };
+  const Damage damages[] = {
+      {"Trials per arena: 7", "Trials per arena: 0", "line 3: Trials per arena: from 1 to"},
+      {"Trials per arena: 7", "Trials per arena: seven", "line 3: 'seven' is not a valid integer"},
+      {"Start heading: file", "Start heading: north", "line 4: Start heading: random or file"},
+      {"Seed: 4000000000", "Seed: 5000000000", "line 5: Seed: from 0 to 4294967295"},
+      {"generation: 12", "generation: 12\nBest robot after generation: 3",
+       "line 3: Best robot after generation: given twice"},
+      {"Seed: 4000000000\n", "",
+       "Summary.txt: not a post-evaluation summary: a setting is missing"},
+      {", start area -1 -2 3 4", "", "line 7: \"Arena: NAME, start area X0 Y0 X1 Y1\" expected"},
+      {"-1 -2 3 4", "-1 -2 3", "line 7: four corners X0 Y0 X1 Y1 expected"},
+      {"-1 -2 3 4", "-1 -2 3 x", "line 7: 'x' is not a valid floating point value"},
+  };
+  for (const Damage& damage : damages) {
+    std::string bad = text;
+    bad.replace(bad.find(damage.From), damage.From.size(), damage.To);
+    try {
+      ReadJudgingSettings(directory.Write("Summary.txt", bad));
+      ADD_FAILURE() << "accepted:\n" << bad;
+    } catch (const EResultFileError& error) {
+      EXPECT_NE(std::string(error.what()).find(damage.Message), std::string::npos) << error.what();
+    }
+  }
+  std::string arenaless = text;
+  for (const char* line :
+       {"Arena: arenas/Hall, wide.txt, start area ", "Arena: Room.txt, start area "}) {
+    const std::size_t start = arenaless.find(line);
+    arenaless.erase(start, arenaless.find('\n', start) + 1 - start);
+  }
+  EXPECT_THROW(ReadJudgingSettings(directory.Write("Summary.txt", arenaless)), EResultFileError);
+}
+
 }  // namespace
 }  // namespace vantu
