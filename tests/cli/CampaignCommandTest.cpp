@@ -360,8 +360,8 @@ TEST(CampaignPostEvaluationTest, EachBestRobotIsJudgedOnceAsEvaluateDoesAndCompa
   WriteFileAtomically(cut / "Trials.txt", "cut short\n");
   std::ofstream(PartialFileName(cut / "Summary.txt")) << "Trials: ";
   const std::string status = CampaignStatus(output);
-  EXPECT_NE(status.find("condition done running interrupted left evaluated pending\n"
-                        "low       2    0       0           0    1         1\n"),
+  EXPECT_NE(status.find("condition done running interrupted left evaluated pending mismatched\n"
+                        "low       2    0       0           0    1         1       0\n"),
             std::string::npos)
       << status;
   EXPECT_NE(status.find("low/seed-2: post-evaluation pending"), std::string::npos) << status;
@@ -423,8 +423,8 @@ TEST(CampaignPostEvaluationTest, AnEvaluationMadeOtherwiseIsNamedKeptAndNotCompa
   EXPECT_NE(err.find("4 runs, 3 done before, 1 to do"), std::string::npos) << err;
   const std::string status = CampaignStatus(output);
   EXPECT_NE(status.find("condition done running interrupted left evaluated pending mismatched\n"
-                        "high      2    0       0           0    2         0       0\n"
-                        "low       2    0       0           0    1         0       1\n"),
+                        "low       2    0       0           0    1         0       1\n"
+                        "high      2    0       0           0    2         0       0\n"),
             std::string::npos)
       << status;
   EXPECT_NE(status.find("low/seed-1: " + folders.at("low/seed-1").string() +
