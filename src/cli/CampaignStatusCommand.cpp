@@ -60,6 +60,8 @@ void Count(TStatus& status, const TCampaignRun& run, TColumn column) {
   ++status.Total[column];
 }
 
+// Counts the done run's post-evaluation in its column, with a line for one pending or made
+// otherwise.
 void CountPostEvaluation(TStatus& status, const TCampaignRun& run, const TRunFolderState& state) {
   const std::string conflict = run.PostEvaluationConflict(state);
   if (!conflict.empty()) {
@@ -85,8 +87,9 @@ TStatus StatusOf(const TCampaign& campaign, const std::filesystem::path& folder)
       status.Details.push_back(run.Label() + ": " + columnNames[column] + " after generation " +
                                std::to_string(state.Generations) + where);
     }
-    if (run.PostEvaluation && state.Progress == TRunProgress::Done)
+    if (run.PostEvaluation && state.Progress == TRunProgress::Done) {
       CountPostEvaluation(status, run, state);
+    }
   }
   return status;
 }

@@ -1,7 +1,7 @@
 #include "run/JudgedTrialsReport.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <numeric>
 #include <stdexcept>
 
