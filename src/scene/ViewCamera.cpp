@@ -44,7 +44,8 @@ double FramingDistance(const TSceneBox& Box, const TPoint3D& Target, const TPoin
   TPoint3D right = Cross(forward, Up);
   right = right * (1.0 / Length(right));
   const TPoint3D up = Cross(right, forward);
-  const double tanHalfHeight = std::tan(Radians(TViewCamera::FieldOfView / 2)) * (1 - FramingMargin);
+  const double tanHalfHeight =
+      std::tan(Radians(TViewCamera::FieldOfView / 2)) * (1 - FramingMargin);
   const double tanHalfWidth = tanHalfHeight * AspectRatio;
   double distance = 0.0;
   for (const TPoint3D& corner : Box.Corners()) {

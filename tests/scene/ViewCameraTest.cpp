@@ -235,8 +235,8 @@ TEST(ViewCameraTest, TheFarthestDistanceKeepsTheArenaNearerThanTheFogsEnd) {
     double Limit;
   } cases[] = {
       {16.0, 16.0 - radius},
-      {1000.0, clear},              // far fog changes nothing
-      {6.0, 3.0},                   // too thick for the whole arena: the target halfway
+      {1000.0, clear},  // far fog changes nothing
+      {6.0, 3.0},       // too thick for the whole arena: the target halfway
       {0.2, TCameraLimits().MinimumDistance},
       {std::numeric_limits<double>::infinity(), clear},
   };

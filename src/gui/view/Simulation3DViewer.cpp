@@ -155,7 +155,8 @@ bool TSimulation3DViewer::StartRecording(const TVideoRequest& request) {
 
 void TSimulation3DViewer::RecordFrame() {
   if (!Recording()) return;
-  const QImage picture = drawOffscreen(recorder_.FrameSize()).convertToFormat(QImage::Format_RGBA8888);
+  const QImage picture =
+      drawOffscreen(recorder_.FrameSize()).convertToFormat(QImage::Format_RGBA8888);
   recorder_.AddFrame(picture.constBits(), picture.width(), picture.height(),
                      static_cast<int>(picture.bytesPerLine()));
 }

@@ -39,11 +39,12 @@ std::optional<TFrameSize> AskSize(QWidget& parent) {
                                                standard, true, &chosen);
     if (!chosen) return std::nullopt;
     if (const auto size = ParseVideoSize(text.trimmed().toStdString())) return size;
-    QMessageBox::warning(&parent, "Record AVI",
-                         QString("%1 is not a video size: WIDTHxHEIGHT expected, each from %2 to %3")
-                             .arg(text)
-                             .arg(MinimumVideoSide)
-                             .arg(MaximumVideoSide));
+    QMessageBox::warning(
+        &parent, "Record AVI",
+        QString("%1 is not a video size: WIDTHxHEIGHT expected, each from %2 to %3")
+            .arg(text)
+            .arg(MinimumVideoSide)
+            .arg(MaximumVideoSide));
   }
 }
 

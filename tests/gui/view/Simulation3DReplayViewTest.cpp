@@ -208,8 +208,7 @@ TEST(Simulation3DReplayViewTest, ACancelledVideoLeavesNoFileAndTheReplayGoesOnAt
   ASSERT_GT(replay.Steps, 8);
   // No video, neither under its name nor under the name it grew under.
   for (const auto& entry : std::filesystem::directory_iterator(replay.Directory.Path())) {
-    EXPECT_EQ(entry.path().filename().string().find("replay"), std::string::npos)
-        << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find("replay"), std::string::npos) << entry.path();
   }
   // Unpaced up to the cancel, 10 ms a step after it.
   EXPECT_EQ(waited, 8 + 10 * (replay.Steps - 8));
@@ -280,10 +279,8 @@ TEST(Simulation3DReplayViewTest, TheFirstReplayFramesTheWholeArenaInTheViewsShap
     QSize View;
   } cases[] = {
       {"Hall.txt", {568, 188}},  // the evolution window's view at the window's first size
-      {"TwoRooms.txt", {568, 188}},
-      {"Hall.txt", {928, 212}},  // wide and flat
-      {"TwoRooms.txt", {928, 212}},
-      {"TwoRooms.txt", {240, 400}},  // higher than wide
+      {"TwoRooms.txt", {568, 188}}, {"Hall.txt", {928, 212}},      // wide and flat
+      {"TwoRooms.txt", {928, 212}}, {"TwoRooms.txt", {240, 400}},  // higher than wide
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Arena) + " " + std::to_string(c.View.width()));

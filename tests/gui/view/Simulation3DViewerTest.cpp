@@ -255,8 +255,8 @@ TEST(Simulation3DViewerTest, FitFollowAndResetMoveTheCameraAndTheArenaStaysInFra
   const TPoint3D start = view.Viewer->Camera().Eye();
   EXPECT_NEAR(Length(view.Viewer->Camera().Target() - room.Extent->Centre()), 0.0, 1e-9);
   // Turned away from the start direction first.
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100),
-                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(view.Viewer, &press);
   QMouseEvent orbit(QEvent::MouseMove, QPointF(140, 90), QPointF(140, 90), Qt::NoButton,
                     Qt::RightButton, Qt::NoModifier);
