@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "mpi/TrialMessages.h"
 #include "agent/Robot.h"
+#include "mpi/TrialMessages.h"
 
 namespace vantu {
 
@@ -43,10 +43,11 @@ void TMpiTrials::AwaitWorkers(const TProcessIdentity& run) {
 }
 
 std::optional<TRemoteTrialResult> TMpiTrials::Run(int lane, const TRobot& robot, TRandom start,
+                                                  const TTrialPlan& plan,
                                                   const std::atomic<bool>& cancelled) {
   TLane& used = lanes_.at(static_cast<std::size_t>(lane - 1));
   ++used.LastTrial;
-  used.Link.Send(TMessageTag::Trial, WriteRequest(used.LastTrial, start, robot));
+  used.Link.Send(TMessageTag::Trial, WriteRequest(used.LastTrial, start, plan, robot));
   return AwaitResult(used, robot, cancelled);
 }
 

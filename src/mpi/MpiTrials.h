@@ -23,6 +23,7 @@ public:
 
   int Lanes() const override { return static_cast<int>(lanes_.size()); }
   std::optional<TRemoteTrialResult> Run(int lane, const TRobot& robot, TRandom start,
+                                        const TTrialPlan& plan,
                                         const std::atomic<bool>& cancelled) override;
   // Tells every worker that the run is over, once all have reported their start.
   void Finish();

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "agent/Robot.h"
 #include "mpi/MpiLink.h"
 #include "mpi/ProcessIdentity.h"
 #include "mpi/TrialMessages.h"
-#include "agent/Robot.h"
 #include "run/RunInitialization.h"
-#include "simulation/Trial.h"
+#include "simulation/TrialPlan.h"
 
 namespace vantu {
 
@@ -50,8 +50,8 @@ std::vector<char> TTrialWorker::Evaluate(const std::vector<char>& message) {
   TTrialEnd end = TTrialEnd::Evaluated;
   std::string error;
   try {
-    const bool ended = RunTrial(robot, {*run_.Arena, run_.SimulationParameters}, random,
-                                [&] { return !CancelArrived(request.Number); });
+    const bool ended = RunTrials(robot, {*run_.Arena, run_.SimulationParameters}, request.Plan,
+                                 random, [&] { return !CancelArrived(request.Number); });
     if (!ended) end = TTrialEnd::Cancelled;
   } catch (const std::exception& failure) {
     end = TTrialEnd::Failed;
