@@ -122,7 +122,7 @@ int RunEvaluateCommand(const TEvaluateOptions& Options, std::ostream& out, std::
                    area);
     const std::vector<TJudgedTrial> trials =
         PostEvaluate({*robot, arenas.Judging, controller.SimulationParameters(), Options.Trials,
-                      heading, Options.Seed, Options.Jobs});
+                      heading, Options.Seed, Options.Jobs, Options.Remote});
 
     const std::filesystem::path folder =
         Options.Out.empty() ? run / ("Evaluation_Gen_" + std::to_string(generation))

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "run/PostEvaluation.h"
 #include "run/RunParameters.h"
 
 namespace vantu {
@@ -21,7 +22,8 @@ struct TEvaluateOptions {
   std::vector<std::string> ArenaFiles;  // empty: the run's
   std::uint32_t Seed = 1;
   int Jobs = DefaultJobs();
-  std::string Out;  // empty: RUN_FOLDER/Evaluation_Gen_<N>
+  std::string Out;                   // empty: RUN_FOLDER/Evaluation_Gen_<N>
+  TRemoteJudging* Remote = nullptr;  // other processes judging trials too, if any
 };
 
 // Judges the best robot after a generation of the run by many trials from drawn start poses,

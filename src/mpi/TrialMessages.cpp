@@ -10,19 +10,11 @@ namespace vantu {
 
 namespace {
 
-void ExpectEnd(const TMessageReader& reader) {
-  if (!reader.AtEnd()) throw EMessageError("A message holds more than it should");
-}
-
 void PutPlan(TMessageWriter& writer, const TTrialPlan& plan) {
   writer.Put<std::int32_t>(plan.Trials);
   writer.Put(plan.Fitness);
   writer.Put<std::uint64_t>(plan.Starts.size());
-  for (const TStartPose& start : plan.Starts) {
-    writer.Put(start.X);
-    writer.Put(start.Y);
-    writer.Put(start.Heading);
-  }
+  for (const TStartPose& start : plan.Starts) writer.Put(start);
 }
 
 // A plan the worker could not carry out as the run would is refused before any trial.
@@ -31,12 +23,7 @@ TTrialPlan GetPlan(TMessageReader& reader) {
   plan.Trials = reader.Get<std::int32_t>();
   plan.Fitness = reader.Get<TTrialFitness>();
   const std::size_t starts = reader.GetCount();
-  for (std::size_t i = 0; i < starts; ++i) {
-    TStartPose& start = plan.Starts.emplace_back();
-    start.X = reader.Get<double>();
-    start.Y = reader.Get<double>();
-    start.Heading = reader.Get<double>();
-  }
+  for (std::size_t i = 0; i < starts; ++i) plan.Starts.push_back(reader.Get<TStartPose>());
   const bool startsFit =
       plan.Starts.empty() || plan.Starts.size() == static_cast<std::size_t>(plan.Trials);
   if (plan.Trials < 1 || plan.Trials > MaximumTrialsPerIndividual || !startsFit ||
@@ -77,7 +64,7 @@ TTrialRequest ReadRequest(const std::vector<char>& bytes, const TRobot& prototyp
   request.Start.Seed = reader.Get<std::uint32_t>();
   request.Plan = GetPlan(reader);
   request.Robot = GetIndividual(reader, prototype);
-  ExpectEnd(reader);
+  reader.ExpectEnd();
   return request;
 }
 
@@ -106,7 +93,7 @@ TTrialReply ReadReply(const std::vector<char>& bytes, const TRobot& individual) 
   auto robot = TRobot::CreateCopy(individual);
   robot->Fitness = reader.Get<double>();
   GetCarriedState(reader, *robot);
-  ExpectEnd(reader);
+  reader.ExpectEnd();
   if (reply.End == TTrialEnd::Evaluated) {
     robot->ApplyGenome();
     reply.Robot = std::move(robot);
@@ -123,7 +110,7 @@ std::vector<char> WriteNumber(std::uint64_t number) {
 std::uint64_t ReadNumber(const std::vector<char>& bytes) {
   TMessageReader reader(bytes);
   const auto number = reader.Get<std::uint64_t>();
-  ExpectEnd(reader);
+  reader.ExpectEnd();
   return number;
 }
 
