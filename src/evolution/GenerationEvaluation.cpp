@@ -327,6 +327,9 @@ void TGenerationEvaluation::Run() {
     const std::lock_guard lock(mutex_);
     Stop();
   }
+  // A lane lost while the others settled every trial is still a lost process: say so now
+  // rather than at the next generation, whatever the order the threads happened to run in.
+  if (laneFailure_) std::rethrow_exception(laneFailure_);
   KeepEvaluated();
 }
 
