@@ -205,7 +205,8 @@ void TArenaForm::updateTitle() {
 void TArenaForm::pushObjectChange(int index, std::unique_ptr<TArenaObject> before,
                                   std::unique_ptr<TArenaObject> after, const QString& verb) {
   const TArenaObject& named = after ? *after : *before;
-  const QString text = verb + " " + QString::fromStdString(named.Name);
+  const QString text =
+      verb + " " + (named.Name.empty() ? named.TypeName() : QString::fromStdString(named.Name));
   undoStack_->push(new TObjectChange(*arena_, index, std::move(before), std::move(after), text,
                                      [this](int selected) { showObjectChanged(selected); }));
 }

@@ -265,6 +265,11 @@ private slots:
 
     fog.click();
     QVERIFY(start.isEnabled());
+    form.UndoStack().undo();
+    QVERIFY(form.Arena().Ambience() == nullptr);
+    QVERIFY(!fog.isChecked());
+    form.UndoStack().redo();
+    QVERIFY(fog.isChecked());
     end.setValue(9.5);
     form.FileToSave = InFolder(folder, "foggy.txt");
     QVERIFY(form.SaveAs());
