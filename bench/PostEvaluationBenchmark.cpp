@@ -31,11 +31,11 @@ struct TEvolvedForager {
     Run = InitializeRun(parameters);
     TEvaluationProgress quiet;
     for (int g = 1; g <= evolvedGenerations; ++g) {
-      const TGenerationSetup setup{{*Run.Arena, Run.SimulationParameters},
-                                   TRandomStreams::Shared,
-                                   511541,
-                                   Run.EA->Generation,
-                                   2};
+      const TGenerationSetup setup{.Trial = {*Run.Arena, Run.SimulationParameters},
+                                   .RunSeed = 511541,
+                                   .Generation = Run.EA->Generation,
+                                   .Jobs = 2,
+                                   .Plan = {}};
       EvaluateGeneration(*Run.EA->Population, Run.Random, setup, quiet);
       if (g < evolvedGenerations) Run.EA->MakeNewGeneration(Run.Random);
     }

@@ -31,7 +31,7 @@ void TMemberReader::Boolean(const char* Key, bool& Value) {
 }
 
 void TMemberReader::FileName(const char* Key, std::string& Value) {
-  if (takes(Key)) Value = line_.Word(valueWord);
+  if (takes(Key)) Value = line_.ImageFile(valueWord);
 }
 
 void TMemberWriter::add(const char* key, const std::string& value) {

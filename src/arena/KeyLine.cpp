@@ -51,6 +51,15 @@ std::string TKeyLine::ExistingFile(int Index) const {
   return name.lexically_normal().string();
 }
 
+std::string TKeyLine::ImageFile(int Index) const {
+  if (std::string beside = ExistingFile(Index); !beside.empty()) return beside;
+  const std::string& name = Word(Index);
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(name, error);
+  if (error || !std::filesystem::is_regular_file(full, error)) return name;
+  return full.lexically_normal().string();
+}
+
 void TKeyLine::Fail(const std::string& Message) const {
   throw EArenaFileError(fileName_, lineNumber_, Message);
 }

@@ -24,6 +24,11 @@ public:
   // The full path of the named file when it exists (a relative name is taken relative to
   // the arena file's folder); empty otherwise.
   std::string ExistingFile(int Index) const;
+  // An image named by a wallpaper or face key: found beside the arena file first, then from
+  // the working folder (where such names used to be taken from), and kept as its full path
+  // so that a later change of working folder cannot lose it; a name with no file behind it
+  // is kept as written.
+  std::string ImageFile(int Index) const;
 
   [[noreturn]] void Fail(const std::string& Message) const;
 

@@ -326,8 +326,7 @@ TEST_F(ArenaFileTest, TexturesResolveBesideTheArenaFile) {
                               "object W1: TWall\n  Texture = wood.bmp\nend\n"
                               "object W2: TWall\n  Texture = ../textures/brick.bmp\nend\n"
                               "object W3: TWall\n  Texture = missing.bmp\nend\n"
-                              "object W4: TWall\n  Texture = C:\\wood.bmp\nend\n"
-                              "object W5: TWall\n  WallPaperFront = wood.bmp\nend\n");
+                              "object W4: TWall\n  Texture = C:\\wood.bmp\nend\n");
   const fs::path workingDirectory = fs::current_path();
   const auto arena = TArena::LoadFromFile(file.string());
   EXPECT_EQ(fs::current_path(), workingDirectory);
@@ -335,8 +334,34 @@ TEST_F(ArenaFileTest, TexturesResolveBesideTheArenaFile) {
   EXPECT_EQ(arena->GetObject(2).Texture, (folder_.Path() / "textures/brick.bmp").string());
   EXPECT_EQ(arena->GetObject(3).Texture, "");
   EXPECT_EQ(arena->GetObject(4).Texture, "");
-  // Wallpapers are stored as read.
-  EXPECT_EQ(dynamic_cast<const TWall&>(arena->GetObject(5)).WallPaperFront, "wood.bmp");
+}
+
+// Wallpapers were once taken from the working folder alone; they are found beside the arena
+// file first, and kept by their full paths, so that a window that changes its working folder
+// later, or a save into the arena's folder, still finds them.
+TEST_F(ArenaFileTest, WallpapersAreFoundBesideTheArenaFileThenFromTheWorkingFolder) {
+  write("rooms/wood.bmp", "");
+  write("textures/brick.bmp", "");
+  const fs::path file = write("rooms/arena.txt",
+                              "object W: TWall\n  WallPaperFront = wood.bmp\n"
+                              "  WallPaperBack = textures/brick.bmp\nend\n"
+                              "object S: TSlab\n  TopTexture = missing.bmp\nend\n");
+  std::unique_ptr<TArena> arena;
+  {
+    const TWorkingDirectory inFolder(folder_.Path());
+    arena = TArena::LoadFromFile(file.string());
+  }
+  const auto& wall = dynamic_cast<const TWall&>(arena->GetObject(1));
+  EXPECT_EQ(wall.WallPaperFront, (folder_.Path() / "rooms/wood.bmp").string());
+  EXPECT_EQ(wall.WallPaperBack, (folder_.Path() / "textures/brick.bmp").string());
+  EXPECT_EQ(dynamic_cast<const TSlab&>(arena->GetObject(2)).TopTexture, "missing.bmp");
+
+  const fs::path saved = folder_.Path() / "rooms" / "saved.txt";
+  arena->SaveToFile(saved.string());
+  const auto copy = TArena::LoadFromFile(saved.string());
+  const auto& copiedWall = dynamic_cast<const TWall&>(copy->GetObject(1));
+  EXPECT_EQ(copiedWall.WallPaperFront, wall.WallPaperFront);
+  EXPECT_EQ(copiedWall.WallPaperBack, wall.WallPaperBack);
 }
 
 // Existing file names are written relative to the working directory, and read relative to the
@@ -357,7 +382,7 @@ TEST_F(ArenaFileTest, ExistingFileNamesSurviveARoundTripInTheWorkingDirectory) {
   const auto copy = TArena::LoadFromFile(write("copy.txt", text).string());
   const auto& copiedSlab = dynamic_cast<const TSlab&>(copy->GetObject(1));
   EXPECT_EQ(copiedSlab.Texture, slab.Texture);
-  EXPECT_EQ(copiedSlab.TopTexture, "wood.bmp");
+  EXPECT_EQ(copiedSlab.TopTexture, slab.TopTexture);
 }
 
 TEST_F(ArenaFileTest, MissingWallpaperIsReadBackEmptyAndKeepsItsFlag) {
