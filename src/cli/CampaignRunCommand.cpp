@@ -8,6 +8,7 @@
 #include "cli/CampaignProgress.h"
 #include "cli/CampaignRunner.h"
 #include "cli/CommandErrors.h"
+#include "pictures/OffscreenGui.h"
 #include "study/CampaignCheck.h"
 #include "study/CampaignFolder.h"
 #include "study/RunFolderState.h"
@@ -47,7 +48,7 @@ std::vector<TRunToDo> RunsToDo(const std::vector<TCampaignRun>& runs, int& done)
   std::vector<TRunToDo> toDo;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const TRunFolderState state = RunFolderStateOf(runs[i].Folder);
-    if (state.Progress == TRunProgress::Done) {
+    if (runs[i].Complete(state)) {
       ++done;
     } else if (!IsRunBusy(runs[i].Folder, state)) {
       toDo.push_back({i, state.Generations});
@@ -72,13 +73,16 @@ std::unique_ptr<TCampaignPlan> PlanOf(const TCampaignRunOptions& options) {
   CheckCampaignRuns(plan->Campaign);
   plan->Output = OutputFolder(options);
   plan->Runs = ShareOf(CampaignRuns(plan->Campaign, plan->Output), shard);
+  // The pictures of post-evaluations are drawn on the runs' threads; Qt's application must be
+  // made on the main one.
+  if (plan->Campaign.PostEvaluation) EnsureGuiForPainting();
   return plan;
 }
 
 std::string OutcomeText(const TRunResult& result, const TCampaignRun& run) {
   switch (result.Outcome) {
     case TRunOutcome::Done:
-      return "done";
+      return run.PostEvaluation ? "done and post-evaluated" : "done";
     case TRunOutcome::Stopped:
       return "stopped, the generations evaluated are kept";
     case TRunOutcome::Busy:
@@ -97,7 +101,7 @@ void ReportUnfinished(const std::vector<std::optional<TRunResult>>& results,
     return result && result->Outcome == TRunOutcome::Failed;
   });
   const auto unfinished = std::count_if(runs.begin(), runs.end(), [](const TCampaignRun& run) {
-    return RunFolderStateOf(run.Folder).Progress != TRunProgress::Done;
+    return !run.Complete(RunFolderStateOf(run.Folder));
   });
   const std::string notDone =
       std::to_string(unfinished) + " of the " + std::to_string(runs.size()) + " runs are not done";

@@ -4,6 +4,7 @@
 
 #include "cli/CampaignProgress.h"
 #include "cli/CommandErrors.h"
+#include "cli/EvaluateCommand.h"
 #include "cli/ScriptedRun.h"
 #include "study/FolderLock.h"
 #include "study/RunFolderState.h"
@@ -31,6 +32,19 @@ void Play(const TCampaignRun& run, const std::vector<TEvolveAction>& actions, in
   }
 }
 
+// Judges the done run's best robot after its last generation, unless a whole evaluation of it is
+// there already; one cut short is made again.
+void PostEvaluate(const TCampaignRun& run, int threads) {
+  const TRunFolderState state = RunFolderStateOf(run.Folder);
+  if (state.Progress != TRunProgress::Done || state.PostEvaluated) return;
+  TEvaluateOptions options;
+  options.RunFolder = state.RunFolder.string();
+  options.Settings = *run.PostEvaluation;
+  options.Jobs = threads;
+  std::ostream nowhere(nullptr);
+  EvaluateRun(options, nowhere);
+}
+
 }  // namespace
 
 TRunResult CarryOutCampaignRun(const TCampaignRun& run, const std::vector<TEvolveAction>& actions,
@@ -40,6 +54,7 @@ TRunResult CarryOutCampaignRun(const TCampaignRun& run, const std::vector<TEvolv
     const std::unique_ptr<TFolderLock> lock = TFolderLock::TryTake(run.Folder);
     if (!lock) return {TRunOutcome::Busy, "another process is at it"};
     Play(run, actions, threads, stopRequested, progress);
+    if (run.PostEvaluation) PostEvaluate(run, threads);
     return {TRunOutcome::Done, {}};
   } catch (const ECommandIncomplete& stopped) {
     return {TRunOutcome::Stopped, stopped.what()};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "cli/CommandErrors.h"
 #include "study/CampaignFolder.h"
@@ -12,9 +13,11 @@ namespace vantu {
 
 namespace {
 
-enum TColumn { Done, Running, Interrupted, Left };
-constexpr std::array<const char*, 4> columnNames{"done", "running", "interrupted", "left"};
-using TCounts = std::array<int, 4>;
+// The post-evaluation columns count the done runs again, shown when the campaign asks for it.
+enum TColumn { Done, Running, Interrupted, Left, PostEvaluated, PostEvaluationPending };
+constexpr std::array<const char*, 6> columnNames{"done", "running",   "interrupted",
+                                                 "left", "evaluated", "pending"};
+using TCounts = std::array<int, 6>;
 
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -28,7 +31,7 @@ TColumn ColumnOf(const TCampaignRun& run, const TRunFolderState& state) {
 }
 
 // A line of the table: the name, then each column's text under its name.
-void PrintRow(const std::string& name, const std::array<std::string, 4>& texts, std::size_t width,
+void PrintRow(const std::string& name, const std::vector<std::string>& texts, std::size_t width,
               std::ostream& out) {
   std::string line = Padded(name, width);
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -37,10 +40,10 @@ void PrintRow(const std::string& name, const std::array<std::string, 4>& texts, 
   out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
 }
 
-void PrintCounts(const std::string& name, const TCounts& counts, std::size_t width,
-                 std::ostream& out) {
-  std::array<std::string, 4> texts;
-  for (std::size_t i = 0; i < counts.size(); ++i) texts[i] = std::to_string(counts[i]);
+void PrintCounts(const std::string& name, const TCounts& counts, std::size_t columns,
+                 std::size_t width, std::ostream& out) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < columns; ++i) texts.push_back(std::to_string(counts[i]));
   PrintRow(name, texts, width, out);
 }
 
@@ -52,18 +55,27 @@ struct TStatus {
   std::vector<std::string> Details;
 };
 
+void Count(TStatus& status, const TCampaignRun& run, TColumn column) {
+  ++status.Counts[run.Condition->Name][column];
+  ++status.Total[column];
+}
+
 TStatus StatusOf(const TCampaign& campaign, const std::filesystem::path& folder) {
   TStatus status;
   for (const TCampaignRun& run : CampaignRuns(campaign, folder)) {
     const TRunFolderState state = RunFolderStateOf(run.Folder);
     const TColumn column = ColumnOf(run, state);
-    ++status.Counts[run.Condition->Name][column];
-    ++status.Total[column];
+    const std::string where = state.RunFolder.empty() ? "" : " (" + state.RunFolder.string() + ")";
+    Count(status, run, column);
     if (column == Running || column == Interrupted) {
-      const std::string where =
-          state.RunFolder.empty() ? "" : " (" + state.RunFolder.string() + ")";
       status.Details.push_back(run.Label() + ": " + columnNames[column] + " after generation " +
                                std::to_string(state.Generations) + where);
+    }
+    if (run.PostEvaluation && state.Progress == TRunProgress::Done) {
+      Count(status, run, state.PostEvaluated ? PostEvaluated : PostEvaluationPending);
+      if (!state.PostEvaluated) {
+        status.Details.push_back(run.Label() + ": post-evaluation pending" + where);
+      }
     }
   }
   return status;
@@ -80,12 +92,12 @@ void PrintStatus(const std::filesystem::path& folder, std::ostream& out) {
   for (const TCondition& condition : campaign.Conditions) {
     width = std::max(width, condition.Name.size());
   }
-  PrintRow("condition", {columnNames[0], columnNames[1], columnNames[2], columnNames[3]}, width,
-           out);
+  const std::size_t columns = campaign.PostEvaluation ? columnNames.size() : Left + 1;
+  PrintRow("condition", {columnNames.begin(), columnNames.begin() + columns}, width, out);
   for (const TCondition& condition : campaign.Conditions) {
-    PrintCounts(condition.Name, status.Counts[condition.Name], width, out);
+    PrintCounts(condition.Name, status.Counts[condition.Name], columns, width, out);
   }
-  PrintCounts("all", status.Total, width, out);
+  PrintCounts("all", status.Total, columns, width, out);
   for (const std::string& line : status.Details) out << line << '\n';
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "run/PostEvaluation.h"
+#include "run/PostEvaluationSettings.h"
 #include "run/RunParameters.h"
 
 namespace vantu {
@@ -15,19 +17,19 @@ namespace vantu {
 struct TEvaluateOptions {
   std::string RunFolder;
   std::optional<int> Generation;  // none: the latest
-  int Trials = 20;                // in each arena
-  std::vector<double> StartArea;  // X0 Y0 X1 Y1; empty: each arena's floor
-  std::string Heading = "random";
-  std::vector<std::string> ArenaFiles;  // empty: the run's
-  std::uint32_t Seed = 1;
+  TPostEvaluationSettings Settings;
   int Jobs = DefaultJobs();
-  std::string Out;  // empty: RUN_FOLDER/Evaluation_Gen_<N>
+  std::string Out;                   // empty: RUN_FOLDER/Evaluation_Gen_<N>
+  TRemoteJudging* Remote = nullptr;  // other processes judging trials too, if any
 };
 
 // Judges the best robot after a generation of the run by many trials from drawn start poses,
-// and writes into the out folder the trial table, a summary, the paths on each arena and the
-// distribution of fitness. The run itself stays as it was. Prints the folder; returns the exit
-// code.
+// and writes into the out folder the trial table, the paths on each arena, the distribution of
+// fitness and, last, the summary. The run itself stays as it was. Returns the folder; throws
+// for what kept it from being written whole.
+std::filesystem::path EvaluateRun(const TEvaluateOptions& Options, std::ostream& err);
+
+// EvaluateRun, printing the folder; returns the exit code.
 int RunEvaluateCommand(const TEvaluateOptions& Options, std::ostream& out, std::ostream& err);
 
 }  // namespace vantu

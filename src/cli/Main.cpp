@@ -25,6 +25,7 @@
 #endif
 #ifdef VANTU_WITH_MPI
 #include "cli/mpi/CampaignOverMpi.h"
+#include "cli/mpi/MpiEvaluate.h"
 #include "cli/mpi/MpiEvolve.h"
 #include "mpi/MpiSession.h"
 #endif
@@ -202,20 +203,20 @@ CLI::App* AddEvaluateCommand(CLI::App& app, vantu::TEvaluateOptions& options) {
   evaluate->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
   evaluate->add_option("--generation", options.Generation,
                        "The best robot after generation N (default: the latest)");
-  evaluate->add_option("--trials", options.Trials, "Trials in each arena")
+  evaluate->add_option("--trials", options.Settings.Trials, "Trials in each arena")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str();
   evaluate
-      ->add_option("--start-area", options.StartArea,
+      ->add_option("--start-area", options.Settings.StartArea,
                    "X0 Y0 X1 Y1: where start positions are drawn, in metres (default: the "
                    "arena's floor)")
       ->expected(4);
-  evaluate->add_option("--heading", options.Heading, "random, or the robot file's: file")
+  evaluate->add_option("--heading", options.Settings.Heading, "random, or the robot file's: file")
       ->check(CLI::IsMember({"random", "file"}))
       ->capture_default_str();
-  evaluate->add_option("--arena", options.ArenaFiles,
+  evaluate->add_option("--arena", options.Settings.ArenaFiles,
                        "Arena file to judge in, again for each further one (default: the run's)");
-  evaluate->add_option("--seed", options.Seed, "Seed of the start poses and the trials")
+  evaluate->add_option("--seed", options.Settings.Seed, "Seed of the start poses and the trials")
       ->capture_default_str();
   evaluate->add_option("--jobs", options.Jobs, "Threads that run trials at once")
       ->check(CLI::Range(1, 1024))
@@ -231,8 +232,8 @@ std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
                                                     std::string& statusFolder) {
   CLI::App* run = campaign.add_subcommand(
       "run",
-      "Carry out the runs of a campaign file not done yet, side by side; the same command "
-      "again takes up where it stopped.");
+      "Carry out the runs of a campaign file not done yet, side by side, and the post-evaluations "
+      "it asks for; the same command again takes up where it stopped.");
   run->footer(
       "Signals as for evolve, for every run in progress. Exit status: 0 when every run is "
       "done, 1 on an error, " +
@@ -247,7 +248,9 @@ std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
   run->add_option("--shard", options.Shard,
                   "Only share I of N of the runs, as in 2/8, for a job array of N tasks");
   CLI::App* status = campaign.add_subcommand(
-      "status", "Runs done, running, interrupted and left, from a campaign's run folders.");
+      "status",
+      "Runs done, running, interrupted and left (and post-evaluations made and pending), from a "
+      "campaign's run folders.");
   status->add_option("DIR", statusFolder, "Campaign folder")->required();
   return {run, status};
 }
@@ -367,7 +370,14 @@ int main(int argc, char** argv) {
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
-  if (evaluate->parsed()) return vantu::RunEvaluateCommand(evaluateOptions, std::cout, std::cerr);
+  if (evaluate->parsed()) {
+#ifdef VANTU_WITH_MPI
+    if (vantu::LaunchedByMpi()) {
+      return vantu::RunEvaluateOverMpi(evaluateOptions, std::cout, std::cerr);
+    }
+#endif
+    return vantu::RunEvaluateCommand(evaluateOptions, std::cout, std::cerr);
+  }
   if (brain->parsed()) return vantu::RunBrainCommand(brainOptions, std::cout, std::cerr);
   if (robot->parsed()) return vantu::RunRobotPictureCommand(robotOptions, std::cout, std::cerr);
   if (timeline->parsed()) return vantu::RunTimelineCommand(timelineOptions, std::cout, std::cerr);

@@ -7,7 +7,7 @@
 #include "agent/SensorLayout.h"
 #include "arena/Arena.h"
 #include "cli/CommandErrors.h"
-#include "cli/PictureOutput.h"
+#include "foundations/LinesFile.h"
 #include "cli/RunFiles.h"
 #include "definitions/TextConversion.h"
 #include "pictures/BehaviorTimeline.h"

@@ -224,7 +224,7 @@ TOutcome TGenerationEvaluation::RemoteAttempt(TAttempt& attempt, int lane) {
   outcome.End = attempt.Start;
   const TRobot& individual = Individual(attempt.Individual);
   std::optional<TRemoteTrialResult> result =
-      setup_.Remote->Run(lane, individual, attempt.Start, attempt.Cancelled);
+      setup_.Remote->Run(lane, individual, attempt.Start, setup_.Plan, attempt.Cancelled);
   // Only a cancelled trial comes back empty, and what it left is never looked at.
   if (!result) {
     outcome.Error = std::make_exception_ptr(std::logic_error("A trial came back unevaluated"));

@@ -25,9 +25,12 @@
 
 #include "foundations/TextFormat.h"
 #include "gui/BrowseStartDirectory.h"
+#include "gui/EvaluateDialog.h"
 #include "gui/FitnessChart.h"
+#include "gui/OutputFolderRow.h"
 #include "gui/RunPictures.h"
 #include "gui/StudyWindow.h"
+#include "simulation/StartPoses.h"
 
 namespace vantu {
 
@@ -49,14 +52,35 @@ QPushButton* Button(const char* name, const char* caption) {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
+// The start area first offered: the arena's floor, or nothing to be typed over without one.
+TFloorRectangle OfferedStartArea(const TArena& arena) {
+  try {
+    return FloorArea(arena);
+  } catch (const std::runtime_error&) {
+    return {0.0, 0.0, 0.0, 0.0};
+  }
+}
+
+// Holds a flag up for as long as it lives, however the scope is left.
+class TRaisedFlag {
+public:
+  explicit TRaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TRaisedFlag() { flag_ = false; }
+  TRaisedFlag(const TRaisedFlag&) = delete;
+  TRaisedFlag& operator=(const TRaisedFlag&) = delete;
+
+private:
+  bool& flag_;
+};
+
 }  // namespace
 
 TLirraEvolutionForm::TLirraEvolutionForm(QWidget* parent, std::filesystem::path programDirectory)
     : QDialog(parent),
       programDirectory_(std::move(programDirectory)),
       setupLocation_(SetupLocation(programDirectory_)),
-      // Run directories lie in the working directory of the moment a file is written.
-      controller_(*this, ".") {
+      // Every run takes the output folder's box at Initialize.
+      controller_(*this, std::filesystem::current_path()) {
   setObjectName("LirraEvolutionForm");
   setWindowTitle(
       "Evolution of a behavioral organizer for a simple exploration robot, using the Vantu "
@@ -136,6 +160,9 @@ QWidget* TLirraEvolutionForm::createSetupGroup() {
       createFileBox("Arena", "ArenaFileNameBox", "BrowseArenaButton", arenaFileNameBox_));
   rows->addWidget(
       createFileBox("Robot", "RobotFileNameBox", "BrowseRobotButton", robotFileNameBox_));
+  outputFolderRow_ = new TOutputFolderRow(
+      [this](const QString& startDirectory) { return ChooseOutputFolder(startDirectory); });
+  rows->addWidget(outputFolderRow_);
   return group;
 }
 
@@ -215,6 +242,11 @@ QWidget* TLirraEvolutionForm::createActionsGroup() {
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(openRunButton_, &QPushButton::clicked, this, [this] { OpenRunButtonClick(); });
   connect(openStudyButton_, &QPushButton::clicked, this, [this] { OpenStudyButtonClick(); });
+  evaluateButton_ = Button("EvaluateButton", "Evaluate...");
+  evaluateButton_->setToolTip(
+      "Judge the best robot by many trials from drawn starts, as vantu-cli evaluate does; the "
+      "files go into the run folder");
+  connect(evaluateButton_, &QPushButton::clicked, this, [this] { EvaluateButtonClick(); });
 
   auto* buttons = new QGridLayout;
   buttons->addWidget(initializeButton_, 0, 0);
@@ -225,6 +257,7 @@ QWidget* TLirraEvolutionForm::createActionsGroup() {
   buttons->addWidget(closeButton_, 1, 2);
   buttons->addWidget(openRunButton_, 2, 0, 1, 2);
   buttons->addWidget(openStudyButton_, 2, 2);
+  buttons->addWidget(evaluateButton_, 3, 0, 1, 3);
 
   statusBox_ = ReadOnlyBox("StatusBox");
   generationBox_ = ReadOnlyBox("GenerationBox");
@@ -322,12 +355,11 @@ void TLirraEvolutionForm::PrepareDialog() {
 }
 
 void TLirraEvolutionForm::ReadSetup() {
-  const std::optional<TSetupFileNames> names =
-      ReadSetupFile(setupLocation_.InProgramDirectory ? std::filesystem::current_path()
-                                                      : setupLocation_.Directory);
+  const std::optional<TSetupFileNames> names = ReadSetupFile(setupLocation_.Directory);
   if (!names) return;
   arenaFileNameBox_->setText(ToQString(names->ArenaFileName));
   robotFileNameBox_->setText(ToQString(names->RobotFileName));
+  if (!names->OutputFolder.empty()) outputFolderRow_->SetFolder(names->OutputFolder);
 }
 
 void TLirraEvolutionForm::SetArenaFileName(const QString& fileName) {
@@ -335,9 +367,9 @@ void TLirraEvolutionForm::SetArenaFileName(const QString& fileName) {
 }
 
 void TLirraEvolutionForm::WriteSetup() {
-  if (setupLocation_.InProgramDirectory) std::filesystem::current_path(programDirectory_);
-  WriteSetupFile(setupLocation_, {arenaFileNameBox_->text().toStdString(),
-                                  robotFileNameBox_->text().toStdString()});
+  WriteSetupFile(setupLocation_,
+                 {arenaFileNameBox_->text().toStdString(), robotFileNameBox_->text().toStdString(),
+                  outputFolderRow_->Folder().string()});
 }
 
 TRunParameters TLirraEvolutionForm::RunParameters() const {
@@ -362,7 +394,8 @@ void TLirraEvolutionForm::Perform(Action action) {
 }
 
 void TLirraEvolutionForm::ShowActions() {
-  const TRunActions enabled = EnabledActions(controller_.State());
+  // A robot being judged keeps the run as it is until its files are written.
+  const TRunActions enabled = evaluating_ ? TRunActions{} : EnabledActions(controller_.State());
   initializeButton_->setEnabled(enabled.Initialize);
   runButton_->setEnabled(enabled.Run);
   pauseButton_->setEnabled(enabled.Pause);
@@ -372,7 +405,8 @@ void TLirraEvolutionForm::ShowActions() {
   stopButton_->setEnabled(enabled.StopReplay);
   openRunButton_->setEnabled(enabled.Initialize);
   openStudyButton_->setEnabled(enabled.Initialize);
-  SetSettingsEditable(controller_.State() == TRunState::Idle);
+  evaluateButton_->setEnabled(evaluationOffered_ && (enabled.Initialize || enabled.Inspect));
+  SetSettingsEditable(controller_.State() == TRunState::Idle && !evaluating_);
 }
 
 void TLirraEvolutionForm::SetSettingsEditable(bool editable) {
@@ -382,6 +416,7 @@ void TLirraEvolutionForm::SetSettingsEditable(bool editable) {
     findChild<QPushButton*>(browse)->setEnabled(editable);
   }
   randomStreamsBox_->setEnabled(editable);
+  outputFolderRow_->SetEditable(editable);
 }
 
 void TLirraEvolutionForm::ShowRunParameters(const TRunParameters& parameters) {
@@ -393,17 +428,21 @@ void TLirraEvolutionForm::ShowRunParameters(const TRunParameters& parameters) {
   randomStreamsBox_->setCurrentText(RandomStreamsName(parameters.RandomStreams));
 }
 
-// The whole path: run folders lie wherever the working directory was when they were made.
+// The whole path, where the picture files are offered to go as well.
 void TLirraEvolutionForm::ShowRunFolder() {
   std::error_code error;
   const std::filesystem::path folder =
       std::filesystem::absolute(controller_.RunDirectory(), error).lexically_normal();
   runFolderBox_->setText(ToQString(folder.string()));
+  runPictures_->SetFolder(folder);
 }
 
 void TLirraEvolutionForm::InitializeButtonClick() {
   Perform([this] {
     ShowViewMessage({});
+    evaluationOffered_ = false;
+    controller_.SetOutputDirectory(outputFolderRow_->Folder());
+    runPictures_->SetFolder(outputFolderRow_->Folder());
     controller_.Initialize(RunParameters());
     recordAVI_ = false;
     showHUDText_ = true;
@@ -417,6 +456,7 @@ void TLirraEvolutionForm::InitializeButtonClick() {
 
 void TLirraEvolutionForm::RunButtonClick() {
   Perform([this] {
+    evaluationOffered_ = false;
     controller_.SetJobs(jobsBox_->value());
     controller_.Run();
   });
@@ -434,6 +474,7 @@ void TLirraEvolutionForm::InspectButtonClick() {
       runPictures_->Map().ShowReplay(*controller_.Arena(), *controller_.BestRobot(), replayFolder);
     }
     ShowRunFolder();
+    evaluationOffered_ = true;
   });
   AllowResizing();
   CloseIfRequested();
@@ -446,16 +487,17 @@ void TLirraEvolutionForm::EndButtonClick() {
     maxFitnessBox_->clear();
     controller_.End();
     ShowRunFolder();
+    evaluationOffered_ = true;
   });
 }
 
 void TLirraEvolutionForm::OpenRunButtonClick() {
-  const QString folder = ChooseRunFolder(ToQString(std::filesystem::current_path().string()));
+  const QString folder = ChooseRunFolder(ToQString(outputFolderRow_->Folder().string()));
   if (!folder.isEmpty()) OpenRun(folder);
 }
 
 void TLirraEvolutionForm::OpenStudyButtonClick() {
-  const QString folder = ChooseStudyFolder(ToQString(std::filesystem::current_path().string()));
+  const QString folder = ChooseStudyFolder(ToQString(outputFolderRow_->Folder().string()));
   if (folder.isEmpty()) return;
   Perform([this, folder] {
     auto* window = new TStudyWindow(ReadStudy(folder.toStdString()), folder, this);
@@ -467,6 +509,7 @@ void TLirraEvolutionForm::OpenStudyButtonClick() {
 
 void TLirraEvolutionForm::OpenRun(const QString& folder) {
   Perform([this, folder] {
+    evaluationOffered_ = false;
     controller_.Open(folder.toStdString());
     fitnessChart_->ShowHistory(controller_.FitnessHistory());
     ShowRunParameters(controller_.Parameters());
@@ -476,6 +519,42 @@ void TLirraEvolutionForm::OpenRun(const QString& folder) {
     individualBox_->clear();
     ShowRunFolder();
   });
+}
+
+void TLirraEvolutionForm::EvaluateButtonClick() {
+  Perform([this] {
+    std::optional<TEvaluationRequest> request =
+        AskEvaluation(OfferedStartArea(*controller_.Arena()));
+    if (!request) return;
+    request->Jobs = jobsBox_->value();
+    const TRaisedFlag evaluating(evaluating_);
+    ShowActions();
+    ShowEvaluation(
+        EvaluateBestRobot(controller_, *request, [] { QCoreApplication::processEvents(); }));
+  });
+  CloseIfRequested();
+}
+
+void TLirraEvolutionForm::ShowEvaluation(const TBestRobotEvaluation& evaluation) {
+  runPictures_->ShowEvaluation(
+      JudgedPathsDrawing(evaluation.Trials, evaluation.Arenas, 0, *evaluation.Robot),
+      JudgedFitnessDrawing(evaluation.Trials));
+  const TJudgedSummary summary = SummarizeJudgedTrials(evaluation.Trials);
+  Remark(std::to_string(summary.Trials) + " trials of the best robot, median fitness " +
+         FormatFixed(summary.Median, 3) + ": " + evaluation.Files.Summary.string() + ", " +
+         evaluation.Files.Table.filename().string() + ", " +
+         evaluation.Files.Paths.front().filename().string() + ", " +
+         evaluation.Files.Fitness.filename().string());
+}
+
+std::optional<TEvaluationRequest> TLirraEvolutionForm::AskEvaluation(const TFloorRectangle& floor) {
+  TEvaluateDialog dialog(floor, this);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return TEvaluationRequest{dialog.Trials(), dialog.StartArea()};
+}
+
+QString TLirraEvolutionForm::ChooseOutputFolder(const QString& startDirectory) {
+  return QFileDialog::getExistingDirectory(this, "Output folder", startDirectory);
 }
 
 QString TLirraEvolutionForm::ChooseRunFolder(const QString& startDirectory) {
@@ -490,18 +569,19 @@ void TLirraEvolutionForm::BrowseFileName(QLineEdit& box) {
   const std::filesystem::path workingDirectory = std::filesystem::current_path();
   std::error_code noFile;
   const std::filesystem::path named = box.text().toStdString();
-  openDialogDirectory_ = std::filesystem::is_regular_file(named, noFile)
-                             ? ToQString(std::filesystem::absolute(named).parent_path().string())
-                             : ToQString(BrowseStartDirectory(programDirectory_).string());
+  // Beside the file named, with its name suggested.
+  openDialogDirectory_ =
+      std::filesystem::is_regular_file(named, noFile)
+          ? ToQString(std::filesystem::absolute(named).lexically_normal().string())
+          : ToQString(BrowseStartDirectory(programDirectory_).string());
   const QString chosen = ChooseFile(openDialogDirectory_);
   if (!chosen.isEmpty()) box.setText(chosen);
   // The dialog may change the working directory; relative names depend on it.
   std::filesystem::current_path(workingDirectory);
 }
 
-QString TLirraEvolutionForm::ChooseFile(const QString& startDirectory) {
-  return QFileDialog::getOpenFileName(this, "Open", startDirectory,
-                                      "Text files (*.txt);;All files (*)");
+QString TLirraEvolutionForm::ChooseFile(const QString& start) {
+  return QFileDialog::getOpenFileName(this, "Open", start, "Text files (*.txt);;All files (*)");
 }
 
 void TLirraEvolutionForm::ShowError(const QString& message) {
@@ -541,6 +621,11 @@ void TLirraEvolutionForm::PopupMenu1Popup() {
 }
 
 bool TLirraEvolutionForm::MayClose() {
+  if (evaluating_) {
+    // The judging threads use the run's robot; the close waits for their files.
+    closeRequested_ = true;
+    return false;
+  }
   switch (controller_.State()) {
     case TRunState::Idle:
       return true;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "gui/BestRobotEvaluation.h"
 #include "gui/ReplayView.h"
 #include "run/RunController.h"
 #include "run/RunObserver.h"
@@ -29,6 +30,7 @@ class QWidget;
 namespace vantu {
 
 class TFitnessChart;
+class TOutputFolderRow;
 class TRunPictures;
 
 // The evolution window: the boxes of a run's settings, the actions Initialize, Run, Pause,
@@ -47,13 +49,12 @@ public:
 
   // Sets the file dialog's start directory and fills the file boxes from "setup.txt".
   void PrepareDialog();
-  // Reads "setup.txt", if there is one: in the current working directory, or in the user's
-  // configuration folder when the program's directory cannot be written.
+  // Reads "setup.txt", if there is one: in the program's directory, or in the user's
+  // configuration folder when the program's directory cannot be written. Its names are shown
+  // whole; without an output folder in it the box keeps the working directory.
   void ReadSetup();
   void SetArenaFileName(const QString& fileName);
-  // Makes the program's directory the working directory and writes "setup.txt" there; when
-  // that directory cannot be written, writes it into the user's configuration folder and
-  // leaves the working directory, where runs are made, as it is.
+  // Writes "setup.txt" where ReadSetup reads it. The working directory stays as it is.
   void WriteSetup();
 
   TRunParameters RunParameters() const;
@@ -73,14 +74,20 @@ public:
   void done(int result) override;
 
 protected:
-  // The file dialog; an empty text when the user cancels.
-  virtual QString ChooseFile(const QString& startDirectory);
+  // The file dialog, starting at the file it suggests or in a folder; an empty text when the
+  // user cancels.
+  virtual QString ChooseFile(const QString& start);
+  // The folder dialog of the output folder's Browse.
+  virtual QString ChooseOutputFolder(const QString& startDirectory);
   // The folder dialog of "Open run..."; an empty text when the user cancels.
   virtual QString ChooseRunFolder(const QString& startDirectory);
   // The folder dialog of "Open study...".
   virtual QString ChooseStudyFolder(const QString& startDirectory);
   virtual void ShowError(const QString& message);
   virtual TUnsavedRunChoice AskUnsavedRun();
+  // How "Evaluate..." judges the best robot, its start area offered as the arena's floor;
+  // nothing when the user cancels.
+  virtual std::optional<TEvaluationRequest> AskEvaluation(const TFloorRectangle& floor);
   // Whether Escape may close the window although it shows a chart; true when the user says so.
   virtual bool ConfirmEscape();
   // Escape closes the window at once only when it shows nothing to lose.
@@ -106,6 +113,9 @@ private:
   void EndButtonClick();
   void OpenRunButtonClick();
   void OpenStudyButtonClick();
+  void EvaluateButtonClick();
+  // Shows the judged robot's pictures and where its files went.
+  void ShowEvaluation(const TBestRobotEvaluation& evaluation);
   // Takes up the run in the folder, Paused.
   void OpenRun(const QString& folder);
   // The run's boxes as they were typed; editable only while no run is open, since a run reads
@@ -143,6 +153,7 @@ private:
 
   QLineEdit* arenaFileNameBox_ = nullptr;
   QLineEdit* robotFileNameBox_ = nullptr;
+  TOutputFolderRow* outputFolderRow_ = nullptr;
   std::array<QLineEdit*, ParameterBoxes.size()> parameterBoxes_{};
   QSpinBox* jobsBox_ = nullptr;
   QComboBox* randomStreamsBox_ = nullptr;
@@ -154,6 +165,7 @@ private:
   QPushButton* closeButton_ = nullptr;
   QPushButton* openRunButton_ = nullptr;
   QPushButton* openStudyButton_ = nullptr;
+  QPushButton* evaluateButton_ = nullptr;
   QPushButton* stopButton_ = nullptr;
   QComboBox* replaySpeedBox_ = nullptr;
   QLineEdit* statusBox_ = nullptr;
@@ -174,6 +186,9 @@ private:
   bool showHUDText_ = true;
   // A close asked for while a loop runs; carried out once the loop has stopped.
   bool closeRequested_ = false;
+  // After Inspect or End the best robot may be judged; while it is, the run stays as it is.
+  bool evaluationOffered_ = false;
+  bool evaluating_ = false;
   // The window's size limits while a replay is recorded to video, which fixes its size.
   std::optional<std::pair<QSize, QSize>> sizeLimitsBeforeRecording_;
   TReplayViewFactory replayViewFactory_;

@@ -25,8 +25,8 @@ constexpr std::string_view HelpText =
     "\n"
     "The evolution window keeps the arena and robot files last used in setup.txt in the\n"
     "program's folder; where that folder cannot be written (an installed program), in\n"
-    "$XDG_CONFIG_HOME/vantu (by default ~/.config/vantu). Runs are written into the working\n"
-    "folder.\n";
+    "$XDG_CONFIG_HOME/vantu (by default ~/.config/vantu), with the window's output folder,\n"
+    "where its runs are written (at first the working folder).\n";
 
 // Answered before the window system starts, so that they work without a display.
 std::optional<int> AnswerInformationOption(int argc, char** argv) {

@@ -17,6 +17,7 @@
 #include "gui/FitnessChart.h"
 #include "pictures/BehaviorTimeline.h"
 #include "pictures/BrainDrawing.h"
+#include "pictures/JudgedRunFiles.h"
 #include "pictures/PictureFile.h"
 #include "pictures/RobotOutline.h"
 #include "pictures/TrajectoryMap.h"
@@ -32,31 +33,14 @@ const QSize mapRecordingSize(1000, 760);
 const QSize timelineRecordingSize(1200, 700);
 constexpr int brainRecordingWidth = 1200;
 
-// A group holding the widget with a "Save picture..." button under it, which asks for a file
-// and writes what the drawing draws at the widget's size (at least the given one).
-QGroupBox* withSaveButton(const QString& caption, QWidget* content, QSize leastSize,
-                          std::function<void(QPainter&, const QRectF&)> draw) {
-  auto* group = new QGroupBox(caption);
-  auto* save = new QPushButton("Save picture...");
-  // Return in the window's boxes must not open a file dialog.
-  save->setAutoDefault(false);
-  auto* column = new QVBoxLayout(group);
-  column->addWidget(content, 1);
-  column->addWidget(save, 0, Qt::AlignRight);
-  QObject::connect(save, &QPushButton::clicked, group, [group, content, leastSize, draw] {
-    QString filter;
-    const QString chosen = QFileDialog::getSaveFileName(
-        group, "Save picture", QString(), "PNG picture (*.png);;SVG drawing (*.svg);;PDF (*.pdf)",
-        &filter);
-    if (chosen.isEmpty()) return;
-    const QString file = WithFilterExtension(chosen, filter);
-    try {
-      SavePicture(file.toStdString(), content->size().expandedTo(leastSize), draw);
-    } catch (const std::exception& error) {
-      QMessageBox::critical(group, "Save picture", QString::fromUtf8(error.what()));
-    }
-  });
-  return group;
+// The names the save dialogs suggest, by the picture shown.
+const char* const pictureNames[] = {"Map.png", "Timeline.png", "Brain.png", "Paths.png",
+                                    "FitnessDistribution.png"};
+
+QString AskSaveFile(QWidget* parent, const QString& suggested, QString* filter) {
+  return QFileDialog::getSaveFileName(parent, "Save picture", suggested,
+                                      "PNG picture (*.png);;SVG drawing (*.svg);;PDF (*.pdf)",
+                                      filter);
 }
 
 }  // namespace
@@ -68,6 +52,34 @@ QString WithFilterExtension(const QString& file, const QString& filter) {
 }
 
 TTrajectoryMapView::TTrajectoryMapView(QWidget* parent) : QWidget(parent) {}
+
+// A group holding the widget with a "Save picture..." button under it, which asks for a file
+// and writes what the drawing draws at the widget's size (at least the given one).
+QWidget* TRunPictures::withSaveButton(const QString& caption, QWidget* content, QSize leastSize,
+                                      std::function<QString()> suggestedName,
+                                      TPictureDrawing draw) {
+  auto* group = new QGroupBox(caption);
+  auto* save = new QPushButton("Save picture...");
+  // Return in the window's boxes must not open a file dialog.
+  save->setAutoDefault(false);
+  auto* column = new QVBoxLayout(group);
+  column->addWidget(content, 1);
+  column->addWidget(save, 0, Qt::AlignRight);
+  connect(save, &QPushButton::clicked, group, [=, this] {
+    QString filter;
+    const QString suggested =
+        QString::fromStdString((folder_ / suggestedName().toStdString()).string());
+    const QString chosen = chooseSaveFile_(group, suggested, &filter);
+    if (chosen.isEmpty()) return;
+    const QString file = WithFilterExtension(chosen, filter);
+    try {
+      SavePicture(file.toStdString(), content->size().expandedTo(leastSize), draw);
+    } catch (const std::exception& error) {
+      QMessageBox::critical(group, "Save picture", QString::fromUtf8(error.what()));
+    }
+  });
+  return group;
+}
 
 namespace {
 
@@ -112,6 +124,15 @@ void TTrajectoryMapView::ShowReplay(const TArena& Arena, const TRobot& Robot,
   update();
 }
 
+void TTrajectoryMapView::ShowEvaluation(const TPictureDrawing& Paths,
+                                        const TPictureDrawing& Distribution) {
+  pictures_[static_cast<std::size_t>(TPicture::Paths)] = {Recorded(JudgedPathsSize, Paths),
+                                                          JudgedPathsSize};
+  pictures_[static_cast<std::size_t>(TPicture::Distribution)] = {
+      Recorded(JudgedFitnessSize, Distribution), JudgedFitnessSize};
+  update();
+}
+
 void TTrajectoryMapView::Show(TPicture Picture) {
   shown_ = Picture;
   update();
@@ -136,29 +157,44 @@ void TTrajectoryMapView::paintEvent(QPaintEvent*) {
 }
 
 TRunPictures::TRunPictures(TFitnessChart* Chart, QWidget* parent)
-    : QWidget(parent), chart_(Chart), map_(new TTrajectoryMapView) {
+    : QWidget(parent),
+      chart_(Chart),
+      map_(new TTrajectoryMapView),
+      tabs_(new QTabBar),
+      folder_(std::filesystem::current_path()),
+      chooseSaveFile_(AskSaveFile) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(withSaveButton("Fitness per generation:", chart_, QSize(800, 500),
-                                [this](QPainter& painter, const QRectF& area) {
-                                  chart_->render(&painter, area);
-                                }),
-                 1);
-  auto* shown = new QTabBar;
-  shown->setObjectName("ReplayPictureTabs");
-  for (const char* caption : {"Map", "Timeline", "Brain"}) shown->addTab(caption);
-  connect(shown, &QTabBar::currentChanged, this,
+  row->addWidget(
+      withSaveButton(
+          "Fitness per generation:", chart_, QSize(800, 500),
+          [] { return QString("FitnessChart.png"); },
+          [this](QPainter& painter, const QRectF& area) { chart_->render(&painter, area); }),
+      1);
+  tabs_->setObjectName("ReplayPictureTabs");
+  for (const char* caption : {"Map", "Timeline", "Brain"}) tabs_->addTab(caption);
+  connect(tabs_, &QTabBar::currentChanged, this,
           [this](int index) { map_->Show(static_cast<TTrajectoryMapView::TPicture>(index)); });
   auto* replay = new QWidget;
   auto* column = new QVBoxLayout(replay);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(shown);
+  column->addWidget(tabs_);
   column->addWidget(map_, 1);
-  row->addWidget(withSaveButton("The last replay:", replay, mapRecordingSize,
-                                [this](QPainter& painter, const QRectF& area) {
-                                  map_->DrawMap(painter, area);
-                                }),
-                 1);
+  row->addWidget(
+      withSaveButton(
+          "The best robot:", replay, mapRecordingSize,
+          [this] { return QString(pictureNames[static_cast<int>(map_->Shown())]); },
+          [this](QPainter& painter, const QRectF& area) { map_->DrawMap(painter, area); }),
+      1);
+}
+
+void TRunPictures::ShowEvaluation(const TPictureDrawing& Paths,
+                                  const TPictureDrawing& Distribution) {
+  map_->ShowEvaluation(Paths, Distribution);
+  if (tabs_->count() == 3) {
+    for (const char* caption : {"Paths", "Fitness distribution"}) tabs_->addTab(caption);
+  }
+  tabs_->setCurrentIndex(static_cast<int>(TTrajectoryMapView::TPicture::Paths));
 }
 
 }  // namespace vantu

@@ -100,22 +100,25 @@ void DrawConditionCurves(QPainter& Painter, const QRectF& Area, const TStudy& St
                    ConditionLegend(Study, band));
 }
 
-void DrawFinalBestBoxes(QPainter& Painter, const QRectF& Area, const TStudy& Study) {
+void DrawRunBoxes(QPainter& Painter, const QRectF& Area, const TStudy& Study, TRunMeasure Measure) {
+  std::vector<std::vector<double>> values;
   double highest = 0.0;
-  for (const TStudyRun& run : Study.Runs) highest = std::max(highest, run.BestFitness());
+  for (const std::string& condition : Study.Conditions) {
+    values.push_back(MeasuredValues(Study.RunsOf(condition), Measure));
+    for (double value : values.back()) highest = std::max(highest, value);
+  }
   const auto count = static_cast<double>(Study.Conditions.size());
   TAxis x{0.5, count + 0.5, 1.0, "Condition", false};
+  const char* title = Measure == TRunMeasure::BestFitness ? "Best fitness of the run"
+                                                          : "Post-evaluated median fitness";
   Painter.save();
   Painter.setRenderHint(QPainter::Antialiasing);
-  const TPlotAxes axes(PlotFrame(Area), x, ValueAxis(0.0, highest, "Best fitness of the run"));
+  const TPlotAxes axes(PlotFrame(Area), x, ValueAxis(0.0, highest, title));
   axes.Draw(Painter);
   const QFontMetricsF metrics(Painter.font());
   for (std::size_t c = 0; c < Study.Conditions.size(); ++c) {
-    std::vector<double> values;
-    for (const TStudyRun* run : Study.RunsOf(Study.Conditions[c]))
-      values.push_back(run->BestFitness());
     const double at = static_cast<double>(c + 1);
-    DrawBox(Painter, axes, at, values, SeriesColor(static_cast<int>(c)));
+    if (!values[c].empty()) DrawBox(Painter, axes, at, values[c], SeriesColor(static_cast<int>(c)));
     const QPointF bottom(axes.At(at, 0).x(), axes.Frame().bottom());
     Painter.setPen(Qt::black);
     Painter.drawText(QRectF(bottom.x() - 80, bottom.y() + 6, 160, metrics.height()),

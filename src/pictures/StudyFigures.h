@@ -17,9 +17,9 @@ struct TTargetReach;
 void DrawConditionCurves(QPainter& Painter, const QRectF& Area, const TStudy& Study, bool Best,
                          TCurveSummary Summary = TCurveSummary::MedianAndQuartiles);
 
-// Per condition a box of its runs' best fitness (quartiles, median, whiskers to the farthest run
-// within one and a half box lengths), with every run as a point beside it.
-void DrawFinalBestBoxes(QPainter& Painter, const QRectF& Area, const TStudy& Study);
+// Per condition a box of its runs' measure (quartiles, median, whiskers to the farthest run
+// within one and a half box lengths), with every run that has it as a point beside it.
+void DrawRunBoxes(QPainter& Painter, const QRectF& Area, const TStudy& Study, TRunMeasure Measure);
 
 // Per condition, the share of its runs whose best had reached the target by each generation.
 void DrawTargetReach(QPainter& Painter, const QRectF& Area, const TStudy& Study,

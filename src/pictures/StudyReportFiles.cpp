@@ -32,8 +32,10 @@ void DrawBestRunMap(QPainter& painter, const QRectF& area, const TStudyRun& run,
 
 TPictureDrawing FigureDrawing(const std::string& stem, const TStudy& study,
                               const TStudyAnalysis& analysis) {
-  if (stem == "final-best") {
-    return [&](QPainter& p, const QRectF& area) { DrawFinalBestBoxes(p, area, study); };
+  if (stem == "final-best" || stem == "post-evaluated") {
+    const TRunMeasure measure =
+        stem == "final-best" ? TRunMeasure::BestFitness : TRunMeasure::PostEvaluatedMedian;
+    return [&, measure](QPainter& p, const QRectF& area) { DrawRunBoxes(p, area, study, measure); };
   }
   if (stem == "best-fitness" || stem == "average-fitness") {
     const bool best = stem == "best-fitness";

@@ -106,6 +106,11 @@ TRunController::TRunController(TRunObserver& observer, std::filesystem::path out
 
 TRunController::~TRunController() = default;
 
+void TRunController::SetOutputDirectory(std::filesystem::path outputDirectory) {
+  Require(TRunState::Idle, "SetOutputDirectory");
+  outputDirectory_ = std::move(outputDirectory);
+}
+
 int TRunController::Generation() const { return ea_ ? ea_->Generation : 0; }
 
 TFitnessHistory TRunController::FitnessHistory() const {
@@ -238,11 +243,6 @@ void TRunController::EvaluateGeneration() {
                                jobs_,
                                remote_,
                                GenerationTrialPlan()};
-  if (remote_ != nullptr && !setup.Plan.Single()) {
-    throw std::runtime_error(
-        "Several trials per individual or drawn start poses are not offered "
-        "with trials in other processes");
-  }
   checkpointCurrent_ = false;
   vantu::EvaluateGeneration(population, random_, setup, progress);
   const double maximum = population.GetMaximumFitness();

@@ -38,6 +38,8 @@ public:
   // writes the run's first checkpoint, holding plan (see SetPlan); a failure throws the error
   // of that step and leaves the controller Idle with no run.
   void Initialize(const TRunParameters& parameters, std::string plan = {});
+  // Where the directories of runs initialized from now on are created. Offered while Idle.
+  void SetOutputDirectory(std::filesystem::path outputDirectory);
   // Evaluates generations until a requested pause is honoured between two of them.
   void Run();
   void Pause();

@@ -14,11 +14,13 @@ namespace {
 
 constexpr const char* SetupFileName = "setup.txt";
 
-std::string ReadLineWithoutEnd(std::istream& in) {
+// The next line's name, relative ones taken from the directory; empty stays empty.
+std::string ReadName(std::istream& in, const std::filesystem::path& directory) {
   std::string line;
   std::getline(in, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+  if (line.empty()) return line;
+  return std::filesystem::absolute(directory / line).lexically_normal().string();
 }
 
 // As the location keeps names: relative to the program's directory when both lie on one root,
@@ -58,8 +60,9 @@ std::optional<TSetupFileNames> ReadSetupFile(const std::filesystem::path& direct
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("Cannot open file " + path.string());
   TSetupFileNames names;
-  names.ArenaFileName = ReadLineWithoutEnd(in);
-  names.RobotFileName = ReadLineWithoutEnd(in);
+  names.ArenaFileName = ReadName(in, directory);
+  names.RobotFileName = ReadName(in, directory);
+  names.OutputFolder = ReadName(in, directory);
   return names;
 }
 
@@ -68,7 +71,8 @@ void WriteSetupFile(const TSetupLocation& location, const TSetupFileNames& names
   std::filesystem::create_directories(location.Directory, ignored);
   WriteFileAtomically(location.Directory / SetupFileName,
                       StoredName(names.ArenaFileName, location) + "\r\n" +
-                          StoredName(names.RobotFileName, location) + "\r\n");
+                          StoredName(names.RobotFileName, location) + "\r\n" +
+                          StoredName(names.OutputFolder, location) + "\r\n");
 }
 
 }  // namespace vantu

@@ -6,10 +6,12 @@
 
 namespace vantu {
 
-// "setup.txt": the arena and robot file names last used, one per CR LF line.
+// "setup.txt": the arena and robot file names last used and the folder runs were made in, one
+// per CR LF line.
 struct TSetupFileNames {
   std::string ArenaFileName;
   std::string RobotFileName;
+  std::string OutputFolder;
 };
 
 // Where "setup.txt" is kept.
@@ -24,8 +26,9 @@ struct TSetupLocation {
 // into a system folder) "$XDG_CONFIG_HOME/vantu", by default "~/.config/vantu".
 TSetupLocation SetupLocation(const std::filesystem::path& programDirectory);
 
-// Reads "setup.txt" in the directory; nothing when there is no such file. A file with a
-// single line leaves the robot name empty.
+// Reads "setup.txt" in the directory; nothing when there is no such file. Relative names are
+// taken from the directory and given back whole, whatever the working directory. Missing lines
+// (a file from before the output folder, a file of one line) leave their names empty.
 std::optional<TSetupFileNames> ReadSetupFile(const std::filesystem::path& directory);
 
 // Writes "setup.txt" into the location, making its folder when it is missing.

@@ -12,6 +12,8 @@ namespace {
 std::string ChangedKey(const TCampaign& begun, const TCampaign& now) {
   if (begun.Name != now.Name) return "name";
   if (begun.Actions != now.Actions) return "generations (or actions)";
+  // A post-evaluation may be asked for later; the evaluations made stand for the settings.
+  if (begun.PostEvaluation && begun.PostEvaluation != now.PostEvaluation) return "post_evaluation";
   for (std::uint32_t seed : begun.Seeds) {
     if (std::find(now.Seeds.begin(), now.Seeds.end(), seed) == now.Seeds.end()) {
       return "seeds (seed " + std::to_string(seed) + " is gone)";
@@ -36,10 +38,11 @@ void CheckOnlyAdditions(const TCampaign& begun, const TCampaign& now,
                         const std::filesystem::path& copy) {
   const std::string key = ChangedKey(begun, now);
   if (key.empty()) return;
-  throw ECampaignError(now.File.string() + ": " + key + " changed since the campaign began (" +
-                       copy.string() +
-                       " keeps the file it began with); only seeds and conditions may be added. "
-                       "Give another --output for a new campaign");
+  throw ECampaignError(
+      now.File.string() + ": " + key + " changed since the campaign began (" + copy.string() +
+      " keeps the file it began with); only seeds, conditions and a post_evaluation "
+      "table may be added. "
+      "Give another --output for a new campaign");
 }
 
 }  // namespace vantu

@@ -1,9 +1,37 @@
 #include "study/CampaignCheck.h"
 
+#include <set>
+
+#include "arena/Arena.h"
 #include "run/RunInitialization.h"
 #include "run/RunParameterChecks.h"
+#include "simulation/StartPoses.h"
 
 namespace vantu {
+
+namespace {
+
+void CheckPostEvaluationArenas(const TCampaign& campaign) {
+  const TPostEvaluationSettings& settings = *campaign.PostEvaluation;
+  std::set<std::string> files(settings.ArenaFiles.begin(), settings.ArenaFiles.end());
+  if (files.empty()) {
+    for (const TCondition& condition : campaign.Conditions) {
+      files.insert(condition.Parameters.ArenaFileName);
+    }
+  }
+  for (const std::string& file : files) {
+    try {
+      const std::unique_ptr<TArena> arena = TArena::LoadFromFile(file);
+      if (settings.StartArea.empty()) FloorArea(*arena);
+    } catch (const std::exception& error) {
+      throw ECampaignError(CampaignPlace(campaign, campaign.PostEvaluationLine) +
+                           "post_evaluation: " + file + ": " + error.what() +
+                           (settings.StartArea.empty() ? "; give start-area" : ""));
+    }
+  }
+}
+
+}  // namespace
 
 void CheckCampaignRuns(const TCampaign& campaign) {
   for (const TCondition& condition : campaign.Conditions) {
@@ -22,6 +50,7 @@ void CheckCampaignRuns(const TCampaign& campaign) {
                            condition.Name + ": " + error.what());
     }
   }
+  if (campaign.PostEvaluation) CheckPostEvaluationArenas(campaign);
 }
 
 }  // namespace vantu

@@ -9,6 +9,7 @@
 
 #include "study/CampaignGrid.h"
 #include "study/CampaignParameters.h"
+#include "study/CampaignPostEvaluation.h"
 #include "study/CampaignSource.h"
 #include "study/SeedList.h"
 
@@ -19,8 +20,9 @@ namespace {
 constexpr std::uintmax_t maximumFileSize = 1 << 20;
 constexpr std::size_t maximumRuns = 1000000;
 
-const std::set<std::string> topLevelKeys{
-    "name", "arena", "robot", "seeds", "actions", "generations", "parameters", "condition", "grid"};
+const std::set<std::string> topLevelKeys{"name",    "arena",          "robot",      "seeds",
+                                         "actions", "generations",    "parameters", "condition",
+                                         "grid",    "post_evaluation"};
 
 // The text of the file, refused when it cannot be read or is far larger than any campaign.
 std::string FileText(const std::filesystem::path& file) {
@@ -44,12 +46,6 @@ toml::table ParsedTable(const std::string& text, const std::filesystem::path& fi
     throw ECampaignError(file.string() + ":" + std::to_string(error.source().begin.line) + ": " +
                          std::string(error.description()));
   }
-}
-
-std::string RequiredString(const TCampaignSource& source, const toml::node& node,
-                           const std::string& key) {
-  if (!node.is_string()) source.Refuse(node, key + " must be a text in double quotes");
-  return node.as_string()->get();
 }
 
 std::vector<std::uint32_t> SeedsOf(const TCampaignSource& source, const toml::node& node) {
@@ -88,7 +84,7 @@ void ReadActions(const TCampaignSource& source, const toml::table& table, TCampa
   const toml::node* actions = table.get("actions");
   if (generations && actions) source.Refuse(*actions, "give either generations or actions");
   if (actions) {
-    campaign.Actions = RequiredString(source, *actions, "actions");
+    campaign.Actions = RequiredText(source, *actions, "actions");
     campaign.ActionsLine = LineOf(*actions);
   } else if (generations) {
     const std::optional<std::int64_t> count = generations->value_exact<std::int64_t>();
@@ -107,7 +103,7 @@ void SetFile(const TCampaignSource& source, const toml::node& node, const std::s
              const std::filesystem::path& baseFolder, TCondition& condition) {
   std::string& name =
       key == "arena" ? condition.Parameters.ArenaFileName : condition.Parameters.RobotFileName;
-  const std::string given = RequiredString(source, node, key);
+  const std::string given = RequiredText(source, node, key);
   if (given.empty()) source.Refuse(node, key + " names no file");
   name = (baseFolder / given).lexically_normal().string();
   condition.KeyLines[key] = LineOf(node);
@@ -120,7 +116,7 @@ void ReadSettings(const TCampaignSource& source, const toml::table& table,
     if (key == "arena" || key == "robot") {
       SetFile(source, *node, key, baseFolder, condition);
     } else if (key == "name" && withName) {
-      condition.Name = RequiredString(source, *node, key);
+      condition.Name = RequiredText(source, *node, key);
     } else {
       SetParameter(source, *node, key, condition);
     }
@@ -218,7 +214,7 @@ TCampaign ReadCampaignFile(const std::filesystem::path& file,
   TCampaign campaign;
   campaign.File = file;
   if (const toml::node* name = table.get("name")) {
-    campaign.Name = RequiredString(source, *name, "name");
+    campaign.Name = RequiredText(source, *name, "name");
   }
   const toml::node* seeds = table.get("seeds");
   if (!seeds) source.RefuseFile("seeds is missing (e.g. seeds = \"1-10\")");
@@ -236,6 +232,10 @@ TCampaign ReadCampaignFile(const std::filesystem::path& file,
   }
   CheckConditionNames(source, campaign.Conditions);
   CheckFilesNamed(source, campaign);
+  if (const toml::table* judging = TableOf(source, table, "post_evaluation")) {
+    campaign.PostEvaluation = ReadPostEvaluation(source, *judging, baseFolder);
+    campaign.PostEvaluationLine = LineOf(*judging);
+  }
   if (campaign.Seeds.size() * campaign.Conditions.size() > maximumRuns) {
     source.RefuseFile("more than " + std::to_string(maximumRuns) + " runs (conditions x seeds)");
   }

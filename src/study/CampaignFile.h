@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "run/PostEvaluationSettings.h"
 #include "run/RunParameters.h"
 
 namespace vantu {
@@ -34,6 +36,9 @@ struct TCampaign {
   std::string Actions;  // "run:N,inspect,..."
   int ActionsLine = 0;
   std::vector<TCondition> Conditions;
+  // The trials of each run's best robot after its last generation, when the file asks for them.
+  std::optional<TPostEvaluationSettings> PostEvaluation;
+  int PostEvaluationLine = 0;
 };
 
 // The options of evolve that a campaign may set, by their long names.

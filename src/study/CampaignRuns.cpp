@@ -26,13 +26,17 @@ std::string TCampaignRun::Label() const {
   return Condition->Name + "/seed-" + std::to_string(Seed);
 }
 
+bool TCampaignRun::Complete(const TRunFolderState& state) const {
+  return state.Progress == TRunProgress::Done && (!PostEvaluation || state.PostEvaluated);
+}
+
 std::vector<TCampaignRun> CampaignRuns(const TCampaign& campaign,
                                        const std::filesystem::path& output) {
   std::vector<TCampaignRun> runs;
   for (std::uint32_t seed : campaign.Seeds) {
     for (const TCondition& condition : campaign.Conditions) {
-      runs.push_back(
-          {&condition, seed, output / condition.Name / ("seed-" + std::to_string(seed))});
+      runs.push_back({&condition, seed, output / condition.Name / ("seed-" + std::to_string(seed)),
+                      campaign.PostEvaluation ? &*campaign.PostEvaluation : nullptr});
     }
   }
   return runs;

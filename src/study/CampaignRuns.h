@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "study/CampaignFile.h"
+#include "study/RunFolderState.h"
 
 namespace vantu {
 
@@ -14,11 +15,16 @@ struct TCampaignRun {
   const TCondition* Condition = nullptr;
   std::uint32_t Seed = 0;
   std::filesystem::path Folder;  // <output>/<condition>/seed-<seed>, Run_<stamp> inside
+  // What the campaign asks of the best robot after the run's last generation, or nullptr.
+  const TPostEvaluationSettings* PostEvaluation = nullptr;
 
   // The condition's parameters with the run's seed: what evolve would be given.
   TRunParameters Parameters() const;
   // "<condition>/seed-<seed>", for progress and messages.
   std::string Label() const;
+  // Whether the run of the folder in this state is all the campaign asks: done, and
+  // post-evaluated when the campaign asks for that.
+  bool Complete(const TRunFolderState& state) const;
 };
 
 // Every run of the campaign, seed by seed and in each seed condition by condition, so that a

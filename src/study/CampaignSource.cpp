@@ -54,6 +54,12 @@ std::string TCampaignSource::TypedText(const toml::node& node) const {
 
 int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
+std::string RequiredText(const TCampaignSource& source, const toml::node& node,
+                         const std::string& key) {
+  if (!node.is_string()) source.Refuse(node, key + " must be a text in double quotes");
+  return node.as_string()->get();
+}
+
 std::vector<std::pair<std::string, const toml::node*>> SortedByLine(const toml::table& table) {
   std::vector<std::pair<std::string, const toml::node*>> entries;
   for (const auto& [key, node] : table) entries.emplace_back(std::string(key.str()), &node);

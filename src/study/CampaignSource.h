@@ -29,6 +29,10 @@ private:
 
 int LineOf(const toml::node& node);
 
+// The node's text; refused as key's value when the node is not a text.
+std::string RequiredText(const TCampaignSource& source, const toml::node& node,
+                         const std::string& key);
+
 // A table's keys in the order the file gives them (the parsed table sorts them by name).
 std::vector<std::pair<std::string, const toml::node*>> SortedByLine(const toml::table& table);
 

@@ -5,6 +5,7 @@
 
 #include "foundations/AtomicFile.h"
 #include "run/Checkpoint.h"
+#include "run/PostEvaluationSettings.h"
 #include "run/RunFolderLock.h"
 #include "study/FolderLock.h"
 
@@ -58,6 +59,10 @@ TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder) {
     const TCheckpoint checkpoint = LoadCheckpoint(state.RunFolder);
     state.Generations = checkpoint.Generation - 1;
     if (RunFinished(state.RunFolder, checkpoint)) state.Progress = TRunProgress::Done;
+    state.PostEvaluated =
+        state.Progress == TRunProgress::Done &&
+        std::filesystem::exists(state.RunFolder / EvaluationFolderName(state.Generations) /
+                                EvaluationSummaryFileName);
   } catch (const std::runtime_error&) {
     // Taking the run up names what is wrong with its checkpoint.
   }

@@ -18,6 +18,8 @@ struct TRunFolderState {
   TRunProgress Progress = TRunProgress::Left;
   std::filesystem::path RunFolder;  // Run_<stamp> with the checkpoint; empty when Left
   int Generations = 0;              // evaluated, by the checkpoint
+  // A done run whose best robot after its last generation was post-evaluated, whole.
+  bool PostEvaluated = false;
 };
 
 TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder);

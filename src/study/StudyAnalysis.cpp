@@ -8,12 +8,6 @@
 namespace vantu {
 namespace {
 
-std::vector<double> FinalBestOf(const std::vector<const TStudyRun*>& runs) {
-  std::vector<double> values;
-  for (const TStudyRun* run : runs) values.push_back(run->BestFitness());
-  return values;
-}
-
 int GenerationReaching(const TStudyRun& run, double target) {
   const auto& maximum = run.History.Maximum;
   const auto reached =
@@ -28,12 +22,13 @@ std::vector<double> QuartilesOfAll(const TStudy& study) {
   return {Quantile(all, 0.25), Quantile(all, 0.5), Quantile(all, 0.75)};
 }
 
-std::vector<TConditionComparison> CompareEveryPair(const TStudy& study) {
+std::vector<TConditionComparison> CompareEveryPair(const TStudy& study, TRunMeasure measure) {
   std::vector<TConditionComparison> comparisons;
   for (std::size_t a = 0; a < study.Conditions.size(); ++a) {
     for (std::size_t b = a + 1; b < study.Conditions.size(); ++b) {
-      const auto first = FinalBestOf(study.RunsOf(study.Conditions[a]));
-      const auto second = FinalBestOf(study.RunsOf(study.Conditions[b]));
+      const auto first = MeasuredValues(study.RunsOf(study.Conditions[a]), measure);
+      const auto second = MeasuredValues(study.RunsOf(study.Conditions[b]), measure);
+      if (first.empty() || second.empty()) continue;
       comparisons.push_back({study.Conditions[a], study.Conditions[b], MannWhitneyU(first, second),
                              1.0, VarghaDelaneyA12(first, second)});
     }
@@ -53,13 +48,20 @@ TStudyAnalysis AnalyzeStudy(const TStudy& Study, std::vector<double> Targets,
   analysis.Curves = Curves;
   for (const std::string& condition : Study.Conditions) {
     const auto runs = Study.RunsOf(condition);
-    analysis.FinalBest.push_back(Describe(FinalBestOf(runs)));
+    analysis.FinalBest.push_back(Describe(MeasuredValues(runs, TRunMeasure::BestFitness)));
+    if (Study.AnyPostEvaluated()) {
+      analysis.PostEvaluated.push_back(
+          Describe(MeasuredValues(runs, TRunMeasure::PostEvaluatedMedian)));
+    }
     analysis.BestRuns.push_back(*std::max_element(runs.begin(), runs.end(), [](auto a, auto b) {
       return a->BestFitness() < b->BestFitness();
     }));
     analysis.BestRunReplays.push_back(LatestReplayFolder(analysis.BestRuns.back()->Folder));
   }
-  analysis.Comparisons = CompareEveryPair(Study);
+  analysis.Comparisons = CompareEveryPair(Study, TRunMeasure::BestFitness);
+  if (Study.AnyPostEvaluated()) {
+    analysis.PostEvaluatedComparisons = CompareEveryPair(Study, TRunMeasure::PostEvaluatedMedian);
+  }
   if (Targets.empty()) Targets = QuartilesOfAll(Study);
   std::sort(Targets.begin(), Targets.end());
   Targets.erase(std::unique(Targets.begin(), Targets.end()), Targets.end());

@@ -13,8 +13,9 @@ namespace vantu {
 // their mean with its 95 % confidence interval.
 enum class TCurveSummary { MedianAndQuartiles, MeanAndConfidence };
 
-// Two conditions' final best fitness compared: the Mann-Whitney U test, its p-value corrected
-// with Holm's method over every pair of the study, and A12 (the first against the second).
+// Two conditions compared by a measure of their runs: the Mann-Whitney U test, its p-value
+// corrected with Holm's method over every pair of the study, and A12 (the first against the
+// second).
 struct TConditionComparison {
   std::string First;
   std::string Second;
@@ -34,6 +35,10 @@ struct TTargetReach {
 struct TStudyAnalysis {
   std::vector<TDescription> FinalBest;  // per condition: the runs' best fitness
   std::vector<TConditionComparison> Comparisons;
+  // The same by the runs' post-evaluated median fitness, empty when no run was post-evaluated;
+  // pairs with a condition none of whose runs was are not compared.
+  std::vector<TDescription> PostEvaluated;
+  std::vector<TConditionComparison> PostEvaluatedComparisons;
   std::vector<TTargetReach> Targets;
   std::vector<const TStudyRun*> BestRuns;  // per condition, the run of highest best fitness
   // Per condition, the latest replay folder (Robot_Gen_<n>) of its best run; empty when the run

@@ -19,15 +19,14 @@ std::string Joined(const std::vector<std::string>& parts) {
 }
 
 // "A tends to reach a higher best fitness than B: A12 = 0.833 (large), p = 0.0400 after Holm's
-// correction, significant at the 5 % level."
-std::string Verdict(const TConditionComparison& c) {
+// correction, significant at the 5 % level.", for the measure named.
+std::string Verdict(const TConditionComparison& c, const std::string& measure) {
   const bool firstHigher = c.A12 >= 0.5;
   const std::string& higher = firstHigher ? c.First : c.Second;
   const std::string& lower = firstHigher ? c.Second : c.First;
-  const std::string claim =
-      EffectSizeReading(c.A12) == "negligible"
-          ? c.First + " and " + c.Second + " reach about the same best fitness"
-          : higher + " tends to reach a higher best fitness than " + lower;
+  const std::string claim = EffectSizeReading(c.A12) == "negligible"
+                                ? c.First + " and " + c.Second + " reach about the same " + measure
+                                : higher + " tends to reach a higher " + measure + " than " + lower;
   return claim + ": A12 = " + FormatFixed(c.A12, 3) + " (" + EffectSizeReading(c.A12) +
          "), p = " + FormatFixed(c.HolmPValue, 4) + " after Holm's correction, " +
          (c.HolmPValue < 0.05 ? "significant" : "not significant") + " at the 5 % level.";
@@ -38,11 +37,12 @@ TReportBlock Figure(std::string caption, std::string stem) {
   return {TKind::Figure, std::move(caption), {std::move(stem)}, {}};
 }
 
-TReportBlock FinalBestTable(const TStudy& study, const TStudyAnalysis& analysis) {
+// Per condition, the description of a measure of its runs.
+TReportBlock MeasureTable(const TStudy& study, const std::vector<TDescription>& descriptions) {
   TReportBlock table{
       TKind::Table, {}, {}, {{"condition", "settings", "n", "median", "IQR", "mean", "sd"}}};
   for (std::size_t c = 0; c < study.Conditions.size(); ++c) {
-    const TDescription& d = analysis.FinalBest[c];
+    const TDescription& d = descriptions[c];
     table.Rows.push_back({study.Conditions[c],
                           Joined(study.ConditionParameters.at(study.Conditions[c])),
                           std::to_string(d.N), Real(d.Median), Real(d.InterquartileRange()),
@@ -51,10 +51,10 @@ TReportBlock FinalBestTable(const TStudy& study, const TStudyAnalysis& analysis)
   return table;
 }
 
-TReportBlock ComparisonTable(const TStudyAnalysis& analysis) {
+TReportBlock ComparisonTable(const std::vector<TConditionComparison>& comparisons) {
   TReportBlock table{
       TKind::Table, {}, {}, {{"first", "second", "U", "p", "p (Holm)", "A12", "effect"}}};
-  for (const TConditionComparison& c : analysis.Comparisons) {
+  for (const TConditionComparison& c : comparisons) {
     table.Rows.push_back({c.First, c.Second,
                           RealToText(c.Test.U) + (c.Test.Exact ? " (exact)" : ""),
                           RealToText(c.Test.PValue), RealToText(c.HolmPValue),
@@ -95,6 +95,43 @@ TReportBlock BestRuns(const TStudy& study, const TStudyAnalysis& analysis) {
   return list;
 }
 
+// Which condition is better by a measure of the runs, named for the verdicts and the tests.
+void AddComparisons(std::vector<TReportBlock>& report, const std::string& heading,
+                    const std::vector<TConditionComparison>& comparisons,
+                    const std::string& measure) {
+  if (comparisons.empty()) return;
+  report.push_back(Heading(heading));
+  TReportBlock verdicts{TKind::Bullets, {}, {}, {}};
+  for (const TConditionComparison& c : comparisons) verdicts.Items.push_back(Verdict(c, measure));
+  report.push_back(verdicts);
+  report.push_back({TKind::Paragraph,
+                    "Two-sided Mann-Whitney U tests of the runs' " + measure +
+                        ", p-values corrected for the comparisons together by Holm's method; A12 "
+                        "is the probability that a run of the first condition ends better than "
+                        "one of the second.",
+                    {},
+                    {}});
+  report.push_back(ComparisonTable(comparisons));
+}
+
+void AddPostEvaluated(std::vector<TReportBlock>& report, const TStudy& study,
+                      const TStudyAnalysis& analysis) {
+  const std::string measure = "post-evaluated median fitness";
+  report.push_back(Heading("Post-evaluated fitness per condition"));
+  report.push_back({TKind::Paragraph,
+                    "The best robot after each run's last generation, judged by trials from drawn "
+                    "start poses as vantu-cli evaluate does; a run's " +
+                        measure +
+                        " is the median fitness of its trials. Runs without a post-evaluation are "
+                        "left out.",
+                    {},
+                    {}});
+  report.push_back(MeasureTable(study, analysis.PostEvaluated));
+  report.push_back(Figure("The post-evaluated median fitness of every run", "post-evaluated"));
+  AddComparisons(report, "Which condition is better after post-evaluation",
+                 analysis.PostEvaluatedComparisons, measure);
+}
+
 std::string Escaped(const std::string& text) {
   std::string escaped;
   for (char c : text) {
@@ -114,22 +151,10 @@ std::string Escaped(const std::string& text) {
 
 std::vector<TReportBlock> StudyReport(const TStudy& Study, const TStudyAnalysis& Analysis) {
   std::vector<TReportBlock> report = {Heading("Final best fitness per condition"),
-                                      FinalBestTable(Study, Analysis),
+                                      MeasureTable(Study, Analysis.FinalBest),
                                       Figure("The best fitness of every run", "final-best")};
-  if (!Analysis.Comparisons.empty()) {
-    report.push_back(Heading("Which condition is better"));
-    TReportBlock verdicts{TKind::Bullets, {}, {}, {}};
-    for (const TConditionComparison& c : Analysis.Comparisons) verdicts.Items.push_back(Verdict(c));
-    report.push_back(verdicts);
-    report.push_back(
-        {TKind::Paragraph,
-         "Two-sided Mann-Whitney U tests of the runs' best fitness, p-values corrected "
-         "for the comparisons together by Holm's method; A12 is the probability that "
-         "a run of the first condition ends better than one of the second.",
-         {},
-         {}});
-    report.push_back(ComparisonTable(Analysis));
-  }
+  AddComparisons(report, "Which condition is better", Analysis.Comparisons, "best fitness");
+  if (!Analysis.PostEvaluated.empty()) AddPostEvaluated(report, Study, Analysis);
   report.push_back(Heading("Fitness per generation"));
   report.push_back(
       Figure("Best of each generation: median of the runs, quartiles as a band", "best-fitness"));

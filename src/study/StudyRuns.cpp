@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "run/Checkpoint.h"
+#include "run/PostEvaluationSettings.h"
 #include "study/RunFolderState.h"
 
 namespace vantu {
@@ -39,6 +40,9 @@ TStudyRun ReadRun(const std::filesystem::path& folder) {
   run.Finished = RunFinished(folder, checkpoint);
   run.History = FitnessHistoryOfLines(folder / CheckpointFileName, checkpoint.MaximumFitnessLines,
                                       checkpoint.AverageFitnessLines);
+  const std::filesystem::path evaluation =
+      folder / EvaluationFolderName(checkpoint.Generation - 1) / EvaluationSummaryFileName;
+  if (std::filesystem::exists(evaluation)) run.PostEvaluation = ReadJudgedSummary(evaluation);
   return run;
 }
 
@@ -103,6 +107,23 @@ double TStudyRun::BestFitness() const {
 int TStudyRun::GenerationOfBest() const {
   const auto best = std::max_element(History.Maximum.begin(), History.Maximum.end());
   return best == History.Maximum.end() ? 0 : static_cast<int>(best - History.Maximum.begin()) + 1;
+}
+
+std::vector<double> MeasuredValues(const std::vector<const TStudyRun*>& Runs, TRunMeasure Measure) {
+  std::vector<double> values;
+  for (const TStudyRun* run : Runs) {
+    if (Measure == TRunMeasure::BestFitness) {
+      values.push_back(run->BestFitness());
+    } else if (run->PostEvaluation) {
+      values.push_back(run->PostEvaluation->Median);
+    }
+  }
+  return values;
+}
+
+bool TStudy::AnyPostEvaluated() const {
+  return std::any_of(Runs.begin(), Runs.end(),
+                     [](const TStudyRun& run) { return run.PostEvaluation.has_value(); });
 }
 
 std::vector<const TStudyRun*> TStudy::RunsOf(const std::string& condition) const {

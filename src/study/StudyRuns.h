@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "run/FitnessHistory.h"
+#include "run/JudgedTrialsReport.h"
 #include "run/RunParameters.h"
 
 namespace vantu {
@@ -19,6 +21,9 @@ struct TStudyRun {
   TFitnessHistory History;       // the generations evaluated
   int PopulationSize = 0;
   bool Finished = false;  // every action carried out and the run files written
+  // The post-evaluation of the best robot after the run's latest generation, when its folder
+  // holds a whole one (as evaluate or a campaign writes it).
+  std::optional<TJudgedSummary> PostEvaluation;
 
   int Generations() const { return static_cast<int>(History.Maximum.size()); }
   // The highest maximum fitness of any generation and the first generation that reached it;
@@ -27,6 +32,14 @@ struct TStudyRun {
   int GenerationOfBest() const;
   long long Evaluations() const { return static_cast<long long>(Generations()) * PopulationSize; }
 };
+
+// What the runs of a study are compared by: the highest best fitness of any generation, or the
+// median fitness of the post-evaluation's trials.
+enum class TRunMeasure { BestFitness, PostEvaluatedMedian };
+
+// The measure of each run that has it, in order; runs not post-evaluated have no
+// PostEvaluatedMedian.
+std::vector<double> MeasuredValues(const std::vector<const TStudyRun*>& Runs, TRunMeasure Measure);
 
 // The runs of a study, grouped into conditions, each condition's runs in seed order.
 struct TStudy {
@@ -37,12 +50,14 @@ struct TStudy {
   std::vector<TStudyRun> Runs;
 
   std::vector<const TStudyRun*> RunsOf(const std::string& condition) const;
+  bool AnyPostEvaluated() const;
 };
 
 // Every run folder (one holding a checkpoint) under the study folder. A campaign's runs
 // (CONDITION/seed-S/Run_<stamp>) take their condition from their place; other runs are grouped
 // by the parameters and files in which they differ, the seed aside. Throws std::runtime_error
-// naming the folder when it holds no run, and naming the file for a run that cannot be read.
+// naming the folder when it holds no run, and naming the file for a run or a post-evaluation
+// summary that cannot be read.
 TStudy ReadStudy(const std::filesystem::path& StudyFolder);
 
 }  // namespace vantu

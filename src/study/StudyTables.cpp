@@ -59,6 +59,23 @@ TStudyTable GenerationTable(const TStudy& study) {
   return table;
 }
 
+TStudyTable PostEvaluationTable(const TStudy& study) {
+  TStudyTable table{"post_evaluations",
+                    {"run", "trials", "median", "lower_quartile", "upper_quartile", "mean",
+                     "share_at_maximum_time"},
+                    {"INTEGER", "INTEGER", "REAL", "REAL", "REAL", "REAL", "REAL"},
+                    {}};
+  for (std::size_t i = 0; i < study.Runs.size(); ++i) {
+    const std::optional<TJudgedSummary>& judged = study.Runs[i].PostEvaluation;
+    if (!judged) continue;
+    table.Rows.push_back({std::to_string(i + 1), std::to_string(judged->Trials),
+                          Number(judged->Median), Number(judged->LowerQuartile),
+                          Number(judged->UpperQuartile), Number(judged->Mean),
+                          Number(judged->ShareAtMaximumTime)});
+  }
+  return table;
+}
+
 // A field as CSV wants it: quoted when it holds a separator, a quote or a line end.
 std::string CsvField(const std::string& field) {
   if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
@@ -119,7 +136,10 @@ void FillDatabase(const std::vector<TStudyTable>& tables, const std::filesystem:
 }  // namespace
 
 std::vector<TStudyTable> StudyTables(const TStudy& Study) {
-  return {ConditionTable(Study), RunTable(Study), GenerationTable(Study)};
+  std::vector<TStudyTable> tables = {ConditionTable(Study), RunTable(Study),
+                                     GenerationTable(Study)};
+  if (Study.AnyPostEvaluated()) tables.push_back(PostEvaluationTable(Study));
+  return tables;
 }
 
 void WriteStudyDatabase(const std::vector<TStudyTable>& Tables, const std::filesystem::path& File) {

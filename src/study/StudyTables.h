@@ -10,7 +10,9 @@ namespace vantu {
 
 // The study as three tables: conditions (name, parameters), runs (condition, seed, folder,
 // status, best fitness, generation of the best, generations, evaluations) and generations (run,
-// generation, maximum, average). Derived from the run folders and rebuilt from them.
+// generation, maximum, average), and when runs were post-evaluated post_evaluations (run,
+// trials, median, quartiles, mean, share of trials at the maximum time). Derived from the run
+// folders and rebuilt from them.
 struct TStudyTable {
   std::string Name;
   std::vector<std::string> Columns;

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <sstream>
 
 #include "cli/CampaignReportCommand.h"
 #include "cli/CampaignStatusCommand.h"
 #include "cli/CommandErrors.h"
+#include "cli/EvaluateCommand.h"
 #include "foundations/AtomicFile.h"
 #include "run/RunFolderLock.h"
 #include "support/FolderContents.h"
@@ -266,11 +268,120 @@ TEST_F(CampaignCommandTest, TheReportIndexesEveryRunAndComparesTheConditions) {
   EXPECT_NE(markdown.find("| high | "), std::string::npos);
   EXPECT_NE(markdown.find("| low | "), std::string::npos);
   EXPECT_NE(markdown.find("after Holm's correction"), std::string::npos);
+  EXPECT_EQ(markdown.find("post-evaluat"), std::string::npos);  // none was asked for
+  EXPECT_FALSE(std::filesystem::exists(directory_.Path() / "csv/post_evaluations.csv"));
 
   options.StudyFolder = (directory_.Path() / "csv").string();
   options.CsvFolder.clear();
   EXPECT_EQ(RunCampaignReportCommand(options, out, err), 1);
   EXPECT_NE(err.str().find(options.StudyFolder + " holds no run"), std::string::npos) << err.str();
+}
+
+// Two conditions, two seeds, tiny populations; each run's best robot judged by three trials
+// when judged is given.
+std::string JudgedCampaign(bool judged) {
+  return "arena = \"" + examples + "arenas/Hall.txt\"\n" + "robot = \"" + examples +
+         "robots/Forager.txt\"\n"
+         "seeds = \"1-2\"\n"
+         "generations = 2\n"
+         "[parameters]\n"
+         "population-size = 4\n"
+         "maximum-simulation-time = \"5.0\"\n"
+         "[[condition]]\n"
+         "name = \"low\"\n"
+         "parametric-mutation-rate = 0.02\n"
+         "[[condition]]\n"
+         "name = \"high\"\n"
+         "parametric-mutation-rate = 0.08\n" +
+         (judged ? "[post_evaluation]\ntrials = 3\nseed = 7\n" : "");
+}
+
+std::string CampaignStatus(const std::filesystem::path& output) {
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunCampaignStatusCommand(output.string(), out, err), 0) << err.str();
+  return out.str();
+}
+
+// The evaluation folder of each run of the campaign, by "<condition>/seed-<s>".
+std::map<std::string, std::filesystem::path> EvaluationFolders(
+    const std::filesystem::path& output) {
+  std::map<std::string, std::filesystem::path> folders;
+  for (const char* condition : {"low", "high"}) {
+    for (const char* seed : {"seed-1", "seed-2"}) {
+      for (const auto& run : std::filesystem::directory_iterator(output / condition / seed)) {
+        if (run.is_directory()) {
+          folders[std::string(condition) + "/" + seed] = run.path() / "Evaluation_Gen_2";
+        }
+      }
+    }
+  }
+  return folders;
+}
+
+// A post-evaluation asked for after the runs were made judges each run's best robot as evaluate
+// does, once; one cut short is made again, and the report compares the conditions on it.
+TEST(CampaignPostEvaluationTest, EachBestRobotIsJudgedOnceAsEvaluateDoesAndCompared) {
+  TempDirectory directory;
+  const std::filesystem::path output = directory.Path() / "out";
+  ASSERT_EQ(RunCampaign(CampaignRun(directory.Write("c.toml", JudgedCampaign(false)), output, 2)),
+            0);
+  const auto runs = CampaignFiles(output);
+  const TCampaignRunOptions judged =
+      CampaignRun(directory.Write("c.toml", JudgedCampaign(true)), output, 2);
+  std::string err;
+  ASSERT_EQ(RunCampaign(judged, &err), 0) << err;
+  EXPECT_NE(err.find("4 runs, 0 done before, 4 to do"), std::string::npos) << err;
+  EXPECT_NE(err.find("high/seed-2: done and post-evaluated"), std::string::npos) << err;
+
+  std::map<std::string, std::map<std::string, std::string>> evaluations;
+  for (const auto& [label, folder] : EvaluationFolders(output)) {
+    evaluations[label] = FolderContents(folder);
+    TEvaluateOptions alone;
+    alone.RunFolder = folder.parent_path().string();
+    alone.Settings.Trials = 3;
+    alone.Settings.Seed = 7;
+    alone.Jobs = 1;
+    alone.Out = (directory.Path() / "alone" / label).string();
+    std::ostringstream ignored;
+    ASSERT_EQ(RunEvaluateCommand(alone, ignored, ignored), 0) << label;
+    EXPECT_TRUE(FolderContents(alone.Out) == evaluations[label]) << label;
+  }
+  ASSERT_EQ(evaluations.size(), 4u);
+  EXPECT_EQ(evaluations["low/seed-1"].size(), 4u);  // trials, paths, distribution, summary
+  const auto after = CampaignFiles(output);
+  for (const auto& [name, content] : runs) {
+    EXPECT_TRUE(after.contains(name) && after.at(name) == content) << name << " changed";
+  }
+
+  // An evaluation cut short before its summary: pending, and made again.
+  const std::filesystem::path cut = EvaluationFolders(output).at("low/seed-2");
+  std::filesystem::remove(cut / "Summary.txt");
+  WriteFileAtomically(cut / "Trials.txt", "cut short\n");
+  std::ofstream(PartialFileName(cut / "Summary.txt")) << "Trials: ";
+  const std::string status = CampaignStatus(output);
+  EXPECT_NE(status.find("condition done running interrupted left evaluated pending\n"
+                        "low       2    0       0           0    1         1\n"),
+            std::string::npos)
+      << status;
+  EXPECT_NE(status.find("low/seed-2: post-evaluation pending"), std::string::npos) << status;
+  ASSERT_EQ(RunCampaign(judged, &err), 0) << err;
+  EXPECT_NE(err.find("4 runs, 3 done before, 1 to do"), std::string::npos) << err;
+  EXPECT_TRUE(FolderContents(cut) == evaluations["low/seed-2"]);
+  ASSERT_EQ(RunCampaign(judged, &err), 0) << err;
+  EXPECT_NE(err.find("4 runs, 4 done before, 0 to do"), std::string::npos) << err;
+
+  TCampaignReportOptions report;
+  report.StudyFolder = output.string();
+  report.CsvFolder = (directory.Path() / "csv").string();
+  std::ostringstream out;
+  std::ostringstream reportErr;
+  ASSERT_EQ(RunCampaignReportCommand(report, out, reportErr), 0) << reportErr.str();
+  EXPECT_TRUE(std::filesystem::exists(output / "report/post-evaluated.svg"));
+  const std::string markdown = FileContents(output / "report/report.md");
+  EXPECT_NE(markdown.find("## Which condition is better after post-evaluation"), std::string::npos);
+  const std::string table = FileContents(directory.Path() / "csv/post_evaluations.csv");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 1 + 4) << table;
 }
 
 TEST(CampaignCommandErrorsTest, BadFilesAreRefusedByNameBeforeAnythingRuns) {
@@ -288,6 +399,8 @@ TEST(CampaignCommandErrorsTest, BadFilesAreRefusedByNameBeforeAnythingRuns) {
       {replaced("Forager.txt", "Gone.txt"), "Gone.txt"},
       {replaced("\"1-3\"", "[]"), "small.toml:3: seeds: the campaign has no seeds"},
       {replaced("run:2,inspect", "inspect,run:2"), "small.toml:4: actions: "},
+      {campaign + "[post_evaluation]\narena = \"Gone.txt\"\n", "small.toml:15: post_evaluation: "},
+      {campaign + "[post_evaluation]\ntrials = -1\n", "small.toml:16: trials must be"},
   };
   for (const auto& [text, message] : cases) {
     const auto file = directory.Write("small.toml", text);

@@ -3,7 +3,9 @@
 #include <unistd.h>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -24,6 +26,7 @@
 #include <sstream>
 #include <vector>
 
+#include "gui/EvaluateDialog.h"
 #include "gui/FitnessChart.h"
 #include "gui/RunPictures.h"
 #include "gui/StudyWindow.h"
@@ -43,8 +46,13 @@ public:
   QString FileToChoose;
   QString FolderToChoose;
   QString StudyFolderToChoose;
+  QString OutputFolderToChoose;
+  std::optional<TEvaluationRequest> Evaluation;
   std::function<void()> WhileChoosing = [] {};
   QStringList StartDirectories;
+  // Where each folder dialog started: "<dialog>: <folder>".
+  QStringList FolderStarts;
+  std::optional<TFloorRectangle> OfferedStartArea;
   QStringList Errors;
   TUnsavedRunChoice Choice = TUnsavedRunChoice::Stay;
   int Questions = 0;
@@ -57,8 +65,22 @@ protected:
     WhileChoosing();
     return FileToChoose;
   }
-  QString ChooseRunFolder(const QString&) override { return FolderToChoose; }
-  QString ChooseStudyFolder(const QString&) override { return StudyFolderToChoose; }
+  QString ChooseRunFolder(const QString& start) override {
+    FolderStarts << "run: " + start;
+    return FolderToChoose;
+  }
+  QString ChooseStudyFolder(const QString& start) override {
+    FolderStarts << "study: " + start;
+    return StudyFolderToChoose;
+  }
+  QString ChooseOutputFolder(const QString& start) override {
+    FolderStarts << "output: " + start;
+    return OutputFolderToChoose;
+  }
+  std::optional<TEvaluationRequest> AskEvaluation(const TFloorRectangle& floor) override {
+    OfferedStartArea = floor;
+    return Evaluation;
+  }
   void ShowError(const QString& message) override { Errors << message; }
   TUnsavedRunChoice AskUnsavedRun() override {
     ++Questions;
@@ -113,10 +135,37 @@ void AtIndividual(const QWidget& form, int individual, std::function<void()> act
   });
 }
 
-std::vector<std::filesystem::path> RunFolders(const std::filesystem::path& folder) {
+// The pixels the picture shown covers when drawn on white.
+int DrawnPixels(const TTrajectoryMapView& map) {
+  QImage picture(400, 300, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  {
+    QPainter painter(&picture);
+    map.DrawMap(painter, picture.rect());
+  }
+  int drawn = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x)
+      drawn += picture.pixel(x, y) != QColor(Qt::white).rgb();
+  }
+  return drawn;
+}
+
+// Initializes the small run, evaluates its first generation and replays its best robot.
+void RunOneGenerationAndInspect(const QWidget& form) {
+  SetSmallRun(form);
+  Find<QComboBox>(form, "ReplaySpeedBox").setCurrentText("As fast as possible");
+  Click(form, "InitializeButton");
+  AtIndividual(form, 1, [&] { Click(form, "PauseButton"); });
+  Click(form, "RunButton");
+  Click(form, "InspectButton");
+}
+
+std::vector<std::filesystem::path> RunFolders(const std::filesystem::path& folder,
+                                              const std::string& prefix = "Run_") {
   std::vector<std::filesystem::path> runs;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().filename().string().rfind("Run_", 0) == 0) runs.push_back(entry.path());
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) runs.push_back(entry.path());
   }
   return runs;
 }
@@ -263,18 +312,7 @@ private slots:
     for (int tab = 0; tab < tabs.count(); ++tab) {
       tabs.setCurrentIndex(tab);
       QCOMPARE(static_cast<int>(map->Shown()), tab);
-      QImage picture(400, 300, QImage::Format_RGB32);
-      picture.fill(Qt::white);
-      {
-        QPainter painter(&picture);
-        map->DrawMap(painter, picture.rect());
-      }
-      int drawn = 0;
-      for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-          drawn += picture.pixel(x, y) != QColor(Qt::white).rgb();
-      }
-      QVERIFY2(drawn > 1000, qPrintable(tabs.tabText(tab)));
+      QVERIFY2(DrawnPixels(*map) > 1000, qPrintable(tabs.tabText(tab)));
     }
 
     Click(form, "EndButton");
@@ -366,7 +404,8 @@ private slots:
     QCOMPARE(Text(form, "StatusBox"), "Initialized");
   }
 
-  void browseStartsBesideTheNamedFileAndKeepsTheWorkingDirectory() {
+  // The dialog opens at the named file, which it suggests.
+  void browseStartsAtTheNamedFileAndKeepsTheWorkingDirectory() {
     const QString program = QString::fromStdString(program_.string());
     const struct {
       QString BoxText;
@@ -376,7 +415,7 @@ private slots:
     } cases[] = {
         {"", "", program, ""},
         {"NoSuchFile.txt", "", program, "NoSuchFile.txt"},
-        {Arena, "", QString(VANTU_TEST_DATA "/run"), Arena},
+        {Arena, "", QDir::cleanPath(Arena), Arena},
         {"", Robot, program, Robot},
     };
     for (const auto& browse : cases) {
@@ -405,27 +444,85 @@ private slots:
     QCOMPARE(form.StartDirectories, QStringList{QString::fromStdString(examples.string())});
   }
 
-  void setupFileIsWrittenAtCloseAndReadWhenTheWindowOpensAgain() {
+  // The setup keeps the file names and the output folder; a window opened again shows them
+  // whole and its next run lands in that folder, the working directory never moved.
+  void reopenedWindowKeepsTheFilesAndTheOutputFolderAndRunsThere() {
+    const std::filesystem::path runs = directory_->Path() / "runs";
+    std::filesystem::create_directories(runs);
     const std::string arena = (program_ / "arenas" / "Hall.txt").string();
     const std::string robot = (work_ / "Bot.txt").string();
     {
       TScriptedForm form(nullptr, program_);
       form.PrepareDialog();
       QCOMPARE(Text(form, "ArenaFileNameBox"), "");
+      QCOMPARE(Text(form, "OutputFolderBox"), QString::fromStdString(work_.string()));
       Find(form, "ArenaFileNameBox").setText(QString::fromStdString(arena));
       Find(form, "RobotFileNameBox").setText(QString::fromStdString(robot));
+      form.OutputFolderToChoose = QString::fromStdString(runs.string());
+      Click(form, "BrowseOutputFolderButton");
       form.show();
       QVERIFY(form.close());
     }
-    // Relative to the program's directory, which is the working directory from now on.
-    QCOMPARE(std::filesystem::current_path(), program_);
-    QCOMPARE(ReadAll(program_ / "setup.txt"), "arenas/Hall.txt\r\n../work/Bot.txt\r\n");
+    QCOMPARE(std::filesystem::current_path(), work_);
+    QCOMPARE(ReadAll(program_ / "setup.txt"), "arenas/Hall.txt\r\n../work/Bot.txt\r\n../runs\r\n");
 
     TScriptedForm again(nullptr, program_);
     again.PrepareDialog();
-    QCOMPARE(Text(again, "ArenaFileNameBox"), "arenas/Hall.txt");
-    QCOMPARE(Text(again, "RobotFileNameBox"), "../work/Bot.txt");
+    QCOMPARE(Text(again, "ArenaFileNameBox"), QString::fromStdString(arena));
+    QCOMPARE(Text(again, "RobotFileNameBox"), QString::fromStdString(robot));
+    QCOMPARE(Text(again, "OutputFolderBox"), QString::fromStdString(runs.string()));
     QCOMPARE(again.Errors, QStringList());
+    SetSmallRun(again);
+    Click(again, "InitializeButton");
+    AtIndividual(again, 1, [&] { Click(again, "PauseButton"); });
+    Click(again, "RunButton");
+    Click(again, "EndButton");
+    QCOMPARE(again.Errors, QStringList());
+    QCOMPARE(RunFolders(runs).size(), 1u);
+    QVERIFY(RunFolders(work_).empty());
+    QCOMPARE(Text(again, "RunFolderBox"), QString::fromStdString(RunFolders(runs)[0].string()));
+  }
+
+  // The folder dialogs start in the output folder; a picture's dialog in the run folder, with a
+  // name for the picture shown.
+  void dialogsStartInTheOutputFolderOrTheRunFolder() {
+    const std::filesystem::path runs = directory_->Path() / "runs";
+    std::filesystem::create_directories(runs);
+    TScriptedForm form(nullptr, program_);
+    form.OutputFolderToChoose = QString::fromStdString(runs.string());
+    Click(form, "BrowseOutputFolderButton");
+    Click(form, "BrowseOutputFolderButton");
+    Click(form, "OpenRunButton");
+    Click(form, "OpenStudyButton");
+    const QString work = QString::fromStdString(work_.string());
+    const QString inRuns = QString::fromStdString(runs.string());
+    QCOMPARE(form.FolderStarts, QStringList({"output: " + work, "output: " + inRuns,
+                                             "run: " + inRuns, "study: " + inRuns}));
+
+    QStringList suggested;
+    form.findChild<TRunPictures*>()->SetSaveFileChooser(
+        [&](QWidget*, const QString& start, QString*) {
+          suggested << start;
+          return QString();
+        });
+    RunOneGenerationAndInspect(form);
+    Find<QTabBar>(form, "ReplayPictureTabs").setCurrentIndex(2);
+    for (QPushButton* save : form.findChildren<QPushButton*>()) {
+      if (save->text() == "Save picture...") save->click();
+    }
+    const QString run = QString::fromStdString(form.Controller().RunDirectory().string());
+    QCOMPARE(suggested, QStringList({run + "/FitnessChart.png", run + "/Brain.png"}));
+    QCOMPARE(form.Errors, QStringList());
+  }
+
+  // A setup file from before the output folder leaves the box at the working directory.
+  void aSetupFileWithoutOutputFolderKeepsTheWorkingDirectory() {
+    std::ofstream(program_ / "setup.txt", std::ios::binary) << "Hall.txt\r\nBot.txt\r\n";
+    TScriptedForm form(nullptr, program_);
+    form.PrepareDialog();
+    QCOMPARE(Text(form, "ArenaFileNameBox"),
+             QString::fromStdString((program_ / "Hall.txt").string()));
+    QCOMPARE(Text(form, "OutputFolderBox"), QString::fromStdString(work_.string()));
   }
 
   // An installed program's folder cannot be written: the setup goes to the user's
@@ -446,7 +543,8 @@ private slots:
       QCOMPARE(form.Errors, QStringList());
     }
     QCOMPARE(std::filesystem::current_path(), work_);
-    QCOMPARE(ReadAll(directory_->Path() / "config" / "vantu" / "setup.txt"), arena + "\r\n\r\n");
+    QCOMPARE(ReadAll(directory_->Path() / "config" / "vantu" / "setup.txt"),
+             arena + "\r\n\r\n" + work_.string() + "\r\n");
 
     TScriptedForm again(nullptr, installed);
     again.PrepareDialog();
@@ -619,6 +717,87 @@ private slots:
     QCOMPARE(WithFilterExtension("/a/map.png", "SVG drawing (*.svg)"), "/a/map.png");
     QCOMPARE(WithFilterExtension("/a.b/map", "PDF (*.pdf)"), "/a.b/map.pdf");
     QCOMPARE(WithFilterExtension("map", ""), "map");
+  }
+
+  // Evaluate... is offered after Inspect or End. It judges the best robot as the command line
+  // does, into the run folder, while the window serves its events with every action held
+  // back, and shows the trials' paths and fitness distribution; a close waits for its files.
+  void evaluateJudgesTheBestRobotIntoTheRunFolderAndShowsItsPictures() {
+    TScriptedForm form(nullptr, program_);
+    const auto& evaluate = Find<QPushButton>(form, "EvaluateButton");
+    QVERIFY(!evaluate.isEnabled());
+    RunOneGenerationAndInspect(form);
+    QVERIFY(evaluate.isEnabled());
+    Click(form, "EvaluateButton");  // asked, and cancelled
+    QVERIFY(form.OfferedStartArea.has_value());
+    QVERIFY(form.OfferedStartArea->Left < form.OfferedStartArea->Right);
+    QVERIFY(RunFolders(form.Controller().RunDirectory(), "Evaluation_").empty());
+
+    form.Evaluation = TEvaluationRequest{5, *form.OfferedStartArea};
+    QStringList during;
+    AtFirstEvents(
+        [&] { during << EnabledButtons(form) + "|" + QString::number(evaluate.isEnabled()); });
+    Click(form, "EvaluateButton");
+    QCOMPARE(form.Errors, QStringList());
+    QCOMPARE(during, QStringList{"|0"});
+    QCOMPARE(EnabledButtons(form), "Run End Inspect");
+    const std::vector<std::filesystem::path> evaluations =
+        RunFolders(form.Controller().RunDirectory(), "Evaluation_Gen_");
+    QCOMPARE(evaluations.size(), 1u);
+    const std::filesystem::path judged = evaluations[0];
+    for (const char* file : {"Trials.txt", "Summary.txt", "Paths.png", "Fitness.png"}) {
+      QVERIFY2(std::filesystem::exists(judged / file), file);
+    }
+    const std::string table = ReadAll(judged / "Trials.txt");
+    QCOMPARE(std::count(table.begin(), table.end(), '\n'), 6);
+    QVERIFY(ReadAll(judged / "Summary.txt").find("Trials per arena: 5\n") != std::string::npos);
+    QVERIFY(Find<QLabel>(form, "ViewMessage")
+                .text()
+                .contains(QString::fromStdString((judged / "Summary.txt").string())));
+    auto& tabs = Find<QTabBar>(form, "ReplayPictureTabs");
+    QCOMPARE(tabs.count(), 5);
+    QCOMPARE(tabs.tabText(tabs.currentIndex()), "Paths");
+    const auto& map = *form.findChild<TTrajectoryMapView*>();
+    for (int tab : {3, 4}) {
+      tabs.setCurrentIndex(tab);
+      QVERIFY2(DrawnPixels(map) > 1000, qPrintable(tabs.tabText(tab)));
+    }
+
+    // After End the robot comes from the run's checkpoint: the same trials. Closing meanwhile
+    // lets them finish.
+    Click(form, "EndButton");
+    QVERIFY(evaluate.isEnabled());
+    std::filesystem::remove_all(judged);
+    form.show();
+    AtFirstEvents([&] { form.close(); });
+    Click(form, "EvaluateButton");
+    QCOMPARE(form.Errors, QStringList());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(ReadAll(judged / "Trials.txt"), table);
+  }
+
+  // The dialog gives the floor offered to the last bit until a corner is changed; OK waits for
+  // an area whose corners are in order (an arena without a floor offers none).
+  void evaluateDialogOffersTheFloorAndWaitsForAnAreaInOrder() {
+    TFloorRectangle floor;
+    floor.Add(0.123456789, -1.5);
+    floor.Add(4.0000001, 2.25);
+    TEvaluateDialog dialog(floor);
+    auto& ok = *dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QCOMPARE(dialog.Trials(), 20);
+    QVERIFY(ok.isEnabled());
+    QCOMPARE(dialog.StartArea().Left, floor.Left);
+    QCOMPARE(dialog.StartArea().Right, floor.Right);
+    Find<QDoubleSpinBox>(dialog, "StartAreaX1Box").setValue(-2.0);
+    QVERIFY(!ok.isEnabled());
+    Find<QDoubleSpinBox>(dialog, "StartAreaX1Box").setValue(3.0);
+    QVERIFY(ok.isEnabled());
+    QCOMPARE(dialog.StartArea().Left, 0.123);
+    QCOMPARE(dialog.StartArea().Right, 3.0);
+    QCOMPARE(dialog.StartArea().Top, 2.25);
+
+    TEvaluateDialog noFloor(TFloorRectangle{0.0, 0.0, 0.0, 0.0});
+    QVERIFY(!noFloor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
   }
 
   // A run still open in one window cannot be opened in another: one program writes a folder.

@@ -172,7 +172,7 @@ private slots:
     MenuItem(form, "Evolution1").trigger();
     std::filesystem::current_path(before);
     QVERIFY(modal);
-    QCOMPARE(arena, "Hall.txt");
+    QCOMPARE(arena, QString::fromStdString((program.Path() / "Hall.txt").string()));
     QCOMPARE(CountWindows<TLirraEvolutionForm>(true) + CountWindows<TLirraEvolutionForm>(false), 0);
   }
 };

@@ -35,7 +35,7 @@ protected:
   TEvaluateOptions Options(int jobs) const {
     TEvaluateOptions options;
     options.RunFolder = run.string();
-    options.Trials = 6;
+    options.Settings.Trials = 6;
     options.Jobs = jobs;
     return options;
   }
@@ -69,7 +69,8 @@ TEST_F(EvaluateCommandTest, WritesTheSameTrialsForAnyJobsAndLeavesTheRunAsItWas)
   // Elsewhere, on two threads, in the run's arena named twice: the same trials, twice over.
   TEvaluateOptions elsewhere = Options(2);
   elsewhere.Out = (directory.Path() / "judged").string();
-  elsewhere.ArenaFiles = {examples + "arenas/TwoRooms.txt", examples + "arenas/TwoRooms.txt"};
+  elsewhere.Settings.ArenaFiles = {examples + "arenas/TwoRooms.txt",
+                                   examples + "arenas/TwoRooms.txt"};
   ASSERT_EQ(Evaluate(elsewhere), 0) << err.str();
   const auto twice = FolderContents(directory.Path() / "judged");
   EXPECT_EQ(twice.count("Paths_2.png"), 1u);
@@ -92,13 +93,14 @@ TEST_F(EvaluateCommandTest, RefusesWhatItCannotDoByNameAndWritesNothing) {
       {[](TEvaluateOptions& o) { o.Generation = 3; }, "No best robot after generation 3"},
       {[](TEvaluateOptions& o) { o.Generation = 0; }, "--generation 0: a generation from 1 on"},
       {[](TEvaluateOptions& o) {
-         o.StartArea = {1, 1, 0, 2};
+         o.Settings.StartArea = {1, 1, 0, 2};
        },
        "--start-area: four numbers"},
-      {[](TEvaluateOptions& o) { o.ArenaFiles = {"/no/such/arena.txt"}; }, "/no/such/arena.txt"},
+      {[](TEvaluateOptions& o) { o.Settings.ArenaFiles = {"/no/such/arena.txt"}; },
+       "/no/such/arena.txt"},
       // Around the south-west corner every start overlaps its walls.
       {[](TEvaluateOptions& o) {
-         o.StartArea = {-0.001, -0.001, 0.001, 0.001};
+         o.Settings.StartArea = {-0.001, -0.001, 0.001, 0.001};
        },
        "has no free place for the robot"},
   };

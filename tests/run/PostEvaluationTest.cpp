@@ -10,6 +10,8 @@
 #include "arena/Arena.h"
 #include "brain/Brain.h"
 #include "run/JudgedTrialsReport.h"
+#include "run/ResultFileReader.h"
+#include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
@@ -104,6 +106,44 @@ TEST(PostEvaluationTest, SummaryQuartilesInterpolateBetweenSortedFitness) {
       SummarizeJudgedTrials({Ended(1, teMaximumTime), Ended(1, teCollision), Ended(1, teCollision),
                              Ended(1, teMaximumTime)});
   EXPECT_DOUBLE_EQ(summary.ShareAtMaximumTime, 0.5);
+}
+
+// A study reads a run's post-evaluation back from its summary file.
+TEST(PostEvaluationTest, SummaryIsReadBackAsWrittenAndADamagedOneIsRefusedByLine) {
+  const TJudgedSummary written{7, 2.5, 1.0 / 3.0, 4.25, 2.0, 3.0 / 7.0};
+  std::string text;
+  for (const std::string& line : JudgedSummaryLines(written, {"Trials per arena: 7"})) {
+    text += line + "\n";
+  }
+  const TempDirectory directory;
+  const TJudgedSummary read = ReadJudgedSummary(directory.Write("Summary.txt", text));
+  EXPECT_EQ(read.Trials, 7);
+  EXPECT_DOUBLE_EQ(read.Median, 2.5);
+  EXPECT_NEAR(read.LowerQuartile, 1.0 / 3.0, 1e-14);
+  EXPECT_DOUBLE_EQ(read.UpperQuartile, 4.25);
+  EXPECT_DOUBLE_EQ(read.Mean, 2.0);
+  EXPECT_NEAR(read.ShareAtMaximumTime, 3.0 / 7.0, 1e-3);  // written as a percentage to 0.1
+
+  struct Damage {
+    std::string From, To, Message;
+  };
+  const Damage damages[] = {
+      {"Median fitness: 2.5", "Median fitness: x",
+       "Summary.txt, line 3: 'x' is not a valid floating point value"},
+      {" to 4.25", "", "Summary.txt, line 4: \"LOW to HIGH\" expected"},
+      {"Mean fitness: 2\n", "", "Summary.txt: not a post-evaluation summary"},
+      {"Trials: 7\n", "Trials: 7\nTrials: 7\n", "Summary.txt, line 3: Trials: given twice"},
+  };
+  for (const Damage& damage : damages) {
+    std::string bad = text;
+    bad.replace(bad.find(damage.From), damage.From.size(), damage.To);
+    try {
+      ReadJudgedSummary(directory.Write("Summary.txt", bad));
+      ADD_FAILURE() << "accepted:\n" << bad;
+    } catch (const EResultFileError& error) {
+      EXPECT_NE(std::string(error.what()).find(damage.Message), std::string::npos) << error.what();
+    }
+  }
 }
 
 }  // namespace

@@ -35,20 +35,23 @@ TEST(RunParametersTest, CommandLineOptionsAreNamedAfterTheBoxes) {
   EXPECT_EQ(CommandLineOptionName(ParameterBoxes[9]), "coefficient-range");
 }
 
-TEST(SetupFileTest, WritesNamesRelativeToTheProgramDirectoryAndReadsThemBack) {
+// The names are kept relative to the program's directory and come back whole from there,
+// whatever the working directory is.
+TEST(SetupFileTest, WritesNamesRelativeToTheProgramDirectoryAndReadsThemBackWhole) {
   TempDirectory directory;
   const auto program = directory.Path() / "bin";
   std::filesystem::create_directories(program);
-  WriteSetupFile({program, true},
-                 {(directory.Path() / "arenas" / "a.txt").string(), (program / "r.txt").string()});
-  std::ifstream raw(program / "setup.txt", std::ios::binary);
-  std::string content((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(content, "../arenas/a.txt\r\nr.txt\r\n");
+  const std::string arena = (directory.Path() / "arenas" / "a.txt").string();
+  const std::string robot = (program / "r.txt").string();
+  const std::string runs = (directory.Path() / "runs").string();
+  WriteSetupFile({program, true}, {arena, robot, runs});
+  EXPECT_EQ(FileContents(program / "setup.txt"), "../arenas/a.txt\r\nr.txt\r\n../runs\r\n");
 
   const auto names = ReadSetupFile(program);
   ASSERT_TRUE(names.has_value());
-  EXPECT_EQ(names->ArenaFileName, "../arenas/a.txt");
-  EXPECT_EQ(names->RobotFileName, "r.txt");
+  EXPECT_EQ(names->ArenaFileName, arena);
+  EXPECT_EQ(names->RobotFileName, robot);
+  EXPECT_EQ(names->OutputFolder, runs);
 }
 
 // Sets an environment variable (or, given nothing, unsets it) until it goes out of scope.
@@ -98,19 +101,25 @@ TEST(SetupFileTest, AProgramFolderThatCannotBeWrittenLeavesTheSetupToTheUsersFol
   EXPECT_TRUE(SetupLocation(directory.Path()).InProgramDirectory);
 
   const TSetupLocation user{config / "vantu", false};
-  WriteSetupFile(user, {(directory.Path() / "arenas" / ".." / "arenas" / "a.txt").string(), ""});
+  WriteSetupFile(user,
+                 {(directory.Path() / "arenas" / ".." / "arenas" / "a.txt").string(), "", ""});
   EXPECT_EQ(FileContents(user.Directory / "setup.txt"),
-            (directory.Path() / "arenas" / "a.txt").string() + "\r\n\r\n");
+            (directory.Path() / "arenas" / "a.txt").string() + "\r\n\r\n\r\n");
 }
 
-TEST(SetupFileTest, MissingFileAndSingleLine) {
+// A file of one line, or one from before the output folder, leaves the missing names empty.
+TEST(SetupFileTest, MissingFileAndMissingLines) {
   TempDirectory directory;
   EXPECT_FALSE(ReadSetupFile(directory.Path()).has_value());
-  std::ofstream(directory.Path() / "setup.txt", std::ios::binary) << "arena.txt\r\n";
-  const auto names = ReadSetupFile(directory.Path());
-  ASSERT_TRUE(names.has_value());
-  EXPECT_EQ(names->ArenaFileName, "arena.txt");
-  EXPECT_EQ(names->RobotFileName, "");
+  const auto arena = (directory.Path() / "arena.txt").string();
+  for (const char* content : {"arena.txt\r\n", "arena.txt\r\n\r\n"}) {
+    std::ofstream(directory.Path() / "setup.txt", std::ios::binary) << content;
+    const auto names = ReadSetupFile(directory.Path());
+    ASSERT_TRUE(names.has_value());
+    EXPECT_EQ(names->ArenaFileName, arena);
+    EXPECT_EQ(names->RobotFileName, "");
+    EXPECT_EQ(names->OutputFolder, "");
+  }
 }
 
 }  // namespace

@@ -105,6 +105,67 @@ TEST(CampaignFileTest, RefusesBadFilesByLineAndKey) {
   }
 }
 
+TEST(CampaignFileTest, ReadsThePostEvaluationWithEvaluatesDefaults) {
+  TempDirectory directory;
+  const std::string head = files + "seeds = \"1\"\ngenerations = 2\n";
+  EXPECT_FALSE(ReadCampaignFile(directory.Write("x.toml", head)).PostEvaluation);
+  EXPECT_EQ(
+      ReadCampaignFile(directory.Write("x.toml", head + "[post_evaluation]\n")).PostEvaluation,
+      TPostEvaluationSettings());
+  const TCampaign campaign = ReadCampaignFile(
+      directory.Write("studies/x.toml", head + "[post_evaluation]\n"
+                                               "trials = 5\n"
+                                               "start-area = [0, 0.5, 2, 3.5]\n"
+                                               "heading = \"file\"\n"
+                                               "arena = [\"A.txt\", \"../B.txt\"]\n"
+                                               "seed = 4294967295\n"));
+  const TPostEvaluationSettings expected{
+      5,
+      {0, 0.5, 2, 3.5},
+      "file",
+      {(directory.Path() / "studies/A.txt").string(), (directory.Path() / "B.txt").string()},
+      4294967295u};
+  EXPECT_EQ(campaign.PostEvaluation, expected);
+  EXPECT_EQ(campaign.PostEvaluationLine, 5);
+}
+
+TEST(CampaignFileTest, RefusesBadPostEvaluationsByLineAndKey) {
+  const std::string head = files + "seeds = \"1\"\ngenerations = 2\n[post_evaluation]\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"trials = 5\nstarts = 3\n", "x.toml:7: unknown key 'starts' in post_evaluation"},
+      {"trials = 0\n", "x.toml:6: trials must be a whole number from 1 to 1000000"},
+      {"trials = 2.5\n", "x.toml:6: trials must be"},
+      {"start-area = [0, 0, 1]\n", "x.toml:6: start-area must be four numbers"},
+      {"start-area = [1, 0, 1, 1]\n", "x.toml:6: start-area must be four numbers"},
+      {"start-area = [0, \"0\", 1, 1]\n", "x.toml:6: start-area must be four numbers"},
+      {"heading = \"north\"\n", "x.toml:6: heading: random or file, not north"},
+      {"heading = 1\n", "x.toml:6: heading must be a text"},
+      {"arena = \"\"\n", "x.toml:6: arena names no file"},
+      {"arena = []\n", "x.toml:6: arena names no file"},
+      {"arena = [\"A.txt\", 3]\n", "x.toml:6: arena must be a text"},
+      {"seed = -1\n", "x.toml:6: seed must be a whole number from 0 to 4294967295"},
+  };
+  TempDirectory directory;
+  for (const auto& [text, message] : cases) {
+    try {
+      ReadCampaignFile(directory.Write("x.toml", head + text));
+      ADD_FAILURE() << "accepted:\n" << text;
+    } catch (const ECampaignError& error) {
+      EXPECT_NE(std::string(error.what()).find(message), std::string::npos)
+          << error.what() << "\nexpected: " << message;
+    }
+  }
+  try {
+    ReadCampaignFile(directory.Write("x.toml", files + "seeds = \"1\"\ngenerations = 2\n"
+                                                       "post_evaluation = 20\n"));
+    ADD_FAILURE() << "accepted a post_evaluation that is no table";
+  } catch (const ECampaignError& error) {
+    EXPECT_NE(std::string(error.what()).find("x.toml:5: post_evaluation must be a table"),
+              std::string::npos)
+        << error.what();
+  }
+}
+
 TEST(CampaignFileTest, ChecksFilesAndValuesOfEveryConditionBeforeAnyRun) {
   const std::string head = files + "seeds = \"1-3\"\ngenerations = 2\n";
   const std::pair<std::string, std::string> cases[] = {
@@ -113,6 +174,7 @@ TEST(CampaignFileTest, ChecksFilesAndValuesOfEveryConditionBeforeAnyRun) {
        "x.toml:7: condition b: "},
       {head + "[grid]\ncrossover-probability = [0.5, 1.5]\n",
        "x.toml:6: crossover-probability: Crossover probability"},
+      {head + "[post_evaluation]\narena = \"None.txt\"\n", "x.toml:5: post_evaluation: "},
   };
   TempDirectory directory;
   for (const auto& [text, message] : cases) {
@@ -147,6 +209,16 @@ TEST(CampaignChangesTest, OnlyAddedSeedsAndConditionsAreAccepted) {
   fewer.replace(fewer.find("1-3"), 3, "1-2");
   std::string longer = begun;
   longer.replace(longer.find("generations = 2"), 15, "generations = 3");
+  // A post-evaluation may be asked for later, but then stays as it was.
+  const std::string judged = begun + "[post_evaluation]\ntrials = 5\n";
+  EXPECT_NO_THROW(CheckOnlyAdditions(before, changed(judged), "copy"));
+  const TCampaign judgedBefore = ReadCampaignFile(directory.Write("judged.toml", judged));
+  std::string moreTrials = judged;
+  moreTrials.replace(moreTrials.find("trials = 5"), 10, "trials = 6");
+  for (const std::string& text : {moreTrials, begun}) {
+    EXPECT_THROW(CheckOnlyAdditions(judgedBefore, changed(text), "copy"), ECampaignError);
+  }
+
   const std::pair<std::string, std::string> cases[] = {
       {rate, "parametric-mutation-rate of condition a changed"},
       {fewer, "seeds (seed 3 is gone) changed"},

@@ -73,6 +73,44 @@ TEST(StudyAnalysisTest, TheReportSaysWhichConditionIsBetterWithPValueAndEffectSi
   EXPECT_NE(report.find("vantu-cli replay high/seed-3/Run_1 --generation 3"), std::string::npos);
   EXPECT_NE(report.find("![The best fitness of every run](final-best.svg)"), std::string::npos);
   EXPECT_NE(report.find("|---|---|---|---|---|---|---|"), std::string::npos);
+  EXPECT_EQ(report.find("post-evaluat"), std::string::npos);  // none was
+}
+
+// Post-evaluated runs are compared by their median as the final best fitness is; a condition
+// none of whose runs was post-evaluated is left out of those comparisons.
+TEST(StudyAnalysisTest, ComparesThePostEvaluatedRunsByTheirMedianFitness) {
+  TStudy study = TwoConditions();
+  const double medians[] = {1, 2, 3, 5, 4};  // the last low run was not post-evaluated
+  for (std::size_t i = 0; i < std::size(medians); ++i) {
+    study.Runs[i].PostEvaluation = TJudgedSummary{20, medians[i], 0, 0, 0, 0};
+  }
+  study.Conditions.push_back("none");
+  study.ConditionParameters["none"] = {};
+  study.Runs.push_back(StudyRun("none", "1", {7}));
+
+  const TStudyAnalysis analysis = AnalyzeStudy(study);
+  EXPECT_EQ(analysis.Comparisons.size(), 3u);
+  ASSERT_EQ(analysis.PostEvaluated.size(), 3u);
+  EXPECT_EQ(analysis.PostEvaluated[1].N, 2);
+  EXPECT_DOUBLE_EQ(analysis.PostEvaluated[1].Median, 4.5);
+  EXPECT_EQ(analysis.PostEvaluated[2].N, 0);
+  ASSERT_EQ(analysis.PostEvaluatedComparisons.size(), 1u);
+  EXPECT_DOUBLE_EQ(analysis.PostEvaluatedComparisons[0].A12, 0.0);
+
+  const std::string report = ReportMarkdown(StudyReport(study, analysis));
+  for (const char* text :
+       {"high tends to reach a higher best fitness than low", "## Post-evaluated fitness",
+        "| low | parametric-mutation-rate=0.02 | 2 | 4.500 |", "| none |  | 0 | - |",
+        "](post-evaluated.svg)", "## Which condition is better after post-evaluation",
+        "low tends to reach a higher post-evaluated median fitness than high: A12 = 0.000",
+        "tests of the runs' post-evaluated median fitness"}) {
+    EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+  }
+  const std::vector<TStudyTable> tables = StudyTables(study);
+  ASSERT_EQ(tables.size(), 4u);
+  EXPECT_EQ(tables[3].Name, "post_evaluations");
+  EXPECT_EQ(tables[3].Rows.size(), 5u);
+  EXPECT_EQ(tables[3].Rows[3][2], "5");
 }
 
 TEST(StudyAnalysisTest, MediansAndQuartilesPerGenerationOverTheRunsThatReachedIt) {

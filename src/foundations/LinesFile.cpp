@@ -1,4 +1,4 @@
-#include "cli/PictureOutput.h"
+#include "foundations/LinesFile.h"
 
 #include "foundations/AtomicFile.h"
 

@@ -1,0 +1,28 @@
+#include "run/PostEvaluationSettings.h"
+
+#include <stdexcept>
+
+namespace vantu {
+
+TStartHeading StartHeadingNamed(const std::string& name) {
+  if (name == "random") return TStartHeading::Random;
+  if (name == "file") return TStartHeading::File;
+  throw std::invalid_argument("random or file, not " + name);
+}
+
+std::optional<TFloorRectangle> StartAreaOf(const std::vector<double>& corners) {
+  if (corners.empty()) return std::nullopt;
+  if (corners.size() != 4 || !(corners[0] < corners[2]) || !(corners[1] < corners[3])) {
+    throw std::invalid_argument("four numbers X0 Y0 X1 Y1 with X0 < X1 and Y0 < Y1");
+  }
+  TFloorRectangle area;
+  area.Add(corners[0], corners[1]);
+  area.Add(corners[2], corners[3]);
+  return area;
+}
+
+std::string EvaluationFolderName(int generation) {
+  return "Evaluation_Gen_" + std::to_string(generation);
+}
+
+}  // namespace vantu
