@@ -18,6 +18,16 @@ namespace {
 
 constexpr int recordedValues = 7;
 
+TVector recordOf(const TArenaObject& object) {
+  TVector record(recordedValues);
+  for (int i = 1; i <= 3; ++i) {
+    record.Elements(i) = object.Position.Elements(i);
+    record.Elements(i + 3) = object.Velocity.Elements(i);
+  }
+  record.Elements(7) = object.Angle;
+  return record;
+}
+
 }  // namespace
 
 std::unique_ptr<TArena> TArena::LoadFromFile(const std::string& FileName,
@@ -42,12 +52,30 @@ void TArena::AddObject(std::unique_ptr<TArenaObject> Object) {
   objects_.push_back(std::move(Object));
 }
 
-void TArena::RemoveObject(int I) {
+void TArena::InsertObject(int I, std::unique_ptr<TArenaObject> Object) {
+  Assert(I >= 1 && I <= GetNumberOfObjects() + 1);
+  if (static_cast<std::size_t>(I) <= initialProperties_.size()) {
+    initialProperties_.insert(initialProperties_.begin() + (I - 1), recordOf(*Object));
+  }
+  objects_.insert(objects_.begin() + (I - 1), std::move(Object));
+}
+
+void TArena::RemoveObject(int I) { TakeObject(I); }
+
+std::unique_ptr<TArenaObject> TArena::TakeObject(int I) {
   Assert(I >= 1 && I <= GetNumberOfObjects());
+  std::unique_ptr<TArenaObject> taken = std::move(objects_[static_cast<std::size_t>(I - 1)]);
   objects_.erase(objects_.begin() + (I - 1));
   if (static_cast<std::size_t>(I) <= initialProperties_.size()) {
     initialProperties_.erase(initialProperties_.begin() + (I - 1));
   }
+  return taken;
+}
+
+std::unique_ptr<TArenaObject> TArena::ReplaceObject(int I, std::unique_ptr<TArenaObject> Object) {
+  Assert(I >= 1 && I <= GetNumberOfObjects());
+  std::swap(objects_[static_cast<std::size_t>(I - 1)], Object);
+  return Object;
 }
 
 void TArena::WriteToStrings(std::vector<std::string>& Lines) const {
@@ -76,15 +104,7 @@ void TArena::SaveToFile(const std::string& FileName) const {
 
 void TArena::StoreInitialProperties() {
   initialProperties_.clear();
-  for (const auto& object : objects_) {
-    TVector record(recordedValues);
-    for (int i = 1; i <= 3; ++i) {
-      record.Elements(i) = object->Position.Elements(i);
-      record.Elements(i + 3) = object->Velocity.Elements(i);
-    }
-    record.Elements(7) = object->Angle;
-    initialProperties_.push_back(record);
-  }
+  for (const auto& object : objects_) initialProperties_.push_back(recordOf(*object));
 }
 
 void TArena::ResetObjects() {

@@ -39,8 +39,17 @@ public:
 
   // Appends an object whose members and faces are already set (GenerateShapes() called).
   void AddObject(std::unique_ptr<TArenaObject> Object);
-  // Removes object I, 1 to GetNumberOfObjects(); another index throws EAssertionFailed.
+  // Puts such an object at index I, 1 to GetNumberOfObjects() + 1, before the object that held
+  // it. Within the recorded objects its present state becomes its record.
+  void InsertObject(int I, std::unique_ptr<TArenaObject> Object);
+  // Removes object I, 1 to GetNumberOfObjects(), with its record; another index throws
+  // EAssertionFailed.
   void RemoveObject(int I);
+  // The same, handing the object to the caller.
+  std::unique_ptr<TArenaObject> TakeObject(int I);
+  // Puts Object in the place of object I, whose record stays, and hands back the one it
+  // replaces.
+  std::unique_ptr<TArenaObject> ReplaceObject(int I, std::unique_ptr<TArenaObject> Object);
 
   // The whole arena in arena-file form: the ambience block, then every object's block.
   // Texture names are written relative to the current working directory.

@@ -1,6 +1,7 @@
 #include "arena/ArenaEditing.h"
 
 #include <cmath>
+#include <map>
 
 #include "arena/Arena.h"
 #include "arena/ArenaObjects.h"
@@ -28,15 +29,68 @@ std::string NewName(const TArena& arena, const std::string& typeName) {
   return stem + std::to_string(number);
 }
 
+struct TFloorPoint {
+  double X, Y;
+};
+
+TFloorPoint Middle(const TArenaObject& object) {
+  const TFloorRectangle footprint = Footprint(object);
+  return {(footprint.Left + footprint.Right) / 2, (footprint.Bottom + footprint.Top) / 2};
+}
+
+bool MiddleOfItsTypeNear(const TArena& arena, const std::string& typeName, TFloorPoint point,
+                         double tolerance) {
+  for (int i = 1; i <= arena.GetNumberOfObjects(); ++i) {
+    const TArenaObject& object = arena.GetObject(i);
+    if (object.TypeName() != typeName) continue;
+    const TFloorPoint middle = Middle(object);
+    if (std::abs(middle.X - point.X) <= tolerance && std::abs(middle.Y - point.Y) <= tolerance) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Where the middle of a new object goes: the first free point of the diagonal row from (x, y).
+TFloorPoint FreeMiddle(const TArena& arena, const std::string& typeName, double x, double y,
+                       double step) {
+  // Bounds the search in an arena crowded beyond use; the last point is taken then.
+  constexpr int mostSteps = 1000;
+  TFloorPoint point{x, y};
+  for (int k = 1; k <= mostSteps && step > 0.0; ++k) {
+    if (!MiddleOfItsTypeNear(arena, typeName, point, step / 2)) break;
+    point = {x + k * step, y - k * step};
+  }
+  return point;
+}
+
 }  // namespace
 
-int AddNewObject(TArena& Arena, const std::string& TypeName, double X, double Y) {
+int AddNewObject(TArena& Arena, const std::string& TypeName, double X, double Y, double Step) {
   std::unique_ptr<TArenaObject> object = CreateArenaObject(TypeName);
   if (!object) return 0;
   object->Name = NewName(Arena, TypeName);
-  PlaceObject(*object, X, Y);
+  const std::array<int, 3> color = NewObjectColor(TypeName);
+  for (int i = 1; i <= 3; ++i)
+    object->RGBColor.Elements(i) = color[static_cast<std::size_t>(i - 1)];
+  object->GenerateShapes();
+  const TFloorPoint offset = Middle(*object);  // from its position, which is still (0, 0)
+  const TFloorPoint middle = FreeMiddle(Arena, TypeName, X, Y, Step);
+  PlaceObject(*object, middle.X - offset.X, middle.Y - offset.Y);
   Arena.AddObject(std::move(object));
   return Arena.GetNumberOfObjects();
+}
+
+std::array<int, 3> NewObjectColor(const std::string& TypeName) {
+  // Light walls, wooden shelves and doors, a grey floor and a red beacon, as the examples have.
+  static const std::map<std::string, std::array<int, 3>> colors = {
+      {"TFloor", {200, 200, 200}},   {"TSlab", {180, 150, 110}},
+      {"TWall", {210, 210, 220}},    {"TCornerWall", {210, 210, 220}},
+      {"TTeeWall", {210, 210, 220}}, {"TDoorWay", {120, 80, 50}},
+      {"TBookShelf", {140, 90, 50}}, {"TGridShelf", {240, 240, 235}},
+      {"TIRBeacon", {255, 40, 40}}};
+  const auto found = colors.find(TypeName);
+  return found == colors.end() ? std::array<int, 3>{0, 0, 0} : found->second;
 }
 
 void PlaceObject(TArenaObject& Object, double X, double Y) {

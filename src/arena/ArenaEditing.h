@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace vantu {
@@ -10,10 +11,17 @@ class TArenaObject;
 // Changes the arena editor makes to an arena. Each leaves every object with the faces of its
 // members, as loading does.
 
-// A new object of a type of the arena file ("TWall") with its type's defaults, placed at
-// (X, Y) on the floor as PlaceObject does and named after its type with the first number no other object uses
-// ("Wall3"). Returns its index; 0 when the type name is not one of the nine.
-int AddNewObject(TArena& Arena, const std::string& TypeName, double X, double Y);
+// A new object of a type of the arena file ("TWall") with its type's defaults but coloured
+// as NewObjectColor gives, named after its type with the first number no other object uses
+// ("Wall3"), and placed as PlaceObject does with the middle of its footprint at (X, Y). Where
+// the middle of an object of its type lies within Step / 2 already, it goes Step further along
+// x and -y, as often as needed, so that objects added one after another do not hide each
+// other. Returns its index; 0 when the type name is not one of the nine.
+int AddNewObject(TArena& Arena, const std::string& TypeName, double X, double Y, double Step = 0.0);
+
+// The colour of a new object of the type, as red, green and blue: an object read from a file
+// without "RGBColor" stays black, which walls and floors of a new arena should not be.
+std::array<int, 3> NewObjectColor(const std::string& TypeName);
 
 // Puts an object at (X, Y) on the floor, rounded to the millimetre an arena file holds, and
 // rebuilds its faces.

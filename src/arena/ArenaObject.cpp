@@ -9,6 +9,17 @@ namespace vantu {
 
 TArenaObject::TArenaObject() : Position(3), Velocity(3), RGBColor(3) {}
 
+TArenaObject::TArenaObject(const TArenaObject& Source)
+    : Name(Source.Name),
+      Position(Source.Position),
+      Velocity(Source.Velocity),
+      Angle(Source.Angle),
+      Height(Source.Height),
+      Mass(Source.Mass),
+      Texture(Source.Texture),
+      RGBColor(Source.RGBColor),
+      Visible(Source.Visible) {}
+
 void TArenaObject::ReadKeyLine(const TKeyLine& Line) {
   if (!readCommonKey(Line)) ReadOwnKey(Line);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@ namespace vantu {
 class TArenaObject {
 public:
   virtual ~TArenaObject() = default;
-  TArenaObject(const TArenaObject&) = delete;
   TArenaObject& operator=(const TArenaObject&) = delete;
 
   std::string Name;
@@ -31,6 +31,9 @@ public:
   // The name of the type as it stands in arena files ("TWall").
   virtual const char* TypeName() const = 0;
 
+  // An object of the same type with the same members and its own faces.
+  virtual std::unique_ptr<TArenaObject> Copy() const = 0;
+
   // Discards the faces and builds them anew from the members.
   virtual void GenerateShapes() = 0;
 
@@ -43,6 +46,8 @@ public:
 
 protected:
   TArenaObject();
+  // Every member but the faces, which belong to the source: the copy builds its own.
+  TArenaObject(const TArenaObject& Source);
 
   // Whether the key was one of the type's own; reads its value when it was.
   virtual bool ReadOwnKey(const TKeyLine& Line) = 0;

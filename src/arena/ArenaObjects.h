@@ -17,6 +17,11 @@ template <class Derived>
 class TArenaObjectOf : public TArenaObject {
 public:
   const char* TypeName() const final { return Derived::FileTypeName; }
+  std::unique_ptr<TArenaObject> Copy() const final {
+    auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    copy->GenerateShapes();
+    return copy;
+  }
 
 protected:
   bool ReadOwnKey(const TKeyLine& Line) final {

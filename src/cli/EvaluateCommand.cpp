@@ -70,7 +70,7 @@ std::filesystem::path EvaluateRun(const TEvaluateOptions& Options, std::ostream&
                  area);
   const std::vector<TJudgedTrial> trials =
       PostEvaluate({*robot, arenas.Judging, controller.SimulationParameters(), settings.Trials,
-                    heading, settings.Seed, Options.Jobs});
+                    heading, settings.Seed, Options.Jobs, Options.Remote});
 
   const std::filesystem::path folder = Options.Out.empty() ? run / EvaluationFolderName(generation)
                                                            : std::filesystem::path(Options.Out);

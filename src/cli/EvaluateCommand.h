@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "run/PostEvaluation.h"
 #include "run/PostEvaluationSettings.h"
 #include "run/RunParameters.h"
 
@@ -18,7 +19,8 @@ struct TEvaluateOptions {
   std::optional<int> Generation;  // none: the latest
   TPostEvaluationSettings Settings;
   int Jobs = DefaultJobs();
-  std::string Out;  // empty: RUN_FOLDER/Evaluation_Gen_<N>
+  std::string Out;                   // empty: RUN_FOLDER/Evaluation_Gen_<N>
+  TRemoteJudging* Remote = nullptr;  // other processes judging trials too, if any
 };
 
 // Judges the best robot after a generation of the run by many trials from drawn start poses,

@@ -25,6 +25,7 @@
 #endif
 #ifdef VANTU_WITH_MPI
 #include "cli/mpi/CampaignOverMpi.h"
+#include "cli/mpi/MpiEvaluate.h"
 #include "cli/mpi/MpiEvolve.h"
 #include "mpi/MpiSession.h"
 #endif
@@ -369,7 +370,14 @@ int main(int argc, char** argv) {
   if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
   if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
   if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
-  if (evaluate->parsed()) return vantu::RunEvaluateCommand(evaluateOptions, std::cout, std::cerr);
+  if (evaluate->parsed()) {
+#ifdef VANTU_WITH_MPI
+    if (vantu::LaunchedByMpi()) {
+      return vantu::RunEvaluateOverMpi(evaluateOptions, std::cout, std::cerr);
+    }
+#endif
+    return vantu::RunEvaluateCommand(evaluateOptions, std::cout, std::cerr);
+  }
   if (brain->parsed()) return vantu::RunBrainCommand(brainOptions, std::cout, std::cerr);
   if (robot->parsed()) return vantu::RunRobotPictureCommand(robotOptions, std::cout, std::cerr);
   if (timeline->parsed()) return vantu::RunTimelineCommand(timelineOptions, std::cout, std::cerr);

@@ -224,7 +224,7 @@ TOutcome TGenerationEvaluation::RemoteAttempt(TAttempt& attempt, int lane) {
   outcome.End = attempt.Start;
   const TRobot& individual = Individual(attempt.Individual);
   std::optional<TRemoteTrialResult> result =
-      setup_.Remote->Run(lane, individual, attempt.Start, attempt.Cancelled);
+      setup_.Remote->Run(lane, individual, attempt.Start, setup_.Plan, attempt.Cancelled);
   // Only a cancelled trial comes back empty, and what it left is never looked at.
   if (!result) {
     outcome.Error = std::make_exception_ptr(std::logic_error("A trial came back unevaluated"));
@@ -327,6 +327,9 @@ void TGenerationEvaluation::Run() {
     const std::lock_guard lock(mutex_);
     Stop();
   }
+  // A lane lost while the others settled every trial is still a lost process: say so now
+  // rather than at the next generation, whatever the order the threads happened to run in.
+  if (laneFailure_) std::rethrow_exception(laneFailure_);
   KeepEvaluated();
 }
 

@@ -46,9 +46,10 @@ class TRemoteTrials {
 public:
   virtual ~TRemoteTrials() = default;
   virtual int Lanes() const = 0;
-  // Runs robot's trial from start on lane and waits for it; nothing once cancelled turns true.
-  // Throws when the lane's process failed or cannot be reached.
+  // Runs robot's trials of plan from start on lane and waits for them; nothing once cancelled
+  // turns true. Throws when the lane's process failed or cannot be reached.
   virtual std::optional<TRemoteTrialResult> Run(int lane, const TRobot& robot, TRandom start,
+                                                const TTrialPlan& plan,
                                                 const std::atomic<bool>& cancelled) = 0;
 };
 

@@ -11,16 +11,20 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
 
 #include "agent/Robot.h"
 #include "agent/SensorLayout.h"
 #include "arena/Arena.h"
 #include "arena/ArenaEditing.h"
 #include "arena/ArenaObjects.h"
+#include "gui/ArenaFogBox.h"
 #include "gui/ArenaObjectEdit.h"
 #include "gui/ArenaPlanView.h"
+#include "gui/ArenaUndoCommands.h"
 
 namespace vantu {
 namespace {
@@ -36,14 +40,37 @@ QString ListText(const TArenaObject& object) {
   return QString::fromStdString(object.Name) + "  (" + object.TypeName() + ")";
 }
 
+// How far apart new objects added in one place land, in pixels of the drawing.
+constexpr double NewObjectSpacing = 24.0;
+
+std::vector<std::string> Written(const TArenaObject& object) {
+  std::vector<std::string> lines;
+  object.WriteToStrings(lines);
+  return lines;
+}
+
+std::optional<TAmbience> AmbienceOf(const TArena& arena) {
+  return arena.Ambience() ? std::optional<TAmbience>(*arena.Ambience()) : std::nullopt;
+}
+
+QString AmbienceChangeText(const TAmbience& before, const TAmbience& after) {
+  if (before.Fog != after.Fog) return after.Fog ? "Fog on" : "Fog off";
+  return before.FogStart != after.FogStart ? "Fog start" : "Fog end";
+}
+
 }  // namespace
 
 TArenaForm::TArenaForm(QWidget* parent)
-    : QMainWindow(parent), arena_(std::make_unique<TArena>()), planView_(new TArenaPlanView) {
+    : QMainWindow(parent),
+      arena_(std::make_unique<TArena>()),
+      undoStack_(new QUndoStack(this)),
+      planView_(new TArenaPlanView),
+      fogBox_(new TArenaFogBox) {
   setObjectName("ArenaForm");
   // A window of its own, closed with its owner.
   setWindowFlag(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose);
+  connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
   createMenus();
   auto* splitter = new QSplitter(Qt::Horizontal);
   splitter->addWidget(planView_);
@@ -52,7 +79,14 @@ TArenaForm::TArenaForm(QWidget* parent)
   splitter->setStretchFactor(1, 1);
   setCentralWidget(splitter);
   planView_->ObjectPicked = [this](int index) { Select(index); };
-  planView_->ObjectMoved = [this] { markChanged(); };
+  planView_->DragBegun = [this](int index) { dragged_ = arena_->GetObject(index).Copy(); };
+  planView_->DragEnded = [this](int index) {
+    std::unique_ptr<TArenaObject> before = std::move(dragged_);
+    if (before && Written(*before) != Written(arena_->GetObject(index))) {
+      pushObjectChange(index, std::move(before), arena_->GetObject(index).Copy(), "Move");
+    }
+  };
+  fogBox_->Changed = [this](const TAmbience& wanted) { changeAmbience(wanted); };
   showArena();
   resize(900, 600);
 }
@@ -77,6 +111,17 @@ void TArenaForm::createMenus() {
   add("Hide robot", "HideRobot", [this] { ShowRobotFile({}); });
   menu->addSeparator();
   add("Close", "CloseArena", [this] { close(); });
+
+  QMenu* edit = menuBar()->addMenu("Edit");
+  edit->setObjectName("EditMenu");
+  QAction* undo = undoStack_->createUndoAction(this, "Undo");
+  undo->setObjectName("Undo");
+  undo->setShortcut(QKeySequence::Undo);
+  QAction* redo = undoStack_->createRedoAction(this, "Redo");
+  redo->setObjectName("Redo");
+  redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+  edit->addAction(undo);
+  edit->addAction(redo);
 }
 
 QWidget* TArenaForm::createObjectPanel() {
@@ -110,18 +155,22 @@ QWidget* TArenaForm::createObjectPanel() {
   auto* column = new QVBoxLayout(panel);
   column->addWidget(objectList_, 1);
   column->addLayout(buttons);
+  column->addWidget(fogBox_);
   return panel;
 }
 
 void TArenaForm::OpenFile(const QString& fileName) {
-  arena_ = TArena::LoadFromFile(fileName.toStdString());
+  std::unique_ptr<TArena> opened = TArena::LoadFromFile(fileName.toStdString());
+  // The steps refer to the arena they changed.
+  undoStack_->clear();
+  arena_ = std::move(opened);
   fileName_ = fileName;
-  changed_ = false;
   showArena();
 }
 
 void TArenaForm::showArena() {
   planView_->SetArena(arena_.get());
+  fogBox_->Show(arena_->Ambience());
   refreshList();
   updateTitle();
 }
@@ -140,31 +189,44 @@ int TArenaForm::Selected() const { return objectList_->currentRow() + 1; }
 
 void TArenaForm::Select(int index) { objectList_->setCurrentRow(index - 1); }
 
-void TArenaForm::markChanged() {
-  changed_ = true;
-  updateTitle();
+void TArenaForm::showObjectChanged(int selected) {
+  refreshList();
+  if (selected > 0) Select(selected);
 }
+
+bool TArenaForm::Changed() const { return !undoStack_->isClean(); }
 
 void TArenaForm::updateTitle() {
   const QString name = fileName_.isEmpty() ? "New arena" : QFileInfo(fileName_).fileName();
   setWindowTitle("Arena: " + name + "[*]");
-  setWindowModified(changed_);
+  setWindowModified(Changed());
+}
+
+void TArenaForm::pushObjectChange(int index, std::unique_ptr<TArenaObject> before,
+                                  std::unique_ptr<TArenaObject> after, const QString& verb) {
+  const TArenaObject& named = after ? *after : *before;
+  const QString text =
+      verb + " " + (named.Name.empty() ? named.TypeName() : QString::fromStdString(named.Name));
+  undoStack_->push(new TObjectChange(*arena_, index, std::move(before), std::move(after), text,
+                                     [this](int selected) { showObjectChanged(selected); }));
 }
 
 void TArenaForm::AddObject(const QString& typeName) {
   // Where the middle of the drawing is, so that the new object is in sight.
-  const QPointF middle = planView_->ToFloor(QRectF(planView_->rect()).center());
-  const int index = AddNewObject(*arena_, typeName.toStdString(), middle.x(), middle.y());
+  const QPointF middle = QRectF(planView_->rect()).center();
+  const QPointF floor = planView_->ToFloor(middle);
+  const double step = planView_->ToFloor(middle + QPointF(NewObjectSpacing, 0)).x() - floor.x();
+  const int index = AddNewObject(*arena_, typeName.toStdString(), floor.x(), floor.y(), step);
   if (index == 0) return;
-  refreshList();
-  Select(index);
-  markChanged();
+  showObjectChanged(index);
+  pushObjectChange(index, nullptr, arena_->GetObject(index).Copy(), "Add");
 }
 
 void TArenaForm::EditSelected() {
   const int index = Selected();
   if (index < 1) return;
   TArenaObject& object = arena_->GetObject(index);
+  std::unique_ptr<TArenaObject> before = object.Copy();
   try {
     if (!EditArenaObject(object, nullptr)) return;
   } catch (const std::exception& error) {
@@ -173,15 +235,26 @@ void TArenaForm::EditSelected() {
   }
   object.GenerateShapes();
   refreshList();
-  markChanged();
+  if (Written(object) != Written(*before)) {
+    pushObjectChange(index, std::move(before), object.Copy(), "Edit");
+  }
 }
 
 void TArenaForm::DeleteSelected() {
   const int index = Selected();
   if (index < 1) return;
-  arena_->RemoveObject(index);
+  std::unique_ptr<TArenaObject> deleted = arena_->TakeObject(index);
   refreshList();
-  markChanged();
+  pushObjectChange(index, std::move(deleted), nullptr, "Delete");
+}
+
+void TArenaForm::changeAmbience(const TAmbience& wanted) {
+  std::optional<TAmbience> before = AmbienceOf(*arena_);
+  const QString text = AmbienceChangeText(before.value_or(TAmbience()), wanted);
+  arena_->SetAmbience(std::make_unique<TAmbience>(wanted));
+  fogBox_->Show(arena_->Ambience());
+  undoStack_->push(new TAmbienceChange(*arena_, std::move(before), wanted, text,
+                                       [this] { fogBox_->Show(arena_->Ambience()); }));
 }
 
 bool TArenaForm::Save() { return fileName_.isEmpty() ? SaveAs() : saveTo(fileName_); }
@@ -199,30 +272,39 @@ bool TArenaForm::saveTo(const QString& fileName) {
     return false;
   }
   fileName_ = fileName;
-  changed_ = false;
+  undoStack_->setClean();
   updateTitle();
   return true;
 }
 
+bool TArenaForm::settleChanges(const QString& question) {
+  if (!Changed()) return true;
+  switch (AskSaveChanges(question)) {
+    case TChangesChoice::Save:
+      return Save();
+    case TChangesChoice::Discard:
+      return true;
+    case TChangesChoice::Stay:
+      break;
+  }
+  return false;
+}
+
 void TArenaForm::UseInEvolution() {
-  if ((changed_ || fileName_.isEmpty()) && !Save()) return;
-  if (UseInEvolutionRequested) UseInEvolutionRequested(fileName_);
+  const bool ready = fileName_.isEmpty()
+                         ? SaveAs()
+                         : settleChanges(
+                               "The arena has changed. Save the changes before using "
+                               "it in evolution?");
+  if (ready && UseInEvolutionRequested) UseInEvolutionRequested(fileName_);
 }
 
 void TArenaForm::closeEvent(QCloseEvent* event) {
-  if (changed_) {
-    switch (AskSaveChanges()) {
-      case TChangesChoice::Save:
-        if (Save()) break;
-        [[fallthrough]];
-      case TChangesChoice::Stay:
-        event->ignore();
-        return;
-      case TChangesChoice::Discard:
-        break;
-    }
+  if (settleChanges("The arena has changed. Save the changes before closing?")) {
+    event->accept();
+  } else {
+    event->ignore();
   }
-  event->accept();
 }
 
 void TArenaForm::ShowRobotFile(const QString& robotFileName) {
@@ -250,10 +332,10 @@ QString TArenaForm::ChooseSaveFile(const QString& startFile) {
                                       "Arena files (*.txt);;All files (*)");
 }
 
-TArenaForm::TChangesChoice TArenaForm::AskSaveChanges() {
+TArenaForm::TChangesChoice TArenaForm::AskSaveChanges(const QString& question) {
   const QMessageBox::StandardButton answer = QMessageBox::question(
-      this, windowTitle(), "The arena has changed. Save the changes before closing?",
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+      this, windowTitle(), question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+      QMessageBox::Save);
   if (answer == QMessageBox::Save) return TChangesChoice::Save;
   if (answer == QMessageBox::Discard) return TChangesChoice::Discard;
   return TChangesChoice::Stay;

@@ -88,11 +88,11 @@ void TArenaPlanView::mousePressEvent(QMouseEvent* event) {
   SetSelected(ObjectAt(*arena_, floor.x(), floor.y(), PickTolerance / mapping.PixelsPerMetre()));
   dragging_ = selected_ != 0;
   pressedAt_ = floor;
-  if (dragging_) {
-    const TVector& position = arena_->GetObject(selected_).Position;
-    objectStart_ = QPointF(position.Elements(1), position.Elements(2));
-  }
   if (ObjectPicked) ObjectPicked(selected_);
+  if (!dragging_) return;
+  const TVector& position = arena_->GetObject(selected_).Position;
+  objectStart_ = QPointF(position.Elements(1), position.Elements(2));
+  if (DragBegun) DragBegun(selected_);
 }
 
 void TArenaPlanView::mouseMoveEvent(QMouseEvent* event) {
@@ -100,13 +100,13 @@ void TArenaPlanView::mouseMoveEvent(QMouseEvent* event) {
   const QPointF to = objectStart_ + (ToFloor(event->position()) - pressedAt_);
   PlaceObject(arena_->GetObject(selected_), to.x(), to.y());
   update();
-  if (ObjectMoved) ObjectMoved();
 }
 
 void TArenaPlanView::mouseReleaseEvent(QMouseEvent*) {
   if (!dragging_) return;
   dragging_ = false;
   ArenaChanged();
+  if (DragEnded) DragEnded(selected_);
 }
 
 }  // namespace vantu

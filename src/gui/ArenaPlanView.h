@@ -29,9 +29,11 @@ public:
   void SetSelected(int Index);
   int Selected() const { return selected_; }
 
-  // Told when a click picks an object (0 when it picks none) and after every drag step.
+  // Told when a click picks an object (0 when it picks none), and when the mouse that moves
+  // the picked object is pressed and released (whether it moved or not).
   std::function<void(int)> ObjectPicked;
-  std::function<void()> ObjectMoved;
+  std::function<void(int)> DragBegun;
+  std::function<void(int)> DragEnded;
 
   // Where a point of the floor appears in the view, and the other way round.
   QPointF ToView(double X, double Y) const;

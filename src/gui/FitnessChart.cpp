@@ -19,13 +19,16 @@ TFitnessChart::TFitnessChart(QWidget* parent)
       fitnessAxis_(new QValueAxis) {
   setObjectName("FitnessChart");
   auto* fitnessPlot = new QChart;
-  maximum_->setName("Maximum fitness");
-  average_->setName("Average fitness");
+  // Short enough for the legend of the window's narrowest chart; the axis says "Fitness".
+  maximum_->setName("Maximum");
+  average_->setName("Average");
   fitnessPlot->addSeries(maximum_);
   fitnessPlot->addSeries(average_);
   generationAxis_->setTitleText("Generation");
   generationAxis_->setLabelFormat("%d");
   fitnessAxis_->setTitleText("Fitness");
+  // Under X the labels were cut to "..." at any size; the axes leave them room as they are.
+  for (QValueAxis* axis : {generationAxis_, fitnessAxis_}) axis->setTruncateLabels(false);
   fitnessPlot->addAxis(generationAxis_, Qt::AlignBottom);
   fitnessPlot->addAxis(fitnessAxis_, Qt::AlignLeft);
   for (QLineSeries* series : {maximum_, average_}) {

@@ -693,7 +693,7 @@ void TLirraEvolutionForm::ReplayStarted(const TRobot& robot) {
   if (!replayView_ && replayViewFactory_) replayView_ = replayViewFactory_(*this, *worldViewPanel_);
   if (!replayView_) return;
   replayView_->ReplayStarted(*controller_.Arena(), robot);
-  // The video's frame size must not change while it is recorded.
+  // The window keeps its size while a video is recorded.
   if (replayView_->Recording()) {
     sizeLimitsBeforeRecording_ = {minimumSize(), maximumSize()};
     setFixedSize(size());

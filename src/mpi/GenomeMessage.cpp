@@ -4,9 +4,9 @@
 #include <memory>
 #include <span>
 
-#include "brain/Polynomial.h"
 #include "brain/Genome.h"
 #include "brain/LirraBrainGenes.h"
+#include "brain/Polynomial.h"
 
 namespace vantu {
 

@@ -15,6 +15,10 @@ std::string TMessageReader::GetText() {
   return {text, size};
 }
 
+void TMessageReader::ExpectEnd() const {
+  if (!AtEnd()) throw EMessageError("A message holds more than it should");
+}
+
 std::size_t TMessageReader::GetCount() { return static_cast<std::size_t>(Get<std::uint64_t>()); }
 
 const char* TMessageReader::Take(std::size_t count) {

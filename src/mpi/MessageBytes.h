@@ -51,6 +51,8 @@ public:
   // allocated for it before.
   std::size_t GetCount();
   bool AtEnd() const { return position_ == bytes_.size(); }
+  // Throws EMessageError unless every byte was read.
+  void ExpectEnd() const;
 
 private:
   const char* Take(std::size_t count);

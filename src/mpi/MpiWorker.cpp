@@ -1,16 +1,16 @@
 #include "mpi/MpiWorker.h"
 
 #include <exception>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "mpi/MpiLink.h"
-#include "mpi/ProcessIdentity.h"
-#include "mpi/TrialMessages.h"
 #include "agent/Robot.h"
+#include "mpi/MpiLink.h"
+#include "mpi/MpiService.h"
+#include "mpi/TrialMessages.h"
 #include "run/RunInitialization.h"
-#include "simulation/Trial.h"
+#include "simulation/TrialPlan.h"
 
 namespace vantu {
 
@@ -18,7 +18,7 @@ namespace {
 
 class TTrialWorker {
 public:
-  explicit TTrialWorker(const TInitializedRun& run) : run_(run) {}
+  explicit TTrialWorker(TInitializedRun run) : run_(std::move(run)) {}
 
   // A trial request in, its reply out.
   std::vector<char> Evaluate(const std::vector<char>& message);
@@ -26,7 +26,7 @@ public:
 private:
   bool CancelArrived(std::uint64_t number);
 
-  const TInitializedRun& run_;
+  TInitializedRun run_;
   TMpiLink runLink_{0};
   unsigned steps_ = 0;
 };
@@ -50,8 +50,8 @@ std::vector<char> TTrialWorker::Evaluate(const std::vector<char>& message) {
   TTrialEnd end = TTrialEnd::Evaluated;
   std::string error;
   try {
-    const bool ended = RunTrial(robot, {*run_.Arena, run_.SimulationParameters}, random,
-                                [&] { return !CancelArrived(request.Number); });
+    const bool ended = RunTrials(robot, {*run_.Arena, run_.SimulationParameters}, request.Plan,
+                                 random, [&] { return !CancelArrived(request.Number); });
     if (!ended) end = TTrialEnd::Cancelled;
   } catch (const std::exception& failure) {
     end = TTrialEnd::Failed;
@@ -60,41 +60,14 @@ std::vector<char> TTrialWorker::Evaluate(const std::vector<char>& message) {
   return WriteReply(request.Number, end, random, error, robot);
 }
 
-void Serve(TTrialWorker& worker) {
-  const TMpiLink run(0);
-  while (true) {
-    if (run.TryReceive(TMessageTag::End)) return;
-    if (const auto request = run.TryReceive(TMessageTag::Trial)) {
-      run.Send(TMessageTag::Result, worker.Evaluate(*request));
-    } else {
-      run.TryReceive(TMessageTag::Cancel);  // for a trial that has ended
-      PauseBetweenLooks();
-    }
-  }
-}
-
 }  // namespace
 
 void ServeTrials(const TRunParameters& parameters) {
-  const TMpiLink run(0);
-  std::optional<TInitializedRun> initialized;
-  TProcessIdentity identity;
-  std::string failure;
-  try {
-    initialized = InitializeRun(parameters);
+  ServeRequests([&](TProcessIdentity& identity) -> TRequestAnswer {
+    auto worker = std::make_shared<TTrialWorker>(InitializeRun(parameters));
     identity = IdentityOf(parameters);
-  } catch (const std::exception& error) {
-    failure = error.what();
-    if (failure.empty()) failure = "its files could not be loaded";
-  }
-  run.Send(TMessageTag::Ready, WriteReady(failure, identity));
-  if (!initialized) {
-    // The run reports the failure if it needs this worker; it still ends it.
-    run.Receive(TMessageTag::End, [] { return false; });
-    return;
-  }
-  TTrialWorker worker(*initialized);
-  Serve(worker);
+    return [worker](const std::vector<char>& request) { return worker->Evaluate(request); };
+  });
 }
 
 }  // namespace vantu

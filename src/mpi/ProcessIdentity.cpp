@@ -11,10 +11,10 @@ namespace vantu {
 namespace {
 
 // The arena file comes first, the robot file second, then the files it includes.
-std::string FileRole(std::size_t index) {
-  if (index == 0) return "arena file";
-  if (index == 1) return "robot file";
-  return "file included by the robot file";
+std::vector<std::string> RunFileRoles(std::size_t files) {
+  std::vector<std::string> roles{"arena file", "robot file"};
+  roles.resize(files, "file included by the robot file");
+  return roles;
 }
 
 std::string Described(const TInputFile& file) {
@@ -24,7 +24,29 @@ std::string Described(const TInputFile& file) {
 }  // namespace
 
 TProcessIdentity IdentityOf(const TRunParameters& parameters) {
-  return {std::string(ProgramVersion()), HostName(), InputFilesOf(parameters)};
+  std::vector<TInputFile> files = InputFilesOf(parameters);
+  std::vector<std::string> roles = RunFileRoles(files.size());
+  return {std::string(ProgramVersion()), HostName(), std::move(files), std::move(roles)};
+}
+
+TJudgingFiles JudgingFilesOf(const std::filesystem::path& runFolder,
+                             const std::vector<std::string>& arenaFiles) {
+  TJudgingFiles files{runFolder, LoadCheckpoint(runFolder).Parameters, arenaFiles};
+  if (files.Arenas.empty()) files.Arenas.push_back(files.Parameters.ArenaFileName);
+  return files;
+}
+
+TProcessIdentity IdentityOf(const TJudgingFiles& files) {
+  TProcessIdentity identity = IdentityOf(files.Parameters);
+  std::vector<TInputFile> judging{InputFileOf(files.RunFolder / CheckpointFileName)};
+  std::vector<std::string> roles{"checkpoint"};
+  for (const std::string& arena : files.Arenas) {
+    judging.push_back(InputFileOf(arena));
+    roles.emplace_back("arena to judge in");
+  }
+  identity.Files.insert(identity.Files.begin(), judging.begin(), judging.end());
+  identity.Roles.insert(identity.Roles.begin(), roles.begin(), roles.end());
+  return identity;
 }
 
 std::vector<char> WriteReady(const std::string& failure, const TProcessIdentity& identity) {
@@ -51,7 +73,7 @@ std::string ReadReady(const std::vector<char>& bytes, TProcessIdentity& identity
     std::string path = reader.GetText();
     identity.Files.push_back({std::move(path), reader.GetText()});
   }
-  if (!reader.AtEnd()) throw EMessageError("A message holds more than it should");
+  reader.ExpectEnd();
   return failure;
 }
 
@@ -65,14 +87,14 @@ std::string IdentityDifference(const TProcessIdentity& run, const TProcessIdenti
   const std::string same = "; every process must load the same files";
   for (std::size_t i = 0; i < run.Files.size() && i < worker.Files.size(); ++i) {
     if (worker.Files[i].Sha256 != run.Files[i].Sha256) {
-      return who + " loaded another " + FileRole(i) + ": " + Described(worker.Files[i]) +
+      const std::string role = i < run.Roles.size() ? run.Roles[i] : "file";
+      return who + " loaded another " + role + ": " + Described(worker.Files[i]) +
              " where the first process loaded " + Described(run.Files[i]) + same;
     }
   }
   if (worker.Files.size() != run.Files.size()) {
     return who + " loaded " + std::to_string(worker.Files.size()) +
-           " arena and robot files where the first process loaded " +
-           std::to_string(run.Files.size()) + same;
+           " input files where the first process loaded " + std::to_string(run.Files.size()) + same;
   }
   return {};
 }

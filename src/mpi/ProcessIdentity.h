@@ -1,13 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "run/Checkpoint.h"
+#include "run/RunParameters.h"
 
 namespace vantu {
-
-struct TRunParameters;
 
 // What a process of an MPI run works with: this program's version, and the run's files with
 // their digests, on its host. Every process must load the same files, or the trials it
@@ -15,11 +15,27 @@ struct TRunParameters;
 struct TProcessIdentity {
   std::string Version;
   std::string Host;
-  std::vector<TInputFile> Files;  // the arena file, then the robot file and its includes
+  std::vector<TInputFile> Files;
+  // What each file is to the work, for messages; known to every process, so never sent.
+  std::vector<std::string> Roles{};
 };
 
-// This process with the files parameters name; throws naming a file it cannot read.
+// This process with the files parameters name: the arena file, then the robot file and its
+// includes. Throws naming a file it cannot read.
 TProcessIdentity IdentityOf(const TRunParameters& parameters);
+
+// What the processes of an evaluation load: the run's checkpoint and, through it, the run's
+// files, and the arenas the robot is judged in (the run's when none are named).
+struct TJudgingFiles {
+  std::filesystem::path RunFolder;
+  TRunParameters Parameters;
+  std::vector<std::string> Arenas;
+};
+// Throws naming the checkpoint when it cannot be read.
+TJudgingFiles JudgingFilesOf(const std::filesystem::path& runFolder,
+                             const std::vector<std::string>& arenaFiles);
+// This process with the checkpoint, the judging arenas and the run's files.
+TProcessIdentity IdentityOf(const TJudgingFiles& files);
 
 // What a worker says once it started: why it could not (empty when it could) and who it is.
 std::vector<char> WriteReady(const std::string& failure, const TProcessIdentity& identity);

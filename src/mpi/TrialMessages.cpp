@@ -1,26 +1,59 @@
 #include "mpi/TrialMessages.h"
 
+#include "agent/Robot.h"
 #include "mpi/GenomeMessage.h"
 #include "mpi/MessageBytes.h"
 #include "mpi/RobotStateMessage.h"
-#include "agent/Robot.h"
+#include "run/RunParameters.h"
 
 namespace vantu {
 
 namespace {
 
-void ExpectEnd(const TMessageReader& reader) {
-  if (!reader.AtEnd()) throw EMessageError("A message holds more than it should");
+void PutPlan(TMessageWriter& writer, const TTrialPlan& plan) {
+  writer.Put<std::int32_t>(plan.Trials);
+  writer.Put(plan.Fitness);
+  writer.Put<std::uint64_t>(plan.Starts.size());
+  for (const TStartPose& start : plan.Starts) writer.Put(start);
+}
+
+// A plan the worker could not carry out as the run would is refused before any trial.
+TTrialPlan GetPlan(TMessageReader& reader) {
+  TTrialPlan plan;
+  plan.Trials = reader.Get<std::int32_t>();
+  plan.Fitness = reader.Get<TTrialFitness>();
+  const std::size_t starts = reader.GetCount();
+  for (std::size_t i = 0; i < starts; ++i) plan.Starts.push_back(reader.Get<TStartPose>());
+  const bool startsFit =
+      plan.Starts.empty() || plan.Starts.size() == static_cast<std::size_t>(plan.Trials);
+  if (plan.Trials < 1 || plan.Trials > MaximumTrialsPerIndividual || !startsFit ||
+      plan.Fitness > TTrialFitness::Median) {
+    throw EMessageError("A trial request holds a plan of trials no run makes");
+  }
+  return plan;
 }
 
 }  // namespace
 
-std::vector<char> WriteRequest(std::uint64_t number, TRandom start, const TRobot& individual) {
+void PutIndividual(TMessageWriter& writer, const TRobot& individual) {
+  PutGenome(writer, individual.Genome);
+  PutCarriedState(writer, individual);
+}
+
+std::unique_ptr<TRobot> GetIndividual(TMessageReader& reader, const TRobot& prototype) {
+  auto robot = TRobot::CreateCopy(prototype);
+  robot->Genome = GetGenome(reader);
+  GetCarriedState(reader, *robot);
+  return robot;
+}
+
+std::vector<char> WriteRequest(std::uint64_t number, TRandom start, const TTrialPlan& plan,
+                               const TRobot& individual) {
   TMessageWriter writer;
   writer.Put(number);
   writer.Put(start.Seed);
-  PutGenome(writer, individual.Genome);
-  PutCarriedState(writer, individual);
+  PutPlan(writer, plan);
+  PutIndividual(writer, individual);
   return writer.Bytes();
 }
 
@@ -29,10 +62,9 @@ TTrialRequest ReadRequest(const std::vector<char>& bytes, const TRobot& prototyp
   TTrialRequest request;
   request.Number = reader.Get<std::uint64_t>();
   request.Start.Seed = reader.Get<std::uint32_t>();
-  request.Robot = TRobot::CreateCopy(prototype);
-  request.Robot->Genome = GetGenome(reader);
-  GetCarriedState(reader, *request.Robot);
-  ExpectEnd(reader);
+  request.Plan = GetPlan(reader);
+  request.Robot = GetIndividual(reader, prototype);
+  reader.ExpectEnd();
   return request;
 }
 
@@ -61,7 +93,7 @@ TTrialReply ReadReply(const std::vector<char>& bytes, const TRobot& individual) 
   auto robot = TRobot::CreateCopy(individual);
   robot->Fitness = reader.Get<double>();
   GetCarriedState(reader, *robot);
-  ExpectEnd(reader);
+  reader.ExpectEnd();
   if (reply.End == TTrialEnd::Evaluated) {
     robot->ApplyGenome();
     reply.Robot = std::move(robot);
@@ -78,7 +110,7 @@ std::vector<char> WriteNumber(std::uint64_t number) {
 std::uint64_t ReadNumber(const std::vector<char>& bytes) {
   TMessageReader reader(bytes);
   const auto number = reader.Get<std::uint64_t>();
-  ExpectEnd(reader);
+  reader.ExpectEnd();
   return number;
 }
 

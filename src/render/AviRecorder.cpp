@@ -215,6 +215,8 @@ void TAviRecorder::Close() {
   state->Finish();
 }
 
+void TAviRecorder::Abandon() { state_ = nullptr; }
+
 TFrameSize TAviRecorder::FrameSize() const {
   if (!state_) return {};
   return {state_->Codec->width, state_->Codec->height};

@@ -44,6 +44,8 @@ public:
   // Finishes the file and gives it its name; nothing happens when none is open. Throws
   // EVideoError naming the file when it cannot be finished whole; nothing of it is left then.
   void Close();
+  // Gives the video up: nothing of it is left.
+  void Abandon();
 
   bool Recording() const { return state_ != nullptr; }
   TFrameSize FrameSize() const;

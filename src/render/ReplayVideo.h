@@ -4,6 +4,7 @@
 
 #include "render/AviRecorder.h"
 #include "render/TextureLibrary.h"
+#include "render/VideoSize.h"
 
 namespace vantu {
 
@@ -15,8 +16,8 @@ struct TReplayRecord;
 struct TReplayVideoSettings {
   std::string FileName;
   TVideoCodec Codec = TVideoCodec::MotionJpeg;
-  int Width = 800;
-  int Height = 600;
+  int Width = DefaultVideoSize.Width;
+  int Height = DefaultVideoSize.Height;
   double TimeStep = 0.01;  // the run's simulation time step, seconds
   bool ShowHUDText = true;
 };

@@ -11,15 +11,6 @@
 
 namespace vantu {
 
-namespace {
-
-TInputFile InputFile(const std::filesystem::path& file) {
-  const std::filesystem::path path = std::filesystem::absolute(file).lexically_normal();
-  return {path.string(), FileSha256Hex(path)};
-}
-
-}  // namespace
-
 void SaveCheckpoint(const TCheckpoint& checkpoint, const std::filesystem::path& runFolder) {
   WriteFileAtomically(runFolder / CheckpointFileName, CheckpointText(checkpoint));
 }
@@ -38,10 +29,15 @@ TCheckpoint LoadCheckpoint(const std::filesystem::path& runFolder) {
   return ParseCheckpoint(text.str(), file.string());
 }
 
+TInputFile InputFileOf(const std::filesystem::path& file) {
+  const std::filesystem::path path = std::filesystem::absolute(file).lexically_normal();
+  return {path.string(), FileSha256Hex(path)};
+}
+
 std::vector<TInputFile> InputFilesOf(const TRunParameters& parameters) {
-  std::vector<TInputFile> files{InputFile(parameters.ArenaFileName)};
+  std::vector<TInputFile> files{InputFileOf(parameters.ArenaFileName)};
   for (const std::filesystem::path& file : TFileReader(parameters.RobotFileName).Files) {
-    TInputFile input = InputFile(file);
+    TInputFile input = InputFileOf(file);
     if (std::find(files.begin(), files.end(), input) == files.end()) files.push_back(input);
   }
   return files;

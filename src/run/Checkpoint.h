@@ -75,6 +75,8 @@ TCheckpoint LoadCheckpoint(const std::filesystem::path& runFolder);
 
 // The arena file and the robot file with every file it includes, with their digests now.
 std::vector<TInputFile> InputFilesOf(const TRunParameters& parameters);
+// One file with its absolute path and digest; throws naming it when it cannot be read.
+TInputFile InputFileOf(const std::filesystem::path& file);
 // Throws ECheckpointError naming the first file that is missing or changed.
 void CheckInputFilesUnchanged(const std::vector<TInputFile>& files);
 

@@ -13,41 +13,22 @@ namespace vantu {
 
 namespace {
 
-TJudgedTrial runTrial(const TPostEvaluationSetup& setup, int arenaIndex, int trial,
-                      const TStartPose& start) {
-  const TJudgingArena& arena = setup.Arenas[static_cast<std::size_t>(arenaIndex)];
-  const std::unique_ptr<TRobot> robot = TRobot::CreateCopy(setup.Robot);
-  TRandom random = TrialStream(setup.Seed, arenaIndex + 1, trial);
-  TVantuRobotSimulation simulation;
-  PrepareTrialAt(simulation, *robot, {*arena.Arena, setup.Parameters}, random, start);
-  TJudgedTrial judged;
-  judged.Trial = trial;
-  judged.Arena = arenaIndex;
-  judged.Start = start;
-  judged.Path.push_back({0.0, start.X, start.Y, start.Heading});
-  do {
-    simulation.Step();
-    const TCoordinates& pose = robot->Body->Coordinates;
-    judged.Path.push_back({simulation.Time, pose.Position.Elements(1), pose.Position.Elements(2),
-                           pose.Orientation.Elements(3)});
-  } while (!simulation.Terminated);
-  judged.Fitness = robot->Fitness;
-  judged.Termination = simulation.TerminationEvent;
-  judged.Distance = robot->Body->DistanceTraveled;
-  judged.Time = simulation.Time;
-  return judged;
+TTrialSetup SetupIn(const TPostEvaluationSetup& setup, int arena) {
+  return {*setup.Arenas[static_cast<std::size_t>(arena)].Arena, setup.Parameters};
 }
 
-// Calls run for 0 to count - 1 on jobs threads; rethrows the error of the lowest index.
-void forEachIndex(int count, int jobs, const std::function<void(int)>& run) {
+// Calls run(index, lane) for index 0 to count - 1, each on the first lane free: lane 0 on jobs
+// threads, the calling one included, and lanes 1 to lanes on a thread each. Rethrows the error
+// of the lowest index.
+void forEachIndex(int count, int jobs, int lanes, const std::function<void(int, int)>& run) {
   std::atomic<int> next = 0;
   std::mutex mutex;
   int failedIndex = count;
   std::exception_ptr failure;
-  const auto work = [&] {
+  const auto work = [&](int lane) {
     for (int i = next++; i < count; i = next++) {
       try {
-        run(i);
+        run(i, lane);
       } catch (...) {
         const std::lock_guard lock(mutex);
         if (i < failedIndex) failedIndex = i, failure = std::current_exception();
@@ -56,13 +37,37 @@ void forEachIndex(int count, int jobs, const std::function<void(int)>& run) {
   };
   {
     std::vector<std::jthread> threads;
-    for (int j = 1; j < std::min(jobs, count); ++j) threads.emplace_back(work);
-    work();
+    for (int j = 1; j < std::min(jobs, count); ++j) threads.emplace_back(work, 0);
+    for (int lane = 1; lane <= std::min(lanes, count); ++lane) threads.emplace_back(work, lane);
+    work(0);
   }
   if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
+
+TJudgedTrial JudgeTrial(const TRobot& robot, const TTrialSetup& setup, const TJudgedStart& start) {
+  const std::unique_ptr<TRobot> copy = TRobot::CreateCopy(robot);
+  TRandom random = start.Random;
+  TVantuRobotSimulation simulation;
+  PrepareTrialAt(simulation, *copy, setup, random, start.Pose);
+  TJudgedTrial judged;
+  judged.Trial = start.Trial;
+  judged.Arena = start.Arena;
+  judged.Start = start.Pose;
+  judged.Path.push_back({0.0, start.Pose.X, start.Pose.Y, start.Pose.Heading});
+  do {
+    simulation.Step();
+    const TCoordinates& pose = copy->Body->Coordinates;
+    judged.Path.push_back({simulation.Time, pose.Position.Elements(1), pose.Position.Elements(2),
+                           pose.Orientation.Elements(3)});
+  } while (!simulation.Terminated);
+  judged.Fitness = copy->Fitness;
+  judged.Termination = simulation.TerminationEvent;
+  judged.Distance = copy->Body->DistanceTraveled;
+  judged.Time = simulation.Time;
+  return judged;
+}
 
 std::vector<TJudgedTrial> PostEvaluate(const TPostEvaluationSetup& setup) {
   TRandom random(setup.Seed);
@@ -74,9 +79,15 @@ std::vector<TJudgedTrial> PostEvaluate(const TPostEvaluationSetup& setup) {
     starts.insert(starts.end(), poses.begin(), poses.end());
   }
   std::vector<TJudgedTrial> trials(starts.size());
-  forEachIndex(static_cast<int>(starts.size()), setup.Jobs, [&](int i) {
-    trials[static_cast<std::size_t>(i)] = runTrial(setup, i / setup.Trials, i % setup.Trials + 1,
-                                                   starts[static_cast<std::size_t>(i)]);
+  const int lanes = setup.Remote ? setup.Remote->Lanes() : 0;
+  forEachIndex(static_cast<int>(starts.size()), setup.Jobs, lanes, [&](int i, int lane) {
+    const int arena = i / setup.Trials;
+    const int trial = i % setup.Trials + 1;
+    const TJudgedStart start{arena, trial, starts[static_cast<std::size_t>(i)],
+                             TrialStream(setup.Seed, arena + 1, trial)};
+    trials[static_cast<std::size_t>(i)] =
+        lane == 0 ? JudgeTrial(setup.Robot, SetupIn(setup, arena), start)
+                  : setup.Remote->Run(lane, setup.Robot, start);
   });
   return trials;
 }

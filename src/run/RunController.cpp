@@ -243,11 +243,6 @@ void TRunController::EvaluateGeneration() {
                                jobs_,
                                remote_,
                                GenerationTrialPlan()};
-  if (remote_ != nullptr && !setup.Plan.Single()) {
-    throw std::runtime_error(
-        "Several trials per individual or drawn start poses are not offered "
-        "with trials in other processes");
-  }
   checkpointCurrent_ = false;
   vantu::EvaluateGeneration(population, random_, setup, progress);
   const double maximum = population.GetMaximumFitness();

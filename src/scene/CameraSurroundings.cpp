@@ -5,6 +5,7 @@
 #include "arena/Arena.h"
 #include "arena/ArenaObjects.h"
 #include "arena/ObjectFootprint.h"
+#include "scene/ViewSettings.h"
 
 namespace vantu {
 namespace {
@@ -71,6 +72,15 @@ bool Crosses(const TSceneFace& face, const TPoint3D& from, const TPoint3D& to) {
 
 }  // namespace
 
+std::array<TPoint3D, 8> TSceneBox::Corners() const {
+  std::array<TPoint3D, 8> corners;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    corners[i] = {(i & 1) != 0 ? High.X : Low.X, (i & 2) != 0 ? High.Y : Low.Y,
+                  (i & 4) != 0 ? High.Z : Low.Z};
+  }
+  return corners;
+}
+
 void TSceneBox::Include(const TPoint3D& Point) {
   Low = {std::min(Low.X, Point.X), std::min(Low.Y, Point.Y), std::min(Low.Z, Point.Z)};
   High = {std::max(High.X, Point.X), std::max(High.Y, Point.Y), std::max(High.Z, Point.Z)};
@@ -78,6 +88,9 @@ void TSceneBox::Include(const TPoint3D& Point) {
 
 TCameraSurroundings CameraSurroundings(const TArena& Arena) {
   TCameraSurroundings surroundings;
+  if (const std::optional<TFogSettings> fog = FogSettings(Arena.Ambience())) {
+    surroundings.FogEnd = fog->End;
+  }
   for (int i = 1; i <= Arena.GetNumberOfObjects(); ++i) {
     const TArenaObject& object = Arena.GetObject(i);
     IncludeFacelessLook(surroundings.Extent, object);

@@ -10,6 +10,8 @@ struct TPoint3D {
   double X = 0.0;
   double Y = 0.0;
   double Z = 0.0;
+
+  friend constexpr bool operator==(const TPoint3D&, const TPoint3D&) = default;
 };
 
 // Vector arithmetic on points and directions of the same frame.

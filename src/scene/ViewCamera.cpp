@@ -26,6 +26,10 @@ TPoint3D OffsetAt(double distance, double elevation, double azimuth) {
          distance;
 }
 
+// A corner this close to the view's edge still counts as in sight; a framed arena keeps it
+// free on each side.
+constexpr double FramingMargin = 0.04;
+
 }  // namespace
 
 double FitDistance(double Radius, double AspectRatio) {
@@ -34,23 +38,52 @@ double FitDistance(double Radius, double AspectRatio) {
   return Radius / std::sin(std::min(halfHeight, halfWidth));
 }
 
-TViewCamera::TViewCamera() : offset_(CameraOffset) {}
-
-void TViewCamera::SetHome(const TPoint3D& Home) {
-  home_ = Home;
-  Reset();
+double FramingDistance(const TSceneBox& Box, const TPoint3D& Target, const TPoint3D& Direction,
+                       double AspectRatio) {
+  const TPoint3D forward = Direction * -1.0;
+  TPoint3D right = Cross(forward, Up);
+  right = right * (1.0 / Length(right));
+  const TPoint3D up = Cross(right, forward);
+  const double tanHalfHeight =
+      std::tan(Radians(TViewCamera::FieldOfView / 2)) * (1 - FramingMargin);
+  const double tanHalfWidth = tanHalfHeight * AspectRatio;
+  double distance = 0.0;
+  for (const TPoint3D& corner : Box.Corners()) {
+    const TPoint3D fromTarget = corner - Target;
+    // The corner's depth in the view is the eye's distance plus how far it lies beyond the
+    // target; it must be deep enough for its sideways and upward offsets.
+    const double depthNeeded =
+        std::max({std::abs(Dot(fromTarget, right)) / tanHalfWidth,
+                  std::abs(Dot(fromTarget, up)) / tanHalfHeight, CameraNearPlaneBias});
+    distance = std::max(distance, depthNeeded - Dot(fromTarget, forward));
+  }
+  return distance;
 }
 
-void TViewCamera::Reset() {
+double MaximumDistance(const TCameraSurroundings& Surroundings) {
+  const double radius = Surroundings.Extent ? Surroundings.Extent->Radius() : 0.0;
+  const double clear = std::max(2 * Length(CameraOffset), 2 * FitDistance(radius, 0.5));
+  if (!Surroundings.FogEnd || !std::isfinite(*Surroundings.FogEnd)) return clear;
+  const double fogEnd = *Surroundings.FogEnd;
+  const double foggy = std::max({fogEnd - radius, fogEnd / 2, TCameraLimits().MinimumDistance});
+  return std::min(clear, foggy);
+}
+
+TViewCamera::TViewCamera() : offset_(CameraOffset) {}
+
+void TViewCamera::SetHome(const TPoint3D& Home) { home_ = Home; }
+
+void TViewCamera::Reset(double AspectRatio) {
   target_ = home_;
   offset_ = CameraOffset;
+  frameArena(CameraOffset * (1.0 / Length(CameraOffset)), AspectRatio);
 }
 
 void TViewCamera::SetSurroundings(TCameraSurroundings Surroundings) {
   surroundings_ = std::move(Surroundings);
-  // Far enough for the start view and to see the whole arena in a view twice as high as wide.
-  const double radius = surroundings_.Extent ? surroundings_.Extent->Radius() : 0.0;
-  limits_.MaximumDistance = std::max(2 * Length(CameraOffset), 2 * FitDistance(radius, 0.5));
+  limits_.MaximumDistance = MaximumDistance(surroundings_);
+  const double distance = DistanceToTarget();
+  if (distance > limits_.MaximumDistance) offset_ = offset_ * (limits_.MaximumDistance / distance);
 }
 
 void TViewCamera::Apply(const TCameraMove& Move) {
@@ -63,11 +96,16 @@ void TViewCamera::Apply(const TCameraMove& Move) {
 }
 
 void TViewCamera::FitArena(double AspectRatio) {
-  if (!surroundings_.Extent || !(AspectRatio > 0.0)) return;
-  const double distance = std::clamp(FitDistance(surroundings_.Extent->Radius(), AspectRatio),
-                                     limits_.MinimumDistance, limits_.MaximumDistance);
+  frameArena(offset_ * (1.0 / DistanceToTarget()), AspectRatio);
+}
+
+void TViewCamera::frameArena(const TPoint3D& direction, double aspectRatio) {
+  if (!surroundings_.Extent || !(aspectRatio > 0.0) || !std::isfinite(aspectRatio)) return;
   target_ = surroundings_.Extent->Centre();
-  offset_ = offset_ * (distance / DistanceToTarget());
+  const double distance =
+      std::clamp(FramingDistance(*surroundings_.Extent, target_, direction, aspectRatio),
+                 limits_.MinimumDistance, limits_.MaximumDistance);
+  offset_ = direction * distance;
 }
 
 void TViewCamera::Follow(const TPoint3D& Point) { target_ = Point; }

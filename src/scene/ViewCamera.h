@@ -36,11 +36,16 @@ public:
   double DistanceToTarget() const { return Length(offset_); }
   const TCameraLimits& Limits() const { return limits_; }
 
-  // The start view looks at Home from the view's fixed offset; Reset returns to it.
+  // Where the start view looks while there is no arena.
   void SetHome(const TPoint3D& Home);
-  void Reset();
-  // The arena the camera keeps out of and in sight; sets the largest distance.
+  // The start view: from the view's fixed offset direction, at the middle of the arena from
+  // just far enough that all of it is in sight at this width-to-height ratio of the view (as
+  // far as the limits allow); without an arena, at Home from the fixed offset.
+  void Reset(double AspectRatio);
+  // The arena the camera keeps out of and in sight; sets the largest distance and comes
+  // nearer when it is beyond it.
   void SetSurroundings(TCameraSurroundings Surroundings);
+  const std::optional<TSceneBox>& ArenaExtent() const { return surroundings_.Extent; }
 
   // Carries out what one mouse move asks for, as far as the limits allow; a move that would
   // take the eye through or into an object is not made.
@@ -58,6 +63,7 @@ private:
   // Moves the target, and the eye with it, in the view plane; never below the floor.
   void pan(double screenX, double screenY);
   void moveTo(const TPoint3D& target, const TPoint3D& offset);
+  void frameArena(const TPoint3D& direction, double aspectRatio);
 
   TPoint3D home_;
   TPoint3D target_;
@@ -69,5 +75,17 @@ private:
 // The distance from which a sphere of this radius just fills the narrower of the view's two
 // fields of view.
 double FitDistance(double Radius, double AspectRatio);
+
+// The least distance from Target along Direction (a unit vector from the target towards the
+// eye) at which every corner of Box is in a view of this width-to-height ratio, a small
+// margin inside its edges.
+double FramingDistance(const TSceneBox& Box, const TPoint3D& Target, const TPoint3D& Direction,
+                       double AspectRatio);
+
+// The camera's largest distance to its target: enough for the start view and to see the
+// whole arena in a view twice as high as wide. With fog, the eye stays near enough that an
+// arena around the target is nearer than the fog's end, or, where the fog is too thick for
+// that, that the target is at most halfway to it.
+double MaximumDistance(const TCameraSurroundings& Surroundings);
 
 }  // namespace vantu

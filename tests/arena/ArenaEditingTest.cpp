@@ -4,6 +4,7 @@
 
 #include "arena/Arena.h"
 #include "arena/ArenaObjects.h"
+#include "arena/ObjectFootprint.h"
 
 namespace vantu {
 namespace {
@@ -23,13 +24,56 @@ TEST(ArenaEditingTest, NewObjectsTakeTheirTypesDefaultsAFreeNameAndTheirFaces) {
   EXPECT_EQ(arena.GetObject(4).Name, "IRBeacon1");
   const auto& wall = dynamic_cast<const TWall&>(arena.GetObject(1));
   EXPECT_EQ(wall.Length, 1.0);
-  EXPECT_EQ(wall.Position.Elements(1), 1.0);
+  // The wall runs from its position along x: its middle is half its length further.
+  EXPECT_EQ(wall.Position.Elements(1), 0.5);
   EXPECT_EQ(wall.Position.Elements(2), 2.0);
   ASSERT_GT(wall.Shapes.Count(), 0);
   EXPECT_EQ(ArenaObjectTypeNames().size(), 9u);
   for (const std::string& type : ArenaObjectTypeNames()) {
-    EXPECT_GT(AddNewObject(arena, type, 0.0, 0.0), 0) << type;
+    const int added = AddNewObject(arena, type, 0.0, 0.0);
+    ASSERT_GT(added, 0) << type;
+    const TIntegerVector& color = arena.GetObject(added).RGBColor;
+    EXPECT_GT(color.Elements(1) + color.Elements(2) + color.Elements(3), 0) << type;
+    EXPECT_EQ(color.Elements(1), NewObjectColor(type)[0]) << type;
   }
+}
+
+double MiddleX(const TArenaObject& object) {
+  return (Footprint(object).Left + Footprint(object).Right) / 2;
+}
+double MiddleY(const TArenaObject& object) {
+  return (Footprint(object).Bottom + Footprint(object).Top) / 2;
+}
+
+// Objects added one after another at the same point step aside along the diagonal; an object
+// of another type does not make room, nor does a step of 0.
+TEST(ArenaEditingTest, NewObjectsOfOneTypeAtOnePointStepAside) {
+  TArena arena;
+  const double step = 0.25;
+  const int first = AddNewObject(arena, "TCornerWall", 3.0, 4.0, step);
+  const int second = AddNewObject(arena, "TCornerWall", 3.0, 4.0, step);
+  const int third = AddNewObject(arena, "TCornerWall", 3.1, 4.0, step);
+  const int shelf = AddNewObject(arena, "TBookShelf", 3.0, 4.0, step);
+  const int stacked = AddNewObject(arena, "TBookShelf", 3.0, 4.0, 0.0);
+  const struct {
+    int Object;
+    double X, Y;
+  } cases[] = {{first, 3.0, 4.0},
+               {second, 3.25, 3.75},
+               {third, 3.6, 3.5},
+               {shelf, 3.0, 4.0},
+               {stacked, 3.0, 4.0}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(MiddleX(arena.GetObject(c.Object)), c.X, 0.001) << c.Object;
+    EXPECT_NEAR(MiddleY(arena.GetObject(c.Object)), c.Y, 0.001) << c.Object;
+  }
+}
+
+// A new object with its position at (x, y).
+int AddAt(TArena& arena, const std::string& type, double x, double y) {
+  const int added = AddNewObject(arena, type, 0.0, 0.0);
+  PlaceObject(arena.GetObject(added), x, y);
+  return added;
 }
 
 double FirstCornerX(const TArenaObject& object) {
@@ -38,7 +82,7 @@ double FirstCornerX(const TArenaObject& object) {
 
 TEST(ArenaEditingTest, PlacingAnObjectMovesItsFacesToTheMillimetre) {
   TArena arena;
-  AddNewObject(arena, "TWall", 0.0, 0.0);
+  AddAt(arena, "TWall", 0.0, 0.0);
   TArenaObject& wall = arena.GetObject(1);
   const double cornerX = FirstCornerX(wall);
   PlaceObject(wall, 2.50049, -1.0006);
@@ -49,12 +93,12 @@ TEST(ArenaEditingTest, PlacingAnObjectMovesItsFacesToTheMillimetre) {
 
 TEST(ArenaEditingTest, ThePointPicksTheLastObjectThereAndAFloorOnlyWhereNothingElseIs) {
   TArena arena;
-  const int floor = AddNewObject(arena, "TFloor", 0.0, 0.0);
+  const int floor = AddAt(arena, "TFloor", 0.0, 0.0);
   dynamic_cast<TFloor&>(arena.GetObject(floor)).Length = 10.0;
   dynamic_cast<TFloor&>(arena.GetObject(floor)).Width = 10.0;
-  const int wall = AddNewObject(arena, "TWall", 0.0, 0.0);  // from x = 0 to 1, 0.2 thick
-  const int beacon = AddNewObject(arena, "TIRBeacon", 0.5, 0.0);
-  const int shelf = AddNewObject(arena, "TBookShelf", 3.0, 3.0);
+  const int wall = AddAt(arena, "TWall", 0.0, 0.0);  // from x = 0 to 1, 0.2 thick
+  const int beacon = AddAt(arena, "TIRBeacon", 0.5, 0.0);
+  const int shelf = AddAt(arena, "TBookShelf", 3.0, 3.0);
   struct TCase {
     double X, Y;
     int Object;

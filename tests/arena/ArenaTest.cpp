@@ -179,6 +179,30 @@ TEST(ArenaTest, RemoveObjectTakesOutOneObjectAndItsRecord) {
   EXPECT_THROW(arena->RemoveObject(count), EAssertionFailed);
 }
 
+// Taking an object out and putting it back, or putting a copy in its place, leaves the arena
+// as it was, records and faces included.
+TEST(ArenaTest, ObjectsTakenOutGoBackInTheirPlaceAndCopiesMatchTheirSource) {
+  const auto arena = TArena::LoadFromFile(sampleFile);
+  const std::vector<std::string> before = writtenObjects(*arena);
+  const auto slicesBefore = arena->GetSlices(0.1)->Count();
+  const int count = arena->GetNumberOfObjects();
+  for (int i = 1; i <= count; ++i) {
+    std::unique_ptr<TArenaObject> copy = arena->GetObject(i).Copy();
+    EXPECT_EQ(copy->Shapes.Count(), arena->GetObject(i).Shapes.Count()) << i;
+    arena->ReplaceObject(i, std::move(copy));
+  }
+  std::unique_ptr<TArenaObject> second = arena->TakeObject(2);
+  arena->InsertObject(count, std::move(second));  // now the last
+  second = arena->TakeObject(count);
+  arena->InsertObject(2, std::move(second));
+  EXPECT_EQ(writtenObjects(*arena), before);
+  EXPECT_EQ(arena->GetSlices(0.1)->Count(), slicesBefore);
+  EXPECT_EQ(arena->GetInitialProperties(2).Elements(1), arena->GetObject(2).Position.Elements(1));
+  EXPECT_THROW(arena->InsertObject(count + 2, arena->GetObject(1).Copy()), EAssertionFailed);
+  EXPECT_EQ(arena->GetNumberOfObjects(), count);
+  EXPECT_THROW(arena->ReplaceObject(0, arena->GetObject(1).Copy()), EAssertionFailed);
+}
+
 struct TErrorCase {
   const char* name;
   const char* content;

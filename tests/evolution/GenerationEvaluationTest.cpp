@@ -52,13 +52,16 @@ struct TLocalLanes final : TRemoteTrials {
 
   int Lanes() const override { return Count; }
   std::optional<TRemoteTrialResult> Run(int, const TRobot& robot, TRandom start,
+                                        const TTrialPlan& plan,
                                         const std::atomic<bool>& cancelled) override {
     if (++Trials == LostAt) throw std::runtime_error("lane lost");
     TRemoteTrialResult result;
     result.Robot = TRobot::CreateCopy(robot);
     result.End = start;
     try {
-      if (!RunTrial(*result.Robot, Setup, result.End, [&] { return !cancelled; })) return {};
+      if (!RunTrials(*result.Robot, Setup, plan, result.End, [&] { return !cancelled; })) {
+        return {};
+      }
     } catch (const std::exception& error) {
       result.Robot.reset();
       result.Error = error.what();
@@ -87,7 +90,8 @@ protected:
     std::vector<double> PopulationFitness;
   };
 
-  TResult Evaluate(TRandomStreams streams, int jobs, TRemoteTrials* remote = nullptr) {
+  TResult Evaluate(TRandomStreams streams, int jobs, TRemoteTrials* remote = nullptr,
+                   const TTrialPlan& plan = {}) {
     TRandom genomes(4711);
     TPopulation population;
     for (int i = 1; i <= size; ++i) {
@@ -96,7 +100,7 @@ protected:
       population.AddIndividual(*prototype_);
     }
     TResult result;
-    const TGenerationSetup setup{{*arena_, parameters_}, streams, 511541, 3, jobs, remote};
+    const TGenerationSetup setup{{*arena_, parameters_}, streams, 511541, 3, jobs, remote, plan};
     EvaluateGeneration(population, result.Random, setup, result.Progress);
     for (int i = 1; i <= size; ++i)
       result.PopulationFitness.push_back(population.GetIndividual(i).Fitness);
@@ -137,18 +141,23 @@ TEST_F(GenerationEvaluationTest, SharedStreamsGiveTheSerialResultsOnAnyNumberOfT
   }
 }
 
+// Lanes are given the plan as well: an individual rated by several trials from drawn starts.
 TEST_F(GenerationEvaluationTest, RemoteLanesGiveTheResultsOfOneThread) {
-  for (const TRandomStreams streams : {TRandomStreams::Shared, TRandomStreams::PerIndividual}) {
-    const TResult serial = Evaluate(streams, 1);
-    for (const auto& [jobs, lanes] : {std::pair{1, 1}, {1, 3}, {2, 2}}) {
-      SCOPED_TRACE(std::to_string(jobs) + " jobs, " + std::to_string(lanes) + " lanes");
-      TLocalLanes remote(lanes, {*arena_, parameters_});
-      const TResult spread = Evaluate(streams, jobs, &remote);
-      EXPECT_EQ(spread.Progress.Fitness, serial.Progress.Fitness);
-      EXPECT_EQ(spread.Progress.EndPoses, serial.Progress.EndPoses);
-      EXPECT_EQ(spread.Progress.TrialStarts, serial.Progress.TrialStarts);
-      EXPECT_EQ(spread.PopulationFitness, serial.PopulationFitness);
-      EXPECT_EQ(spread.Random, serial.Random);
+  TTrialPlan drawn{3, {{1.0, 1.0, 0.5}, {2.0, 1.5, -1.0}, {1.5, 2.0, 3.0}}, TTrialFitness::Median};
+  for (const TTrialPlan& plan : {TTrialPlan{}, drawn}) {
+    for (const TRandomStreams streams : {TRandomStreams::Shared, TRandomStreams::PerIndividual}) {
+      const TResult serial = Evaluate(streams, 1, nullptr, plan);
+      for (const auto& [jobs, lanes] : {std::pair{1, 1}, {1, 3}, {2, 2}}) {
+        SCOPED_TRACE(std::to_string(jobs) + " jobs, " + std::to_string(lanes) + " lanes, " +
+                     std::to_string(plan.Trials) + " trials");
+        TLocalLanes remote(lanes, {*arena_, parameters_});
+        const TResult spread = Evaluate(streams, jobs, &remote, plan);
+        EXPECT_EQ(spread.Progress.Fitness, serial.Progress.Fitness);
+        EXPECT_EQ(spread.Progress.EndPoses, serial.Progress.EndPoses);
+        EXPECT_EQ(spread.Progress.TrialStarts, serial.Progress.TrialStarts);
+        EXPECT_EQ(spread.PopulationFitness, serial.PopulationFitness);
+        EXPECT_EQ(spread.Random, serial.Random);
+      }
     }
   }
 }
@@ -196,7 +205,7 @@ struct TDrawingTrialHeldBack final : TRemoteTrials {
   bool TimedOut = false;
 
   int Lanes() const override { return 1; }
-  std::optional<TRemoteTrialResult> Run(int, const TRobot& robot, TRandom start,
+  std::optional<TRemoteTrialResult> Run(int, const TRobot& robot, TRandom start, const TTrialPlan&,
                                         const std::atomic<bool>& cancelled) override {
     if (&robot == &Drawing) {
       Set(laneHasDrawing_);

@@ -1,18 +1,26 @@
 #include "gui/ArenaForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtTest>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "arena/Arena.h"
+#include "arena/ArenaEditing.h"
 #include "arena/ArenaObjects.h"
+#include "arena/ObjectFootprint.h"
+#include "gui/ArenaFogBox.h"
 #include "gui/ArenaPlanView.h"
 #include "support/TempDirectory.h"
 
@@ -27,12 +35,14 @@ public:
   QString FileToSave;
   TChangesChoice Choice = TChangesChoice::Stay;
   int Questions = 0;
+  QString LastQuestion;
   QStringList Errors;
 
 protected:
   QString ChooseSaveFile(const QString&) override { return FileToSave; }
-  TChangesChoice AskSaveChanges() override {
+  TChangesChoice AskSaveChanges(const QString& question) override {
     ++Questions;
+    LastQuestion = question;
     return Choice;
   }
   void ShowError(const QString& message) override { Errors << message; }
@@ -54,6 +64,40 @@ void AnswerDialog(std::vector<std::pair<const char*, QString>> boxes, const char
     for (const auto& [name, text] : boxes) dialog->findChild<QLineEdit*>(name)->setText(text);
     dialog->findChild<QPushButton*>(button)->click();
   });
+}
+
+std::string TextOf(const QString& file) {
+  std::ifstream in(file.toStdString());
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+QString InFolder(const TempDirectory& folder, const char* name) {
+  return QString::fromStdString((folder.Path() / name).string());
+}
+
+int FirstOfType(const TArena& arena, const char* typeName) {
+  for (int i = 1; i <= arena.GetNumberOfObjects(); ++i) {
+    if (QString(arena.GetObject(i).TypeName()) == typeName) return i;
+  }
+  return 0;
+}
+
+QPointF MiddleOf(const TArenaObject& object) {
+  const TFloorRectangle footprint = Footprint(object);
+  return {(footprint.Left + footprint.Right) / 2, (footprint.Bottom + footprint.Top) / 2};
+}
+
+void Drag(QWidget& view, QPoint from, QPoint to) {
+  QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(&view, to);
+  QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+QCheckBox& FogCheck(const TArenaForm& form) { return *form.findChild<QCheckBox*>("FogCheck"); }
+QDoubleSpinBox& FogDistance(const TArenaForm& form, const char* name) {
+  return *form.findChild<QDoubleSpinBox*>(name);
 }
 
 }  // namespace
@@ -131,20 +175,15 @@ private slots:
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     TArenaPlanView& plan = form.PlanView();
-    int beacon = 0;
-    for (int i = 1; i <= form.Arena().GetNumberOfObjects(); ++i) {
-      if (dynamic_cast<const TIRBeacon*>(&form.Arena().GetObject(i))) beacon = i;
-    }
+    const int beacon = FirstOfType(form.Arena(), "TIRBeacon");
     QVERIFY(beacon > 0);
     const TArenaObject& object = form.Arena().GetObject(beacon);
     const double startX = object.Position.Elements(1);
     const double startY = object.Position.Elements(2);
     const QPoint from = plan.ToView(startX, startY).toPoint();
     const QPoint to = from + QPoint(30, 0);
-    QTest::mousePress(&plan, Qt::LeftButton, Qt::NoModifier, from);
+    Drag(plan, from, to);
     QCOMPARE(form.Selected(), beacon);
-    QTest::mouseMove(&plan, to);
-    QTest::mouseRelease(&plan, Qt::LeftButton, Qt::NoModifier, to);
     const QPointF moved = plan.ToFloor(to) - plan.ToFloor(from);
     QVERIFY(std::abs(object.Position.Elements(1) - (startX + moved.x())) < 0.002);
     QVERIFY(std::abs(object.Position.Elements(2) - startY) < 0.002);
@@ -207,6 +246,183 @@ private slots:
     unchanged->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(alive.isNull());
+  }
+
+  // The fog shows and changes in the window and is saved as the arena file's ambience block;
+  // an arena without one gains it only when the fog is turned on.
+  void theFogIsEditedAndSavedWithTheArena() {
+    TempDirectory folder;
+    TScriptedArenaForm form;
+    QCheckBox& fog = FogCheck(form);
+    QDoubleSpinBox& start = FogDistance(form, "FogStart");
+    QDoubleSpinBox& end = FogDistance(form, "FogEnd");
+    QVERIFY(!fog.isChecked());
+    QVERIFY(!start.isEnabled());
+    form.AddObject("TWall");
+    form.FileToSave = InFolder(folder, "plain.txt");
+    QVERIFY(form.Save());
+    QVERIFY(TArena::LoadFromFile(form.FileToSave.toStdString())->Ambience() == nullptr);
+
+    fog.click();
+    QVERIFY(start.isEnabled());
+    form.UndoStack().undo();
+    QVERIFY(form.Arena().Ambience() == nullptr);
+    QVERIFY(!fog.isChecked());
+    form.UndoStack().redo();
+    QVERIFY(fog.isChecked());
+    end.setValue(9.5);
+    form.FileToSave = InFolder(folder, "foggy.txt");
+    QVERIFY(form.SaveAs());
+    const auto foggy = TArena::LoadFromFile(form.FileToSave.toStdString());
+    QVERIFY(foggy->Ambience() != nullptr);
+    QVERIFY(foggy->Ambience()->Fog);
+    QCOMPARE(foggy->Ambience()->FogStart, TArenaFogBox::NewFogStart);
+    QCOMPARE(foggy->Ambience()->FogEnd, 9.5);
+    QCOMPARE(Written(*foggy), Written(form.Arena()));
+
+    form.OpenFile(SampleArena);
+    QVERIFY(fog.isChecked());
+    QCOMPARE(start.value(), 2.5);
+    QCOMPARE(end.value(), 12.75);
+    start.setValue(3.25);
+    fog.click();
+    QVERIFY(!end.isEnabled());
+    form.FileToSave = InFolder(folder, "copy.txt");
+    QVERIFY(form.SaveAs());
+    const auto copy = TArena::LoadFromFile(form.FileToSave.toStdString());
+    QVERIFY(!copy->Ambience()->Fog);
+    QCOMPARE(copy->Ambience()->FogStart, 3.25);
+    QCOMPARE(copy->Ambience()->FogEnd, 12.75);
+    QCOMPARE(copy->Ambience()->FogColor, 0xFFFF00);
+    QCOMPARE(Written(*copy), Written(form.Arena()));
+  }
+
+  // Every kind of change is undone with Ctrl+Z and made again with Ctrl+Shift+Z, one step at a
+  // time; back at the file's arena the window counts as unchanged.
+  void everyChangeIsUndoneAndRedoneStepByStep() {
+    TScriptedArenaForm form;
+    form.OpenFile(SampleArena);
+    form.resize(900, 600);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    std::vector<std::vector<std::string>> states{Written(form.Arena())};
+    QStringList texts;
+    const auto made = [&] {
+      states.push_back(Written(form.Arena()));
+      texts << form.UndoStack().undoText();
+    };
+    form.AddObject("TWall");
+    made();
+    AnswerDialog({{"edtWallLength", "3.000"}}, "btnOK");
+    form.EditSelected();
+    made();
+    AnswerDialog({}, "btnOK");  // unchanged: nothing to undo
+    form.EditSelected();
+    const TArenaObject& beacon = form.Arena().GetObject(FirstOfType(form.Arena(), "TIRBeacon"));
+    const QPoint from =
+        form.PlanView().ToView(beacon.Position.Elements(1), beacon.Position.Elements(2)).toPoint();
+    Drag(form.PlanView(), from, from + QPoint(30, 10));
+    made();
+    form.Select(1);
+    form.findChild<QPushButton*>("DeleteButton")->click();
+    made();
+    FogDistance(form, "FogEnd").setValue(30.0);
+    made();
+    FogCheck(form).click();
+    made();
+    QCOMPARE(texts, QStringList({"Add Wall2", "Edit Wall2", "Move Beacon1", "Delete Floor1",
+                                 "Fog end", "Fog off"}));
+    QCOMPARE(form.findChild<QAction*>("Undo")->text(), "Undo Fog off");
+
+    // The editor's dialogs took the focus; shortcuts reach the active window only.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWidget& list = ObjectList(form);
+    for (std::size_t k = states.size() - 1; k > 0; --k) {
+      QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(Written(form.Arena()), states[k - 1]);
+      QVERIFY(form.isWindowModified() == (k > 1));
+    }
+    QVERIFY(!form.Changed());
+    QVERIFY(FogCheck(form).isChecked());
+    QCOMPARE(FogDistance(form, "FogEnd").value(), 12.75);
+    for (std::size_t k = 1; k < states.size(); ++k) {
+      QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      QCOMPARE(Written(form.Arena()), states[k]);
+    }
+    QVERIFY(form.Changed());
+    QVERIFY(!FogCheck(form).isChecked());
+    QCOMPARE(ObjectList(form).count(), form.Arena().GetNumberOfObjects());
+
+    QVERIFY(form.findChild<QAction*>("Redo")->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+    // Another file starts a history of its own.
+    form.OpenFile(SampleArena);
+    QVERIFY(!form.UndoStack().canUndo());
+    QVERIFY(!form.isWindowModified());
+  }
+
+  // New objects land in the middle of what the drawing shows, each beside the one before, in
+  // their type's colour.
+  void newObjectsLandInTheMiddleOfTheDrawingInTheirTypesColour() {
+    TScriptedArenaForm form;
+    form.OpenFile(SampleArena);
+    form.resize(900, 600);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const TArenaPlanView& plan = form.PlanView();
+    const QPointF middle = plan.ToFloor(QRectF(plan.rect()).center());
+    const double pixel =
+        plan.ToFloor(QRectF(plan.rect()).center() + QPointF(1, 0)).x() - middle.x();
+    const int count = form.Arena().GetNumberOfObjects();
+    for (int k = 0; k < 3; ++k) form.AddObject("TGridShelf");
+    std::vector<QPointF> middles;
+    for (int i = count + 1; i <= count + 3; ++i) {
+      const TArenaObject& shelf = form.Arena().GetObject(i);
+      middles.push_back(MiddleOf(shelf));
+      for (int c = 1; c <= 3; ++c) {
+        QCOMPARE(shelf.RGBColor.Elements(c), NewObjectColor("TGridShelf")[c - 1]);
+      }
+    }
+    QVERIFY((middles[0] - middle).manhattanLength() < 0.002);
+    for (std::size_t a = 0; a < middles.size(); ++a) {
+      for (std::size_t b = a + 1; b < middles.size(); ++b) {
+        QVERIFY((middles[a] - middles[b]).manhattanLength() > 20 * pixel);
+      }
+    }
+    QVERIFY(NewObjectColor("TGridShelf") != (std::array<int, 3>{0, 0, 0}));
+  }
+
+  // "Use in evolution" on a changed arena asks first: Save hands on the saved changes, Discard
+  // the file as it was, Cancel nothing. An unchanged arena is handed on without a question.
+  void useInEvolutionAsksAboutUnsavedChanges() {
+    TempDirectory folder;
+    const QString file = InFolder(folder, "used.txt");
+    const struct {
+      TArenaForm::TChangesChoice Choice;
+      bool Handed;
+      bool Saved;
+    } cases[] = {{TArenaForm::TChangesChoice::Stay, false, false},
+                 {TArenaForm::TChangesChoice::Discard, true, false},
+                 {TArenaForm::TChangesChoice::Save, true, true}};
+    for (const auto& c : cases) {
+      std::filesystem::copy_file(SampleArena.toStdString(), file.toStdString(),
+                                 std::filesystem::copy_options::overwrite_existing);
+      const std::string original = TextOf(file);
+      TScriptedArenaForm form;
+      form.OpenFile(file);
+      QStringList handed;
+      form.UseInEvolutionRequested = [&](const QString& used) { handed << used; };
+      form.UseInEvolution();
+      QCOMPARE(form.Questions, 0);
+      form.AddObject("TWall");
+      form.Choice = c.Choice;
+      form.findChild<QAction*>("UseInEvolution")->trigger();
+      QCOMPARE(form.Questions, 1);
+      QVERIFY(form.LastQuestion.contains("evolution"));
+      QCOMPARE(handed, QStringList(c.Handed ? 2 : 1, file));
+      QCOMPARE(TextOf(file) != original, c.Saved);
+      QCOMPARE(form.Changed(), !c.Saved);
+    }
   }
 
   void useInEvolutionSavesFirstAndHandsOnTheFile() {

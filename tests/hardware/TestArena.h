@@ -19,6 +19,11 @@ public:
   }
 
   const char* TypeName() const override { return "TPanel"; }
+  std::unique_ptr<TArenaObject> Copy() const override {
+    auto copy = std::make_unique<TPanel>(*this);
+    copy->GenerateShapes();
+    return copy;
+  }
   void GenerateShapes() override {
     Shapes.Clear();
     auto face = std::make_unique<TRectangularShape>();

@@ -11,7 +11,8 @@ const TProcessIdentity run{"1.0+gabc",
                            "first",
                            {{"/data/Hall.txt", std::string(64, 'a')},
                             {"/data/Forager.txt", std::string(64, 'b')},
-                            {"/data/Sensors.txt", std::string(64, 'c')}}};
+                            {"/data/Sensors.txt", std::string(64, 'c')}},
+                           {"arena file", "robot file", "file included by the robot file"}};
 
 TEST(ProcessIdentityTest, AWorkerIsToldApartByWhatItLoaded) {
   struct TCase {
@@ -41,7 +42,7 @@ TEST(ProcessIdentityTest, AWorkerIsToldApartByWhatItLoaded) {
        "another file included by the robot file: /copy/Sensors.txt"},
       {"a missing include",
        {run.Version, "second", {run.Files[0], run.Files[1]}},
-       "MPI process 2 on host second loaded 2 arena and robot files where the first process "
+       "MPI process 2 on host second loaded 2 input files where the first process "
        "loaded 3"},
   };
   for (const TCase& c : cases) {

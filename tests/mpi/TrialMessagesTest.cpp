@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "mpi/MessageBytes.h"
 #include "agent/Robot.h"
+#include "mpi/MessageBytes.h"
+#include "run/RunParameters.h"
 
 namespace vantu {
 namespace {
@@ -37,13 +38,40 @@ protected:
 };
 
 TEST_F(TrialMessagesTest, TheWorkersRobotIsTheIndividual) {
-  const std::vector<char> bytes = WriteRequest(7, TRandom(123), *individual_);
+  const std::vector<char> bytes = WriteRequest(7, TRandom(123), {}, *individual_);
   const TTrialRequest request = ReadRequest(bytes, *prototype_);
   EXPECT_EQ(request.Number, 7u);
   EXPECT_EQ(request.Start, TRandom(123));
+  EXPECT_TRUE(request.Plan.Single());
   // Written again, the robot gives the same bytes: genome and sensor state arrived whole.
-  EXPECT_EQ(WriteRequest(7, TRandom(123), *request.Robot), bytes);
+  EXPECT_EQ(WriteRequest(7, TRandom(123), {}, *request.Robot), bytes);
   EXPECT_EQ(request.Robot->Body->Sensors.GetSensor(1)->AbsoluteDirection.Elements(3), -2.5);
+}
+
+TEST_F(TrialMessagesTest, TheWorkerIsGivenThePlanOfTrials) {
+  const TTrialPlan plan{2, {{0.25, -1.5, 3.0}, {1e-9, 2.0, -0.5}}, TTrialFitness::Median};
+  const TTrialRequest request =
+      ReadRequest(WriteRequest(3, TRandom(9), plan, *individual_), *prototype_);
+  EXPECT_EQ(request.Plan.Trials, 2);
+  EXPECT_EQ(request.Plan.Fitness, TTrialFitness::Median);
+  ASSERT_EQ(request.Plan.Starts.size(), 2u);
+  EXPECT_EQ(request.Plan.Starts[1].X, 1e-9);
+  EXPECT_EQ(request.Plan.Starts[0].Heading, 3.0);
+}
+
+TEST_F(TrialMessagesTest, APlanNoRunMakesIsRefused) {
+  const TTrialPlan plans[] = {{0, {}, TTrialFitness::Mean},
+                              {MaximumTrialsPerIndividual + 1, {}, TTrialFitness::Mean},
+                              {2, {{0.0, 0.0, 0.0}}, TTrialFitness::Min},
+                              {1, {}, static_cast<TTrialFitness>(3)}};
+  for (const TTrialPlan& plan : plans) {
+    try {
+      ReadRequest(WriteRequest(1, TRandom(2), plan, *individual_), *prototype_);
+      ADD_FAILURE() << plan.Trials << " trials, " << plan.Starts.size() << " starts";
+    } catch (const EMessageError& error) {
+      EXPECT_STREQ(error.what(), "A trial request holds a plan of trials no run makes");
+    }
+  }
 }
 
 TEST_F(TrialMessagesTest, AnEvaluatedReplyIsTheIndividualWithTheTrialsFitnessAndState) {
@@ -67,7 +95,7 @@ TEST_F(TrialMessagesTest, AnEvaluatedReplyIsTheIndividualWithTheTrialsFitnessAnd
 }
 
 TEST_F(TrialMessagesTest, CutOrForeignMessagesAreRefused) {
-  const std::vector<char> request = WriteRequest(1, TRandom(2), *individual_);
+  const std::vector<char> request = WriteRequest(1, TRandom(2), {}, *individual_);
   const std::vector<char> reply =
       WriteReply(1, TTrialEnd::Evaluated, TRandom(2), "x", *individual_);
   for (std::size_t length = 0; length < request.size(); ++length) {

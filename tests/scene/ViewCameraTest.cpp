@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -61,16 +63,48 @@ std::unique_ptr<TArena> WalledArena() {
   return arena;
 }
 
-TEST(ViewCameraTest, StartsAtItsOffsetFromHomeAndResetReturnsThere) {
+// Where a scene point appears in a view of this width-to-height ratio: -1 to 1 across and up
+// the view when it is in sight.
+struct TViewPlace {
+  double Across;
+  double Up;
+};
+
+TViewPlace PlaceInView(const TViewCamera& camera, const TPoint3D& point, double aspect) {
+  const TPoint3D forward = camera.Offset() * (-1.0 / camera.DistanceToTarget());
+  TPoint3D right = Cross(forward, {0.0, 1.0, 0.0});
+  right = right * (1.0 / Length(right));
+  const TPoint3D up = Cross(right, forward);
+  const TPoint3D seen = point - camera.Eye();
+  const double halfHeight = std::tan(TViewCamera::FieldOfView / 2 * std::numbers::pi / 180);
+  const double depth = Dot(seen, forward);
+  return {Dot(seen, right) / (depth * halfHeight * aspect), Dot(seen, up) / (depth * halfHeight)};
+}
+
+// Every corner of the box is in sight, and one of them near an edge: the box is not seen
+// from farther than it needs.
+void ExpectFramed(const TViewCamera& camera, const TSceneBox& box, double aspect) {
+  double outermost = 0.0;
+  for (const TPoint3D& corner : box.Corners()) {
+    const TViewPlace place = PlaceInView(camera, corner, aspect);
+    EXPECT_LE(std::abs(place.Across), 1.0) << aspect;
+    EXPECT_LE(std::abs(place.Up), 1.0) << aspect;
+    outermost = std::max({outermost, std::abs(place.Across), std::abs(place.Up)});
+  }
+  EXPECT_GT(outermost, 0.9) << aspect;
+}
+
+TEST(ViewCameraTest, StartsAtItsOffsetFromHomeAndResetReturnsThereWithoutAnArena) {
   TViewCamera camera;
   camera.SetHome({0.0, 0.0, -2.0});
+  camera.Reset(1.5);
   EXPECT_NEAR(Distance(camera.Eye(), {2.0, 8.0, -6.0}), 0.0, 1e-12);
   camera.Apply(Zoom(0.5));
   camera.Apply(Orbit(-10.0, 30.0));
   TCameraMove pan = Move(cmPan);
   pan.ScreenX = 40.0;
   camera.Apply(pan);
-  camera.Reset();
+  camera.Reset(1.5);
   EXPECT_NEAR(Distance(camera.Target(), {0.0, 0.0, -2.0}), 0.0, 1e-12);
   EXPECT_NEAR(Distance(camera.Offset(), CameraOffset), 0.0, 1e-12);
 }
@@ -156,7 +190,7 @@ TEST(ViewCameraTest, FitArenaShowsTheWholeArenaFromThePresentDirection) {
   EXPECT_NEAR(Distance(surroundings.Extent->Low, {-5.0, 0.0, -5.0}), 0.0, 1e-9);
   EXPECT_NEAR(Distance(surroundings.Extent->High, {6.0, 10.0, 1.0}), 0.0, 1e-9);
 
-  for (const double aspect : {0.6, 1.0, 16.0 / 9.0}) {
+  for (const double aspect : {0.6, 1.0, 16.0 / 9.0, 928.0 / 212.0}) {
     TViewCamera camera;
     camera.SetSurroundings(surroundings);
     camera.Apply(Orbit(0.0, 30.0));
@@ -165,10 +199,74 @@ TEST(ViewCameraTest, FitArenaShowsTheWholeArenaFromThePresentDirection) {
     EXPECT_NEAR(Distance(camera.Target(), surroundings.Extent->Centre()), 0.0, 1e-9);
     EXPECT_NEAR(Distance(camera.Offset() * (1.0 / camera.DistanceToTarget()), direction), 0.0,
                 1e-9);
-    EXPECT_NEAR(camera.DistanceToTarget(), FitDistance(surroundings.Extent->Radius(), aspect),
-                1e-9);
-    EXPECT_LE(camera.DistanceToTarget(), camera.Limits().MaximumDistance);
+    ExpectFramed(camera, *surroundings.Extent, aspect);
   }
+}
+
+TEST(ViewCameraTest, ResetFramesTheArenaFromTheStartDirection) {
+  // A long, low arena: a floor of 20 by 2 and nothing standing on it.
+  TArena arena;
+  auto floor = std::make_unique<TFloor>();
+  Place(*floor, 3.0, 1.0);
+  floor->Length = 20.0;
+  floor->Width = 2.0;
+  arena.AddObject(std::move(floor));
+  const TCameraSurroundings surroundings = CameraSurroundings(arena);
+  for (const double aspect : {0.5, 1.0, 928.0 / 212.0}) {
+    TViewCamera camera;
+    camera.SetSurroundings(surroundings);
+    camera.Apply(Orbit(20.0, 70.0));
+    camera.Reset(aspect);
+    EXPECT_NEAR(Distance(camera.Offset() * (1.0 / camera.DistanceToTarget()),
+                         CameraOffset * (1.0 / Length(CameraOffset))),
+                0.0, 1e-12);
+    ExpectFramed(camera, *surroundings.Extent, aspect);
+  }
+}
+
+TEST(ViewCameraTest, TheFarthestDistanceKeepsTheArenaNearerThanTheFogsEnd) {
+  TCameraSurroundings hall;
+  hall.Extent = TSceneBox{{0.0, 0.0, -6.0}, {6.0, 2.0, 0.0}};
+  const double radius = hall.Extent->Radius();  // about 4.36
+  const double clear = MaximumDistance(hall);
+  EXPECT_NEAR(clear, 2 * FitDistance(radius, 0.5), 1e-12);
+  struct TCase {
+    double FogEnd;
+    double Limit;
+  } cases[] = {
+      {16.0, 16.0 - radius},
+      {1000.0, clear},  // far fog changes nothing
+      {6.0, 3.0},       // too thick for the whole arena: the target halfway
+      {0.2, TCameraLimits().MinimumDistance},
+      {std::numeric_limits<double>::infinity(), clear},
+  };
+  for (const TCase& c : cases) {
+    TCameraSurroundings foggy = hall;
+    foggy.FogEnd = c.FogEnd;
+    EXPECT_NEAR(MaximumDistance(foggy), c.Limit, 1e-12) << c.FogEnd;
+
+    // Zooming out stops there, and the first step back comes nearer.
+    TViewCamera camera;
+    camera.SetSurroundings(foggy);
+    camera.Reset(1.0);
+    for (int notch = 0; notch < 40; ++notch) camera.Apply(TMouseNavigation::Wheel(-1.0));
+    EXPECT_NEAR(camera.DistanceToTarget(), c.Limit, 1e-9) << c.FogEnd;
+    camera.Apply(TMouseNavigation::Wheel(1.0));
+    if (c.Limit > TCameraLimits().MinimumDistance) {
+      EXPECT_LT(camera.DistanceToTarget(), c.Limit) << c.FogEnd;
+    }
+  }
+}
+
+TEST(ViewCameraTest, ArenaFogIsPartOfTheSurroundings) {
+  TArena arena;
+  auto fog = std::make_unique<TAmbience>();
+  fog->Fog = true;
+  fog->FogEnd = 12.0;
+  arena.SetAmbience(std::move(fog));
+  EXPECT_EQ(CameraSurroundings(arena).FogEnd, 12.0);
+  arena.SetAmbience(std::make_unique<TAmbience>());
+  EXPECT_FALSE(CameraSurroundings(arena).FogEnd);
 }
 
 TEST(ViewCameraTest, FollowMovesTheTargetAndKeepsTheOffset) {

@@ -1,6 +1,5 @@
 #include "cli/video/ReplayCommand.h"
 
-#include <charconv>
 #include <filesystem>
 #include <map>
 
@@ -10,6 +9,7 @@
 #include "cli/RunFiles.h"
 #include "definitions/TextConversion.h"
 #include "render/ReplayVideo.h"
+#include "render/VideoSize.h"
 #include "run/ReplayRecord.h"
 #include "run/ResultFileReader.h"
 
@@ -17,26 +17,15 @@ namespace vantu {
 
 namespace {
 
-constexpr int minimumSide = 16;
-constexpr int maximumSide = 4096;
-
-int parseSide(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : -1;
-}
-
 // "800x600" into width and height within the sizes a video can have here.
-std::pair<int, int> parseSize(const std::string& size) {
-  const std::size_t x = size.find('x');
-  const int width = x == std::string::npos ? -1 : parseSide(size.substr(0, x));
-  const int height = x == std::string::npos ? -1 : parseSide(size.substr(x + 1));
-  const auto fits = [](int side) { return side >= minimumSide && side <= maximumSide; };
-  if (!fits(width) || !fits(height)) {
+TFrameSize parseSize(const std::string& size) {
+  const std::optional<TFrameSize> parsed = ParseVideoSize(size);
+  if (!parsed) {
     throw ECommandError("--size " + size + ": WIDTHxHEIGHT expected, each from " +
-                        std::to_string(minimumSide) + " to " + std::to_string(maximumSide));
+                        std::to_string(MinimumVideoSide) + " to " +
+                        std::to_string(MaximumVideoSide));
   }
-  return {width, height};
+  return *parsed;
 }
 
 // The generation's replay folder, or the one of the latest generation inspected.
@@ -84,7 +73,9 @@ int RunReplayCommand(const TReplayOptions& Options, std::ostream& out, std::ostr
     TReplayVideoSettings settings;
     settings.FileName = Options.VideoFile;
     settings.Codec = codecNamed(Options.Codec);
-    std::tie(settings.Width, settings.Height) = parseSize(Options.Size);
+    const TFrameSize size = parseSize(Options.Size);
+    settings.Width = size.Width;
+    settings.Height = size.Height;
     settings.TimeStep = runTimeStep(Options.RunFolder);
     const TReplayRecord replay =
         ReadReplayFolder(findReplayFolder(Options.RunFolder, ReplayGenerationOf(Options)));

@@ -1,6 +1,8 @@
 #include "gui/view/ReplayPacer.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <utility>
 
 namespace vantu {
@@ -20,14 +22,30 @@ int SpeedFactor(TReplaySpeed speed) {
 
 }  // namespace
 
+std::string PaceText(double TimesRealTime) {
+  std::array<char, 32> digits{};
+  const int decimals = TimesRealTime < 0.1 ? 2 : 1;
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                          TimesRealTime, std::chars_format::fixed, decimals);
+  if (error != std::errc()) return {};
+  return std::string(digits.data(), end) + "\u00d7 real time";
+}
+
 TReplayPacer::TReplayPacer(TClock clock, TServe serve)
     : clock_(std::move(clock)), serve_(std::move(serve)) {}
 
 void TReplayPacer::Start(double TimeStep, bool Unpaced) {
   stepMilliseconds_ = StepMilliseconds(TimeStep);
+  simulatedStep_ = TimeStep * 1000.0;
   unpaced_ = Unpaced;
   budget_ = 0;
   start_ = clock_();
+  restartPace();
+}
+
+void TReplayPacer::StopWaiting() {
+  unpaced_ = true;
+  restartPace();
 }
 
 void TReplayPacer::SetSpeed(TReplaySpeed Speed) {
@@ -36,19 +54,38 @@ void TReplayPacer::SetSpeed(TReplaySpeed Speed) {
   speedFactor_ = factor;
   budget_ = 0;
   start_ = clock_();
+  restartPace();
 }
 
 void TReplayPacer::StepTaken() {
   budget_ += stepMilliseconds_;
-  const auto waiting = [this] { return !unpaced_ && speedFactor_ > 0; };
-  if (!waiting()) {
+  if (!waits()) {
     serve_(0);
-    return;
+  } else {
+    const auto behind = [this] { return budget_ - (clock_() - start_) * speedFactor_; };
+    do {
+      serve_(std::max<std::int64_t>(behind() / speedFactor_, 0));
+    } while (waits() && behind() > 0);
   }
-  const auto behind = [this] { return budget_ - (clock_() - start_) * speedFactor_; };
-  do {
-    serve_(std::max<std::int64_t>(behind() / speedFactor_, 0));
-  } while (waiting() && behind() > 0);
+  measurePace();
+}
+
+void TReplayPacer::restartPace() {
+  paceStart_ = clock_();
+  simulatedSincePaceStart_ = 0.0;
+  paceBehind_.reset();
+}
+
+void TReplayPacer::measurePace() {
+  simulatedSincePaceStart_ += simulatedStep_;
+  const std::int64_t now = clock_();
+  const std::int64_t elapsed = now - paceStart_;
+  if (elapsed < PaceWindowMilliseconds) return;
+  const double pace = simulatedSincePaceStart_ / static_cast<double>(elapsed);
+  const bool behind = waits() && pace < speedFactor_ * KeptPace;
+  paceStart_ = now;
+  simulatedSincePaceStart_ = 0.0;
+  paceBehind_ = behind ? std::optional<double>(pace) : std::nullopt;
 }
 
 }  // namespace vantu

@@ -48,7 +48,6 @@ private:
   }
   void ReplayStarted(const TRobot& robot) override {
     view_->ReplayStarted(*controller_.Arena(), robot);
-    view_->Viewer().FitArena();
   }
   void ReplayStepped(double time, const TRobot& robot, const std::string& behavior) override {
     view_->ReplayStepped(time, robot, behavior);

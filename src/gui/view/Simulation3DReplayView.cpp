@@ -28,11 +28,14 @@ TSimulation3DReplayView::TSimulation3DReplayView(QWidget& panel, TReplayViewOpti
       viewer_(new TSimulation3DViewer(&panel)),
       pacer_(options_.Clock ? options_.Clock
                             : TReplayPacer::TClock([this] { return clock_.elapsed(); }),
-             options_.Serve ? options_.Serve : TReplayPacer::TServe(ServeWindowEvents)) {
+             options_.Serve ? options_.Serve : TReplayPacer::TServe(ServeWindowEvents)),
+      overlay_(*viewer_, [this] { cancelRecording(); }) {
   clock_.start();
   if (panel.layout() == nullptr) new QVBoxLayout(&panel);
   panel.layout()->setContentsMargins(0, 0, 0, 0);
   panel.layout()->addWidget(viewer_);
+  // The view takes its size now, so that the first replay frames the arena in its shape.
+  panel.layout()->activate();
   viewer_->SetReport(options_.Report);
   viewer_->SetBackgroundColor(ReplayBackground);
   viewer_->SetStartView(ReplayCameraTarget);
@@ -45,17 +48,22 @@ TSimulation3DReplayView::~TSimulation3DReplayView() = default;
 void TSimulation3DReplayView::ReplayStarted(const TArena& arena, const TRobot& robot) {
   // Rebuilt for every replay: an Initialize may have released the last arena, and a new one
   // can take its place in memory, so its address does not tell them apart.
+  const std::optional<TSceneBox> lastExtent = viewer_->Camera().ArenaExtent();
   viewer_->SetArena(&arena);
   viewer_->BuildArenaScene();
+  // The camera stays where the user left it, unless the arena is another one.
+  if (!arenaShown_ || viewer_->Camera().ArenaExtent() != lastExtent) viewer_->ResetView();
+  arenaShown_ = true;
   viewer_->ShowRobot(robot);
-  const double timeStep = options_.TimeStep();
-  stepsPerFrame_ = StepsPerVideoFrame(timeStep);
+  timeStep_ = options_.TimeStep();
+  stepsPerFrame_ = StepsPerVideoFrame(timeStep_);
   recordedSteps_ = 0;
+  overlay_.ShowPace(std::nullopt);
   if (options_.RecordAVI()) startRecording();
   viewer_->SetHUDText("");
   viewer_->SetHUDTextVisible(options_.ShowHUDText());
   replaying_ = true;
-  pacer_.Start(timeStep, Recording());
+  pacer_.Start(timeStep_, Recording());
   followSpeed();
 }
 
@@ -71,25 +79,31 @@ void TSimulation3DReplayView::startRecording() {
   }
 }
 
-void TSimulation3DReplayView::ReplayStepped(double, const TRobot& robot,
+void TSimulation3DReplayView::ReplayStepped(double time, const TRobot& robot,
                                             const std::string& activeBehavior) {
   viewer_->UpdateRobotPose(robot);
   viewer_->UpdateArenaObjects();
   if (options_.RecordAVI()) {
-    if (recordedSteps_ % stepsPerFrame_ == 0) {
-      try {
-        viewer_->RecordFrame();
-      } catch (const EVideoError& error) {
-        report(error.what());
-        stopRecording();
-      }
-    }
+    if (recordedSteps_ % stepsPerFrame_ == 0) recordFrame(time);
     ++recordedSteps_;
   }
   viewer_->SetHUDText("Active behavior: " + activeBehavior);
   // Frames follow the steps, so the video keeps its pace whatever the speed.
   followSpeed();
   pacer_.StepTaken();
+  overlay_.ShowPace(pacer_.PaceBehind());
+}
+
+void TSimulation3DReplayView::recordFrame(double time) {
+  if (!Recording()) return;
+  try {
+    viewer_->RecordFrame();
+    overlay_.ShowRecording(time, options_.MaximumTime ? options_.MaximumTime() : 0.0,
+                           viewer_->FramesRecorded());
+  } catch (const EVideoError& error) {
+    report(error.what());
+    stopRecording();
+  }
 }
 
 void TSimulation3DReplayView::ReplayFinished(const TRobot&) {
@@ -97,14 +111,25 @@ void TSimulation3DReplayView::ReplayFinished(const TRobot&) {
   // The arena may be released by the next Initialize; the view keeps only what it drew.
   viewer_->SetArena(nullptr);
   stopRecording();
+  overlay_.ShowPace(std::nullopt);
 }
 
 void TSimulation3DReplayView::stopRecording() {
+  overlay_.HideRecording();
   try {
     viewer_->StopRecording();
   } catch (const EVideoError& error) {
     report(error.what());
   }
+}
+
+void TSimulation3DReplayView::cancelRecording() {
+  if (!Recording()) return;
+  viewer_->CancelRecording();
+  overlay_.HideRecording();
+  report("The video was cancelled; no file was written.");
+  // The rest of the replay keeps its chosen speed, counted from now.
+  if (replaying_) pacer_.Start(timeStep_, false);
 }
 
 bool TSimulation3DReplayView::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "gui/ReplayView.h"
 #include "gui/view/ReplayPacer.h"
+#include "gui/view/ReplayStatusOverlay.h"
 #include "gui/view/Simulation3DViewer.h"
 
 namespace vantu {
@@ -16,6 +17,7 @@ struct TReplayViewOptions {
   std::function<bool()> RecordAVI;    // the check item's state now
   std::function<bool()> ShowHUDText;  // read at the start of a replay
   std::function<double()> TimeStep;   // the run's simulation time step, seconds
+  std::function<double()> MaximumTime;  // the most a replay can last, seconds
   std::function<TReplaySpeed()> Speed;  // the speed chosen now; real time when not given
   TVideoRequest AskVideo;             // the recorder's dialog
   TTextureLibrary::TReport Report;    // messages for the window's status
@@ -27,7 +29,8 @@ struct TReplayViewOptions {
 
 // The inspection replay in a 3-D view filling the window's panel: the arena and the robot
 // moved after every step, paced to real time, the active behavior as heads-up text, and
-// every few steps a video frame while "Record AVI" is checked.
+// every few steps a video frame while "Record AVI" is checked. The view tells when the replay
+// falls behind its speed and how far a video has come; a video can be cancelled.
 class TSimulation3DReplayView : public QObject, public TReplayView {
 public:
   TSimulation3DReplayView(QWidget& panel, TReplayViewOptions options);
@@ -48,6 +51,8 @@ private:
   // Video faults are reported; the replay goes on without a video.
   void startRecording();
   void stopRecording();
+  void cancelRecording();
+  void recordFrame(double time);
   void followSpeed();
   void report(const std::string& message) const;
 
@@ -55,7 +60,10 @@ private:
   TSimulation3DViewer* viewer_;  // owned by the panel
   QElapsedTimer clock_;
   TReplayPacer pacer_;
+  TReplayStatusOverlay overlay_;
   bool replaying_ = false;
+  bool arenaShown_ = false;
+  double timeStep_ = 0.0;
   int stepsPerFrame_ = 1;
   int recordedSteps_ = 0;
 };

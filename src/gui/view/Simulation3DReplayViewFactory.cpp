@@ -13,6 +13,9 @@ std::unique_ptr<TReplayView> MakeSimulation3DReplayView(TLirraEvolutionForm& for
   options.RecordAVI = [&form] { return form.RecordAVI(); };
   options.ShowHUDText = [&form] { return form.ShowHUDText(); };
   options.TimeStep = [&form] { return form.Controller().SimulationParameters().TimeStep; };
+  options.MaximumTime = [&form] {
+    return form.Controller().SimulationParameters().MaximumSimulationTime;
+  };
   options.Speed = [&form] { return form.ReplaySpeed(); };
   options.AskVideo = AskVideoSettings;
   options.Report = [&form](const std::string& message) {

@@ -1,6 +1,7 @@
 #include "gui/view/Simulation3DViewer.h"
 
 #include <QMouseEvent>
+#include <QOpenGLFramebufferObject>
 #include <QWheelEvent>
 #include <utility>
 
@@ -36,6 +37,7 @@ TSimulation3DViewer::~TSimulation3DViewer() {
   // The scene's textures and buffers live in this widget's context.
   makeCurrent();
   scene_ = nullptr;
+  videoBuffer_ = nullptr;
   doneCurrent();
 }
 
@@ -66,16 +68,28 @@ QAction* TSimulation3DViewer::addViewAction(const char* caption, const char* nam
 
 void TSimulation3DViewer::SetStartView(const TPoint3D& Target) {
   scene_->Camera().SetHome(Target);
-  update();
+  ResetView();
 }
 
 void TSimulation3DViewer::FitArena() {
-  scene_->Camera().FitArena(scene_->AspectRatio());
+  scene_->Camera().FitArena(aspectRatio());
+  keepArenaFramed_ = true;
   update();
 }
 
 void TSimulation3DViewer::ResetView() {
-  scene_->Camera().Reset();
+  scene_->Camera().Reset(aspectRatio());
+  keepArenaFramed_ = true;
+  update();
+}
+
+double TSimulation3DViewer::aspectRatio() const {
+  return height() > 0 ? static_cast<double>(width()) / height() : 1.0;
+}
+
+void TSimulation3DViewer::moveCamera(const TCameraMove& move) {
+  scene_->Camera().Apply(move);
+  keepArenaFramed_ = false;
   update();
 }
 
@@ -83,6 +97,7 @@ void TSimulation3DViewer::SetFollowRobot(bool Follow) { followRobot_->setChecked
 
 void TSimulation3DViewer::followRobot(const TRobot& Robot) {
   if (!FollowRobot() || !Robot.Body) return;
+  keepArenaFramed_ = false;
   const TVector& position = Robot.Body->Coordinates.Position;
   scene_->Camera().Follow(ToScenePoint(TPoint3D{position.Elements(1), position.Elements(2), 0.0}));
 }
@@ -133,17 +148,39 @@ bool TSimulation3DViewer::StartRecording(const TVideoRequest& request) {
     settings = request(*this);
   }
   if (!settings) return false;
-  const QImage picture = Picture();
-  recorder_.Open(settings->FileName, settings->Codec, picture.width(), picture.height(),
+  recorder_.Open(settings->FileName, settings->Codec, settings->Size.Width, settings->Size.Height,
                  RecordingFramesPerSecond);
   return true;
 }
 
 void TSimulation3DViewer::RecordFrame() {
   if (!Recording()) return;
-  const QImage picture = Picture().convertToFormat(QImage::Format_RGBA8888);
+  const QImage picture =
+      drawOffscreen(recorder_.FrameSize()).convertToFormat(QImage::Format_RGBA8888);
   recorder_.AddFrame(picture.constBits(), picture.width(), picture.height(),
                      static_cast<int>(picture.bytesPerLine()));
+}
+
+QImage TSimulation3DViewer::drawOffscreen(const TFrameSize& size) {
+  // The widget makes its OpenGL context when it is first drawn.
+  if (!isValid()) Picture();
+  makeCurrent();
+  const QSize pixels(size.Width, size.Height);
+  if (!videoBuffer_ || videoBuffer_->size() != pixels) {
+    videoBuffer_ = std::make_unique<QOpenGLFramebufferObject>(
+        pixels, QOpenGLFramebufferObject::CombinedDepthStencil);
+  }
+  if (!videoBuffer_->isValid()) {
+    doneCurrent();
+    throw EVideoError("The 3-D view cannot draw a picture of " + std::to_string(size.Width) +
+                      " by " + std::to_string(size.Height) + " pixels for the video");
+  }
+  scene_->Resize(size.Width, size.Height, size.Width, size.Height);
+  scene_->Render(videoBuffer_->handle());
+  QImage picture = videoBuffer_->toImage();
+  updateProjection();
+  doneCurrent();
+  return picture;
 }
 
 void TSimulation3DViewer::StopRecording() { recorder_.Close(); }
@@ -161,7 +198,10 @@ void TSimulation3DViewer::updateProjection() {
 
 void TSimulation3DViewer::initializeGL() { updateProjection(); }
 
-void TSimulation3DViewer::resizeGL(int, int) { updateProjection(); }
+void TSimulation3DViewer::resizeGL(int, int) {
+  updateProjection();
+  if (keepArenaFramed_) scene_->Camera().FitArena(aspectRatio());
+}
 
 void TSimulation3DViewer::paintGL() { scene_->Render(defaultFramebufferObject()); }
 
@@ -175,9 +215,7 @@ void TSimulation3DViewer::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (at != QPoint(mouse_.MouseX, mouse_.MouseY)) rightClickPending_ = false;
   const TCameraMove move = mouse_.MouseMove(ButtonsOf(*event), at.x(), at.y());
-  if (move.Kind == cmNone) return;
-  scene_->Camera().Apply(move);
-  update();
+  if (move.Kind != cmNone) moveCamera(move);
 }
 
 void TSimulation3DViewer::mouseReleaseEvent(QMouseEvent* event) {
@@ -188,8 +226,7 @@ void TSimulation3DViewer::mouseReleaseEvent(QMouseEvent* event) {
 
 void TSimulation3DViewer::wheelEvent(QWheelEvent* event) {
   // One notch of an ordinary wheel is 120 eighths of a degree.
-  scene_->Camera().Apply(TMouseNavigation::Wheel(event->angleDelta().y() / 120.0));
-  update();
+  moveCamera(TMouseNavigation::Wheel(event->angleDelta().y() / 120.0));
 }
 
 }  // namespace vantu

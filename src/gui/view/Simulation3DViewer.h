@@ -12,17 +12,21 @@
 
 #include "render/AviRecorder.h"
 #include "render/ReplayScene.h"
+#include "render/VideoSize.h"
 #include "scene/MouseNavigation.h"
+
+class QOpenGLFramebufferObject;
 
 namespace vantu {
 
 class TArena;
 class TRobot;
 
-// Where and how a replay is recorded, as the user chose.
+// Where, how and at what size a replay is recorded, as the user chose.
 struct TVideoSettings {
   std::string FileName;
   TVideoCodec Codec = TVideoCodec::MotionJpeg;
+  TFrameSize Size = DefaultVideoSize;
 };
 
 // Asks the user for the video's file and codec; none when the user cancels.
@@ -48,11 +52,12 @@ public:
   const std::string& HUDText() const { return scene_->HUDText(); }
   bool HUDTextVisible() const { return scene_->HUDTextVisible(); }
 
-  // The start view looks at this scene point; "Reset view" returns to it.
+  // Where the start view looks while there is no arena.
   void SetStartView(const TPoint3D& Target);
-  // Frames the whole arena ("Fit arena", key F).
+  // Frames the whole arena from the present direction ("Fit arena", key F).
   void FitArena();
-  // Back to the start view ("Reset view", key R).
+  // Back to the start view, which frames the whole arena from the start direction ("Reset
+  // view", key R).
   void ResetView();
   // Keeps the robot in the middle of the view while it moves ("Follow robot", key T).
   void SetFollowRobot(bool Follow);
@@ -60,13 +65,17 @@ public:
   // The view's pop-up menu, opened by a right click that does not drag.
   QMenu& ViewMenu() { return *viewMenu_; }
 
-  // Asks for the file and codec and opens the video at the view's size. False when the user
-  // cancels; EVideoError when the file cannot be written.
+  // Asks for the file, codec and size and opens the video. False when the user cancels;
+  // EVideoError when the file cannot be written.
   bool StartRecording(const TVideoRequest& request);
-  // Draws the view now and appends it as the next frame; only while recording.
+  // Draws the view off screen at the video's size, whatever the widget's, and appends it as
+  // the next frame; only while recording.
   void RecordFrame();
   void StopRecording();
+  // Gives the video up; no file is left of it.
+  void CancelRecording() { recorder_.Abandon(); }
   bool Recording() const { return recorder_.Recording(); }
+  int FramesRecorded() const { return recorder_.FramesWritten(); }
 
   // Drawing the view now, as a picture of the widget's size.
   QImage Picture() { return grabFramebuffer(); }
@@ -93,6 +102,10 @@ private:
   QAction* addViewAction(const char* caption, const char* name, QKeySequence key);
   void followRobot(const TRobot& Robot);
   void updateProjection();
+  double aspectRatio() const;
+  // A user's move of the camera: the view stops keeping the arena framed.
+  void moveCamera(const TCameraMove& move);
+  QImage drawOffscreen(const TFrameSize& size);
 
   std::unique_ptr<TReplayScene> scene_;
   TMouseNavigation mouse_;
@@ -100,7 +113,10 @@ private:
   bool rightClickPending_ = false;
   QMenu* viewMenu_ = nullptr;
   QAction* followRobot_ = nullptr;
+  // Until the camera is moved, a framed arena is framed anew when the view changes its shape.
+  bool keepArenaFramed_ = false;
   TAviRecorder recorder_;
+  std::unique_ptr<QOpenGLFramebufferObject> videoBuffer_;  // in the widget's context
 };
 
 }  // namespace vantu

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace vantu {
 
-// Asks for the video's file, then for its codec (Motion JPEG first); none when the user
-// cancels either question.
+// Asks for the video's file, then for its codec (Motion JPEG first), then for its size (as
+// `vantu-cli replay --size` takes it, 800x600 unless changed); none when the user cancels a
+// question.
 std::optional<TVideoSettings> AskVideoSettings(QWidget& parent);
 
 }  // namespace vantu

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace vantu {
@@ -94,6 +95,58 @@ TEST(ReplayPacerTest, FasterSpeedsWaitAQuarterOrNotAtAllCountingFromTheChange) {
   time.Pacer.SetSpeed(TReplaySpeed::RealTime);
   time.Pacer.StepTaken();
   EXPECT_EQ(time.Remaining.size(), 10u);
+}
+
+TEST(ReplayPacerTest, PaceTextHasOneDecimalAndTwoBelowATenth) {
+  EXPECT_EQ(PaceText(0.4), "0.4\u00d7 real time");
+  EXPECT_EQ(PaceText(2.46), "2.5\u00d7 real time");
+  EXPECT_EQ(PaceText(0.043), "0.04\u00d7 real time");
+}
+
+TEST(ReplayPacerTest, ThePaceIsToldOnlyWhileTheReplayFallsBehindItsSpeed) {
+  struct Case {
+    const char* Name;
+    TReplaySpeed Speed;
+    std::int64_t PerServe;  // wall-clock milliseconds of one round of events
+    std::optional<double> Told;
+  } cases[] = {
+      {"real time kept", TReplaySpeed::RealTime, 1, std::nullopt},
+      {"25 ms for each step of 10", TReplaySpeed::RealTime, 25, 0.4},
+      {"four times, kept", TReplaySpeed::FourTimes, 1, std::nullopt},
+      {"four times wanted, 2.5 reached", TReplaySpeed::FourTimes, 4, 2.5},
+      {"no speed to fall behind", TReplaySpeed::AsFastAsPossible, 25, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    FakeTime time;
+    time.PerServe = c.PerServe;
+    time.Pacer.Start(0.01, false);
+    time.Pacer.SetSpeed(c.Speed);
+    // Nothing is told before a whole second has been measured.
+    while (time.Now < 1000 + TReplayPacer::PaceWindowMilliseconds - 25) {
+      time.Pacer.StepTaken();
+      EXPECT_FALSE(time.Pacer.PaceBehind()) << c.Name;
+    }
+    for (int step = 0; step < 200; ++step) time.Pacer.StepTaken();
+    ASSERT_EQ(time.Pacer.PaceBehind().has_value(), c.Told.has_value()) << c.Name;
+    if (c.Told) {
+      EXPECT_NEAR(*time.Pacer.PaceBehind(), *c.Told, 0.01) << c.Name;
+    }
+  }
+}
+
+TEST(ReplayPacerTest, AReplayThatStopsWaitingOrChangesSpeedIsNotBehind) {
+  FakeTime time;
+  time.PerServe = 25;
+  time.Pacer.Start(0.01, false);
+  for (int step = 0; step < 100; ++step) time.Pacer.StepTaken();
+  ASSERT_TRUE(time.Pacer.PaceBehind());
+  time.Pacer.SetSpeed(TReplaySpeed::FourTimes);
+  EXPECT_FALSE(time.Pacer.PaceBehind());
+  for (int step = 0; step < 100; ++step) time.Pacer.StepTaken();
+  ASSERT_TRUE(time.Pacer.PaceBehind());
+  time.Pacer.StopWaiting();
+  for (int step = 0; step < 100; ++step) time.Pacer.StepTaken();
+  EXPECT_FALSE(time.Pacer.PaceBehind());
 }
 
 }  // namespace

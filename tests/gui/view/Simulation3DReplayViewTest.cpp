@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -15,11 +19,14 @@
 #include "render/VideoProbe.h"
 #include "render/ViewTestScene.h"
 #include "run/RunController.h"
+#include "scene/CameraSurroundings.h"
 #include "scene/SceneCoordinates.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
 namespace {
+
+const char* const ExampleArenas = VANTU_TEST_DATA "/../../examples/arenas";
 
 // A run whose window holds the replay view: the controller's replay hooks go to the view,
 // and a test may look at every step.
@@ -39,14 +46,19 @@ struct ReplayFixture : TRunObserver {
   int Steps = 0;
   std::unique_ptr<TSimulation3DReplayView> View;
 
-  ReplayFixture() {
-    (new QVBoxLayout(&Window))->addWidget(Panel);
-    Window.resize(321, 241);
+  explicit ReplayFixture(QSize size = {321, 241}) {
+    auto* layout = new QVBoxLayout(&Window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Panel);
+    Window.resize(size);
     Window.show();
     TReplayViewOptions options;
     options.RecordAVI = [this] { return RecordAVI; };
     options.ShowHUDText = [this] { return ShowHUDText; };
     options.TimeStep = [this] { return Controller.SimulationParameters().TimeStep; };
+    options.MaximumTime = [this] {
+      return Controller.SimulationParameters().MaximumSimulationTime;
+    };
     options.AskVideo = [this](QWidget&) { return VideoAnswer; };
     options.Clock = [this] { return Clock; };
     options.Serve = [this](std::int64_t) {
@@ -59,6 +71,12 @@ struct ReplayFixture : TRunObserver {
   }
 
   TSimulation3DViewer& Viewer() { return View->Viewer(); }
+  template <class Widget>
+  Widget& Find(const char* name) {
+    auto* widget = Viewer().findChild<Widget*>(name);
+    if (widget == nullptr) throw std::runtime_error(std::string("no ") + name);
+    return *widget;
+  }
 
   // Initializes with the arena and evaluates one generation.
   void Start(const std::filesystem::path& arena, const char* timeStep, const char* maximumTime) {
@@ -118,31 +136,39 @@ TEST(Simulation3DReplayViewTest, RobotGroupFollowsTheReplayedRobotInRealTime) {
   EXPECT_FALSE(replay.Viewer().HUDTextVisible());
 }
 
-TEST(Simulation3DReplayViewTest, RecordsAFrameEveryFourStepsWhileTheItemIsChecked) {
+TEST(Simulation3DReplayViewTest, RecordsAFrameEveryFourStepsAtTheChosenSizeWhileChecked) {
   struct Case {
     const char* Name;
     bool Answered;
     int UncheckedAfter;  // steps; 0: checked throughout
-  } cases[] = {{"whole replay", true, 0},
-               {"unchecked after step 5", true, 5},
-               {"dialog cancelled", false, 0}};
+    TFrameSize Chosen;
+    TFrameSize Recorded;  // Motion JPEG needs even sides
+  } cases[] = {{"whole replay", true, 0, {200, 150}, {200, 150}},
+               {"unchecked after step 5", true, 5, {641, 481}, {640, 480}},
+               {"dialog cancelled", false, 0, {200, 150}, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     ReplayFixture replay;
     replay.Start(WriteRoom(replay.Directory.Path(), "room.txt"), "0.01", "0.2");
     const std::string file = (replay.Directory.Path() / "replay.avi").string();
-    if (c.Answered) replay.VideoAnswer = TVideoSettings{file, TVideoCodec::MotionJpeg};
+    if (c.Answered) replay.VideoAnswer = TVideoSettings{file, TVideoCodec::MotionJpeg, c.Chosen};
     replay.RecordAVI = true;
+    std::vector<QString> progress;
     replay.OnStep = [&](const TRobot&) {
       EXPECT_EQ(replay.View->Recording(), c.Answered);
+      if (replay.Find<QWidget>("RecordingBar").isVisible()) {
+        progress.push_back(replay.Find<QProgressBar>("RecordingProgress").text());
+      }
       if (replay.Steps == c.UncheckedAfter) replay.RecordAVI = false;
     };
     const std::int64_t waited = replay.Inspect();
     EXPECT_FALSE(replay.View->Recording());
+    EXPECT_FALSE(replay.Find<QWidget>("RecordingBar").isVisible());
 
     if (!c.Answered) {
       EXPECT_FALSE(std::filesystem::exists(file));
       EXPECT_EQ(waited, 10 * replay.Steps);  // paced as usual
+      EXPECT_TRUE(progress.empty());
       continue;
     }
     EXPECT_EQ(waited, replay.Steps);  // one round of events a step, no waiting
@@ -151,9 +177,64 @@ TEST(Simulation3DReplayViewTest, RecordsAFrameEveryFourStepsWhileTheItemIsChecke
     EXPECT_EQ(probe.CodecName, "mjpeg");
     EXPECT_EQ(probe.FrameRate, "25/1");
     EXPECT_EQ(probe.Frames, (checkedSteps + 3) / 4);
-    const qreal ratio = replay.Viewer().devicePixelRatio();
-    EXPECT_EQ(probe.Width, static_cast<int>(replay.Viewer().width() * ratio) / 2 * 2);
-    EXPECT_EQ(probe.Height, static_cast<int>(replay.Viewer().height() * ratio) / 2 * 2);
+    // The view itself is 321 by 241.
+    EXPECT_EQ(probe.Width, c.Recorded.Width);
+    EXPECT_EQ(probe.Height, c.Recorded.Height);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), "Recording: 0.0 of 0.2 s, frame 1");
+    const double lastFrameTime = (probe.Frames - 1) * 4 * 0.01;
+    EXPECT_EQ(progress.back(), QString("Recording: %1 of 0.2 s, frame %2")
+                                   .arg(QString::number(lastFrameTime, 'f', 1))
+                                   .arg(probe.Frames));
+  }
+}
+
+TEST(Simulation3DReplayViewTest, ACancelledVideoLeavesNoFileAndTheReplayGoesOnAtItsPace) {
+  ReplayFixture replay;
+  replay.Start(WriteRoom(replay.Directory.Path(), "room.txt"), "0.01", "0.2");
+  const std::filesystem::path file = replay.Directory.Path() / "replay.avi";
+  replay.VideoAnswer = TVideoSettings{file.string(), TVideoCodec::MotionJpeg, {200, 150}};
+  replay.RecordAVI = true;
+  int cancelledAt = 0;
+  replay.OnStep = [&](const TRobot&) {
+    if (replay.Steps != 8) return;
+    replay.Find<QPushButton>("CancelRecordingButton").click();
+    cancelledAt = replay.Steps;
+    EXPECT_FALSE(replay.View->Recording());
+    EXPECT_FALSE(replay.Find<QWidget>("RecordingBar").isVisible());
+  };
+  const std::int64_t waited = replay.Inspect();
+  ASSERT_EQ(cancelledAt, 8);
+  ASSERT_GT(replay.Steps, 8);
+  // No video, neither under its name nor under the name it grew under.
+  for (const auto& entry : std::filesystem::directory_iterator(replay.Directory.Path())) {
+    EXPECT_EQ(entry.path().filename().string().find("replay"), std::string::npos) << entry.path();
+  }
+  // Unpaced up to the cancel, 10 ms a step after it.
+  EXPECT_EQ(waited, 8 + 10 * (replay.Steps - 8));
+}
+
+TEST(Simulation3DReplayViewTest, TheViewTellsThePaceOnlyWhileTheReplayFallsBehind) {
+  struct Case {
+    const char* Name;
+    std::int64_t ClockPerServe;  // each step serves once when it cannot wait
+    std::string Shown;
+  } cases[] = {{"keeps pace", 1, ""}, {"25 ms a step of 10", 25, "0.4\u00d7 real time"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ReplayFixture replay;
+    replay.ClockPerServe = c.ClockPerServe;
+    replay.Start(WriteRoom(replay.Directory.Path(), "room.txt"), "0.01", "1.5");
+    std::set<std::string> shown;
+    replay.OnStep = [&](const TRobot&) {
+      auto& pace = replay.Find<QLabel>("PaceLabel");
+      shown.insert(pace.isVisible() ? pace.text().toStdString() : "");
+    };
+    replay.Inspect();
+    ASSERT_GT(replay.Steps, 100);
+    const std::set<std::string> expected{"", c.Shown};
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(replay.Find<QLabel>("PaceLabel").isVisible()) << "after the replay";
   }
 }
 
@@ -190,6 +271,33 @@ TEST(Simulation3DReplayViewTest, ANewArenaReplacesTheOldOneInTheView) {
   EXPECT_EQ(FindSceneObject(replay.Viewer().ArenaGroup(), "Pillar"), nullptr);
   EXPECT_NE(FindSceneObject(replay.Viewer().ArenaGroup(), "Crate"), nullptr);
   EXPECT_TRUE(replay.Viewer().FogEnabled());
+}
+
+TEST(Simulation3DReplayViewTest, TheFirstReplayFramesTheWholeArenaInTheViewsShape) {
+  struct Case {
+    const char* Arena;
+    QSize View;
+  } cases[] = {
+      {"Hall.txt", {568, 188}},  // the evolution window's view at the window's first size
+      {"TwoRooms.txt", {568, 188}}, {"Hall.txt", {928, 212}},      // wide and flat
+      {"TwoRooms.txt", {928, 212}}, {"TwoRooms.txt", {240, 400}},  // higher than wide
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Arena) + " " + std::to_string(c.View.width()));
+    ReplayFixture replay(c.View);
+    const auto arena = TArena::LoadFromFile(ExampleArenas + std::string("/") + c.Arena);
+    const auto robot = LoadTestRobot();
+    replay.View->ReplayStarted(*arena, *robot);
+    replay.Viewer().Picture();  // the view as it is drawn, at its size
+    ASSERT_EQ(replay.Viewer().size(), c.View);
+    const std::optional<TSceneBox> extent = CameraSurroundings(*arena).Extent;
+    ASSERT_TRUE(extent);
+    for (const TPoint3D& corner : extent->Corners()) {
+      const QPointF at = replay.Viewer().ViewPoint(corner);
+      EXPECT_TRUE(QRectF(QPointF(0, 0), c.View).contains(at)) << at.x() << " " << at.y();
+    }
+    replay.View->ReplayFinished(*robot);
+  }
 }
 
 }  // namespace

@@ -251,7 +251,16 @@ TEST(Simulation3DViewerTest, FitFollowAndResetMoveTheCameraAndTheArenaStaysInFra
   ViewerFixture view;
   const std::unique_ptr<TArena> arena = view.Show();
   const TCameraSurroundings room = CameraSurroundings(*arena);
+  view.Viewer->ResetView();
   const TPoint3D start = view.Viewer->Camera().Eye();
+  EXPECT_NEAR(Length(view.Viewer->Camera().Target() - room.Extent->Centre()), 0.0, 1e-9);
+  // Turned away from the start direction first.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(view.Viewer, &press);
+  QMouseEvent orbit(QEvent::MouseMove, QPointF(140, 90), QPointF(140, 90), Qt::NoButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(view.Viewer, &orbit);
 
   PressShortcut(*view.Viewer, Qt::Key_F);
   EXPECT_NEAR(Length(view.Viewer->Camera().Target() - room.Extent->Centre()), 0.0, 1e-9);
@@ -271,6 +280,31 @@ TEST(Simulation3DViewerTest, FitFollowAndResetMoveTheCameraAndTheArenaStaysInFra
 
   PressShortcut(*view.Viewer, Qt::Key_R);
   EXPECT_NEAR(Length(view.Viewer->Camera().Eye() - start), 0.0, 1e-9);
+}
+
+TEST(Simulation3DViewerTest, TheWheelCannotTakeTheHallIntoItsFog) {
+  ViewerFixture view;
+  const std::unique_ptr<TArena> hall =
+      TArena::LoadFromFile(VANTU_TEST_DATA "/../../examples/arenas/Hall.txt");
+  view.Viewer->SetArena(hall.get());
+  view.Viewer->BuildArenaScene();
+  view.Viewer->ResetView();
+  const auto turnWheel = [&](int notches) {
+    QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.Viewer, &wheel);
+  };
+  for (int i = 0; i < 30; ++i) turnWheel(-1);
+
+  const TCameraSurroundings surroundings = CameraSurroundings(*hall);
+  const double farthest = view.Viewer->Camera().DistanceToTarget();
+  EXPECT_LE(farthest + surroundings.Extent->Radius(), *surroundings.FogEnd);
+  // The hall still shows in the middle of the view, not the fog's colour.
+  const QImage picture = view.Viewer->Picture();
+  const QColor fog = ToQColor(FogSettings(hall->Ambience())->Color);
+  EXPECT_FALSE(HasColorAt(picture, QPointF(240, 180), fog));
+  turnWheel(1);
+  EXPECT_LT(view.Viewer->Camera().DistanceToTarget(), farthest) << "one notch comes back";
 }
 
 }  // namespace

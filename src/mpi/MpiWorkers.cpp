@@ -1,0 +1,63 @@
+#include "mpi/MpiWorkers.h"
+
+#include <stdexcept>
+
+namespace vantu {
+
+std::string ProcessName(const TMpiLink& link) {
+  return "MPI process " + std::to_string(link.Rank());
+}
+
+std::vector<TLane> LanesOf(const TMpiWorkers& workers) {
+  std::vector<TLane> lanes;
+  for (int worker = 1; worker <= workers.Count(); ++worker) lanes.push_back({workers.Link(worker)});
+  return lanes;
+}
+
+void ExpectAnswerTo(const TMpiLink& link, std::uint64_t awaited, std::uint64_t answered) {
+  if (answered == awaited) return;
+  throw std::runtime_error(ProcessName(link) + " answered trial " + std::to_string(answered) +
+                           " when trial " + std::to_string(awaited) + " was awaited");
+}
+
+TMpiWorkers::TMpiWorkers(int worldSize) {
+  for (int rank = 1; rank < worldSize; ++rank) workers_.push_back({TMpiLink(rank)});
+}
+
+TMpiWorkers::~TMpiWorkers() {
+  try {
+    Finish();
+  } catch (...) {
+    // The files are written already; a worker that cannot be told ends with the world.
+  }
+}
+
+void TMpiWorkers::AwaitWorkers(const TProcessIdentity& first) {
+  for (TWorker& worker : workers_) {
+    const auto report = worker.Link.Receive(TMessageTag::Ready, [] { return false; });
+    worker.Reported = true;
+    TProcessIdentity identity;
+    const std::string failure = ReadReady(*report, identity);
+    if (!failure.empty()) {
+      throw std::runtime_error(ProcessName(worker.Link) + " could not start: " + failure);
+    }
+    const std::string difference = IdentityDifference(first, identity, worker.Link.Rank());
+    if (!difference.empty()) throw std::runtime_error(difference);
+  }
+}
+
+const TMpiLink& TMpiWorkers::Link(int worker) const {
+  return workers_.at(static_cast<std::size_t>(worker - 1)).Link;
+}
+
+void TMpiWorkers::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  for (TWorker& worker : workers_) {
+    // A worker that has not yet said it started would miss the end.
+    if (!worker.Reported) worker.Link.Receive(TMessageTag::Ready, [] { return false; });
+    worker.Link.Send(TMessageTag::End, {});
+  }
+}
+
+}  // namespace vantu
