@@ -249,8 +249,8 @@ std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
                   "Only share I of N of the runs, as in 2/8, for a job array of N tasks");
   CLI::App* status = campaign.add_subcommand(
       "status",
-      "Runs done, running, interrupted and left (and post-evaluations made and pending), from a "
-      "campaign's run folders.");
+      "Runs done, running, interrupted and left (and post-evaluations made, pending and made "
+      "with other settings), from a campaign's run folders.");
   status->add_option("DIR", statusFolder, "Campaign folder")->required();
   return {run, status};
 }
