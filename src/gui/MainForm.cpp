@@ -53,10 +53,13 @@ TMainForm::TMainForm(std::filesystem::path programDirectory)
       ->setObjectName("Evolution1");
   QMenu* arenas = menuBar()->addMenu("Arenas");
   arenas->setObjectName("Arenas1");
-  arenas->addAction("Open arena...", this, [this] {
-    const QString file = ChooseArenaFile();
-    if (!file.isEmpty()) OpenArena(file);
-  })->setObjectName("OpenArena1");
+  arenas
+      ->addAction("Open arena...", this,
+                  [this] {
+                    const QString file = ChooseArenaFile();
+                    if (!file.isEmpty()) OpenArena(file);
+                  })
+      ->setObjectName("OpenArena1");
   arenas->addAction("New arena", this, [this] { NewArena(); })->setObjectName("NewArena1");
   QMenu* help = menuBar()->addMenu("Help");
   help->setObjectName("Help1");

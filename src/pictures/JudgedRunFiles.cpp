@@ -39,8 +39,8 @@ TJudgedRunFiles WriteJudgedRunFiles(const std::filesystem::path& Folder,
                                     const std::vector<TJudgingArena>& Arenas, const TRobot& Robot,
                                     const TJudgingSettings& Settings) {
   std::filesystem::create_directories(Folder);
-  TJudgedRunFiles files{Folder / "Trials.txt", Folder / EvaluationSummaryFileName, {},
-                        Folder / "Fitness.png"};
+  TJudgedRunFiles files{
+      Folder / "Trials.txt", Folder / EvaluationSummaryFileName, {}, Folder / "Fitness.png"};
   WriteLines(files.Table.string(), JudgedTrialTable(Trials, Arenas));
   for (std::size_t a = 0; a < Arenas.size(); ++a) {
     const std::string name =

@@ -24,9 +24,9 @@ class TArenaObject;
 struct TArenaSceneObject {
   std::string Name;
   bool IsGroup = true;
-  TPoint3D Position;        // world
-  double TurnAngle = 0.0;   // degrees, counter-clockwise seen from above; 0 without a group
-  bool Visible = true;      // the object's Visible at building time
+  TPoint3D Position;                // world
+  double TurnAngle = 0.0;           // degrees, counter-clockwise seen from above; 0 without a group
+  bool Visible = true;              // the object's Visible at building time
   std::vector<TScenePiece> Pieces;  // in creation order
 
   TPoint3D ScenePosition() const { return ToScenePoint(Position); }

@@ -106,12 +106,11 @@ TCameraSurroundings CameraSurroundings(const TArena& Arena) {
 
 bool WayIsClear(const TCameraSurroundings& Surroundings, const TPoint3D& From, const TPoint3D& To,
                 double Clearance) {
-  return std::none_of(Surroundings.Faces.begin(), Surroundings.Faces.end(),
-                      [&](const TSceneFace& face) {
-                        const double end = DistanceToFace(face, To);
-                        return Crosses(face, From, To) ||
-                               (end < Clearance && end < DistanceToFace(face, From));
-                      });
+  return std::none_of(
+      Surroundings.Faces.begin(), Surroundings.Faces.end(), [&](const TSceneFace& face) {
+        const double end = DistanceToFace(face, To);
+        return Crosses(face, From, To) || (end < Clearance && end < DistanceToFace(face, From));
+      });
 }
 
 }  // namespace vantu

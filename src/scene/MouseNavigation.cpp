@@ -31,9 +31,7 @@ void TMouseNavigation::MouseDown(int X, int Y) {
   MouseY = Y;
 }
 
-TCameraMove TMouseNavigation::Wheel(double Notches) {
-  return Zoom(-Notches * WheelPixelsPerNotch);
-}
+TCameraMove TMouseNavigation::Wheel(double Notches) { return Zoom(-Notches * WheelPixelsPerNotch); }
 
 TCameraMove TMouseNavigation::MouseMove(const TMouseButtons& Buttons, int X, int Y) {
   const double dx = static_cast<double>(MouseX) - X;

@@ -5,14 +5,14 @@
 namespace vantu {
 
 TSceneColor ColorFrom255(const TIntegerVector& RGBColor) {
-  return {RGBColor.Elements(1) / 255.0, RGBColor.Elements(2) / 255.0,
-          RGBColor.Elements(3) / 255.0, 1.0};
+  return {RGBColor.Elements(1) / 255.0, RGBColor.Elements(2) / 255.0, RGBColor.Elements(3) / 255.0,
+          1.0};
 }
 
 TSceneColor ColorFromColorRef(std::int32_t Value) {
   const auto value = static_cast<std::uint32_t>(Value);
-  return {(value & 0xFFu) / 255.0, ((value >> 8) & 0xFFu) / 255.0,
-          ((value >> 16) & 0xFFu) / 255.0, 1.0};
+  return {(value & 0xFFu) / 255.0, ((value >> 8) & 0xFFu) / 255.0, ((value >> 16) & 0xFFu) / 255.0,
+          1.0};
 }
 
 TSceneMaterial ColorMaterial(const TIntegerVector& RGBColor) {

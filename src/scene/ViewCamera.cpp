@@ -88,10 +88,17 @@ void TViewCamera::SetSurroundings(TCameraSurroundings Surroundings) {
 
 void TViewCamera::Apply(const TCameraMove& Move) {
   switch (Move.Kind) {
-    case cmZoom: zoom(Move.DistanceFactor); break;
-    case cmOrbit: orbit(Move.PitchDegrees, Move.TurnDegrees); break;
-    case cmPan: pan(Move.ScreenX, Move.ScreenY); break;
-    case cmNone: break;
+    case cmZoom:
+      zoom(Move.DistanceFactor);
+      break;
+    case cmOrbit:
+      orbit(Move.PitchDegrees, Move.TurnDegrees);
+      break;
+    case cmPan:
+      pan(Move.ScreenX, Move.ScreenY);
+      break;
+    case cmNone:
+      break;
   }
 }
 

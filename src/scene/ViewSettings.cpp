@@ -6,8 +6,7 @@ namespace vantu {
 
 std::optional<TFogSettings> FogSettings(const TAmbience* Ambience) {
   if (Ambience == nullptr || !Ambience->Fog) return std::nullopt;
-  return TFogSettings{ColorFromColorRef(Ambience->FogColor), Ambience->FogStart,
-                      Ambience->FogEnd};
+  return TFogSettings{ColorFromColorRef(Ambience->FogColor), Ambience->FogStart, Ambience->FogEnd};
 }
 
 }  // namespace vantu

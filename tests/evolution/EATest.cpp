@@ -97,7 +97,7 @@ TEST(EATest, TournamentSelectionReturnsTheEarliestFittestOrAUniformlyDrawnContes
 // The tournament as a list of contestants, kept to show that selection without the list draws
 // the same individuals and leaves the random source where the list did.
 int TournamentWithAList(const TPopulation& population, int size, double probability,
-                         TRandom& random) {
+                        TRandom& random) {
   std::vector<int> contestants;
   std::size_t bestSlot = 0;
   double bar = -1e20;

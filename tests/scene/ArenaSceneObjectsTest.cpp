@@ -293,8 +293,7 @@ TEST(GridShelfLookTest, DividersStartAtTheirCellBoundaryShelvesEndAtTheirs) {
               {-1.0 + 0.03 + k * cellWidth + 0.0075, 0.2, 1.25});
   }
   for (int k = 1; k <= 3; ++k) {
-    expectBox(look.Pieces[7 + k], {1.94, 0.4, 0.015},
-              {0.0, 0.2, 0.03 + k * cellHeight - 0.0075});
+    expectBox(look.Pieces[7 + k], {1.94, 0.4, 0.015}, {0.0, 0.2, 0.03 + k * cellHeight - 0.0075});
   }
   expectBox(look.Pieces[1], {0.03, 0.4, 2.44}, {-0.985, 0.2, 1.25});
 }
@@ -390,7 +389,7 @@ TEST(SlabLookTest, EachFaceTakesItsOwnTexture) {
 
 TEST(ArenaSceneTest, OneLookPerObjectInArenaOrder) {
   TArena arena;
-  const char* types[] = {"TFloor", "TSlab",     "TWall",      "TCornerWall", "TTeeWall",
+  const char* types[] = {"TFloor",   "TSlab",      "TWall",      "TCornerWall", "TTeeWall",
                          "TDoorWay", "TBookShelf", "TGridShelf", "TIRBeacon"};
   for (const char* type : types) {
     auto object = CreateArenaObject(type);

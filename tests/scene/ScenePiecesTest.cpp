@@ -43,9 +43,8 @@ TEST(ScenePiecesTest, RectangleCornersFaceTheirWay) {
     TFacing Facing;
     TAxis WidthAxis;
   };
-  const TCase cases[] = {{fcPlusX, axY}, {fcMinusX, axY}, {fcPlusY, axX},
-                         {fcMinusY, axX}, {fcUp, axX},     {fcUp, axY},
-                         {fcDown, axX}};
+  const TCase cases[] = {{fcPlusX, axY}, {fcMinusX, axY}, {fcPlusY, axX}, {fcMinusY, axX},
+                         {fcUp, axX},    {fcUp, axY},     {fcDown, axX}};
   const TPoint3D centre{1.0, -2.0, 0.5};
   for (const TCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.Facing) * 10 + static_cast<int>(c.WidthAxis));
@@ -76,7 +75,7 @@ TEST(SceneMaterialTest, RepeatsRoundHalvesToEvenOrTruncate) {
   struct TCase {
     double Repeats, Rounded, Truncated;
   };
-  const TCase cases[] = {{2.5, 2, 2},   {3.5, 4, 3},   {0.5, 0, 0},     {2.7, 3, 2},
+  const TCase cases[] = {{2.5, 2, 2},    {3.5, 4, 3},    {0.5, 0, 0},    {2.7, 3, 2},
                          {2.4999, 2, 2}, {-2.5, -2, -2}, {-2.7, -3, -2}, {6.0, 6, 6}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Repeats);

@@ -125,9 +125,9 @@ TEST(ViewCameraTest, ZoomScalesTheDistanceAlongTheSameLineWithinItsLimits) {
     TViewCamera camera;
     camera.Apply(c.Move);
     EXPECT_NEAR(camera.DistanceToTarget(), c.Distance, 1e-9) << c.Move.DistanceFactor;
-    EXPECT_NEAR(Distance(camera.Offset() * (1.0 / camera.DistanceToTarget()),
-                         CameraOffset * (1.0 / start)),
-                0.0, 1e-12);
+    EXPECT_NEAR(
+        Distance(camera.Offset() * (1.0 / camera.DistanceToTarget()), CameraOffset * (1.0 / start)),
+        0.0, 1e-12);
   }
 }
 

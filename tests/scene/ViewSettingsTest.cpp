@@ -56,7 +56,9 @@ TEST(MouseNavigationTest, ButtonsChooseZoomOrbitPanOrNothing) {
     EXPECT_EQ(navigation.MouseX, 90);
     EXPECT_EQ(navigation.MouseY, 120);
     switch (c.Kind) {
-      case cmZoom: EXPECT_DOUBLE_EQ(move.DistanceFactor, std::pow(1.1, -5.0)); break;
+      case cmZoom:
+        EXPECT_DOUBLE_EQ(move.DistanceFactor, std::pow(1.1, -5.0));
+        break;
       case cmOrbit:
         EXPECT_EQ(move.PitchDegrees, -20.0);
         EXPECT_EQ(move.TurnDegrees, 10.0);
@@ -65,7 +67,9 @@ TEST(MouseNavigationTest, ButtonsChooseZoomOrbitPanOrNothing) {
         EXPECT_EQ(move.ScreenX, 10.0);
         EXPECT_EQ(move.ScreenY, 20.0);
         break;
-      case cmNone: EXPECT_EQ(move.DistanceFactor, 1.0); break;
+      case cmNone:
+        EXPECT_EQ(move.DistanceFactor, 1.0);
+        break;
     }
   }
 }

@@ -23,13 +23,17 @@ class TScreenshotRun : public TRunObserver {
 public:
   TScreenshotRun(QWidget& panel, const std::filesystem::path& output, int generations,
                  double seconds, QString picture)
-      : controller_(*this, output), generations_(generations), seconds_(seconds),
+      : controller_(*this, output),
+        generations_(generations),
+        seconds_(seconds),
         picture_(std::move(picture)) {
     TReplayViewOptions options;
     options.RecordAVI = [] { return false; };
     options.ShowHUDText = [] { return true; };
     options.TimeStep = [this] { return controller_.SimulationParameters().TimeStep; };
-    options.Report = [](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); };
+    options.Report = [](const std::string& message) {
+      std::fprintf(stderr, "%s\n", message.c_str());
+    };
     // A clock that has always run ahead, so no step waits.
     options.Clock = [this] { return clock_ += 1000000; };
     view_ = std::make_unique<TSimulation3DReplayView>(panel, std::move(options));

@@ -14,13 +14,13 @@ namespace vantu {
 
 // What the replay view asks of its window, read at the moments the replay needs them.
 struct TReplayViewOptions {
-  std::function<bool()> RecordAVI;    // the check item's state now
-  std::function<bool()> ShowHUDText;  // read at the start of a replay
-  std::function<double()> TimeStep;   // the run's simulation time step, seconds
+  std::function<bool()> RecordAVI;      // the check item's state now
+  std::function<bool()> ShowHUDText;    // read at the start of a replay
+  std::function<double()> TimeStep;     // the run's simulation time step, seconds
   std::function<double()> MaximumTime;  // the most a replay can last, seconds
   std::function<TReplaySpeed()> Speed;  // the speed chosen now; real time when not given
-  TVideoRequest AskVideo;             // the recorder's dialog
-  TTextureLibrary::TReport Report;    // messages for the window's status
+  TVideoRequest AskVideo;               // the recorder's dialog
+  TTextureLibrary::TReport Report;      // messages for the window's status
   // Milliseconds of wall-clock time and the serving of events; the window system's by
   // default.
   TReplayPacer::TClock Clock;

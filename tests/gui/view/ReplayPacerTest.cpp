@@ -15,13 +15,12 @@ TEST(ReplayPacerTest, StepTimeAndFrameSpacingRoundHalvesToEven) {
     int Milliseconds;
     int StepsPerFrame;
   } cases[] = {
-      {0.01, 10, 4},       // Round(4) frames
-      {0.1, 100, 1},       // Round(0.4) = 0, raised to 1
-      {0.0025, 2, 16},     // 2.5 ms to the even 2
-      {0.0035, 4, 11},     // 3.5 ms to the even 4; 11.43 steps
-      {0.016, 16, 2},      // 2.5 steps to the even 2
-      {0.008, 8, 5},
-      {1e-300, 0, std::numeric_limits<int>::max()},  // no overflow
+      {0.01, 10, 4},    // Round(4) frames
+      {0.1, 100, 1},    // Round(0.4) = 0, raised to 1
+      {0.0025, 2, 16},  // 2.5 ms to the even 2
+      {0.0035, 4, 11},  // 3.5 ms to the even 4; 11.43 steps
+      {0.016, 16, 2},   // 2.5 steps to the even 2
+      {0.008, 8, 5},   {1e-300, 0, std::numeric_limits<int>::max()},  // no overflow
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StepMilliseconds(c.TimeStep), c.Milliseconds) << c.TimeStep;
