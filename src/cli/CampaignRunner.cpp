@@ -54,8 +54,8 @@ TRunResult CarryOutCampaignRun(const TCampaignRun& run, const std::vector<TEvolv
                                int threads, const std::function<TStopRequest()>& stopRequested,
                                TCampaignProgress& progress) {
   try {
-    const std::unique_ptr<TFolderLock> lock = TFolderLock::TryTake(run.Folder);
-    if (!lock) return {TRunOutcome::Busy, "another process is at it"};
+    const TFileLock lock = TryLockFolder(run.Folder);
+    if (!lock.Held()) return {TRunOutcome::Busy, "another process is at it"};
     Play(run, actions, threads, stopRequested, progress);
     if (run.PostEvaluation) PostEvaluate(run, threads);
     return {TRunOutcome::Done, {}};

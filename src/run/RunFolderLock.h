@@ -2,31 +2,28 @@
 
 #include <filesystem>
 
+#include "foundations/FileLock.h"
+
 namespace vantu {
 
 // The lock file in a run folder while a program writes into it.
 inline constexpr const char* RunFolderLockFileName = ".vantu-lock";
 
-// One writer per run folder: an exclusive flock on a lock file in it, held as long as this
-// object lives. The kernel lets go when the process ends however it ends, so a killed run
-// never leaves the folder locked; a lock file it leaves behind is taken over by the next.
+// One writer per run folder: the lock on its lock file, held as long as this object lives.
 class TRunFolderLock {
 public:
   TRunFolderLock() = default;  // holds nothing
   // Throws std::runtime_error naming the folder and the process that holds it when another
   // one does, or naming the folder with the system's reason when it cannot be locked.
   explicit TRunFolderLock(const std::filesystem::path& folder);
-  ~TRunFolderLock();
-  TRunFolderLock(TRunFolderLock&& other) noexcept;
-  TRunFolderLock& operator=(TRunFolderLock&& other) noexcept;
 
-  bool Held() const { return descriptor_ >= 0; }
+  bool Held() const { return lock_.Held(); }
 
 private:
-  void Release();
-
-  std::filesystem::path file_;
-  int descriptor_ = -1;
+  TFileLock lock_;
 };
+
+// True while a program holds the run folder's lock.
+bool IsRunFolderLocked(const std::filesystem::path& folder);
 
 }  // namespace vantu

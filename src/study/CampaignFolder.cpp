@@ -18,7 +18,7 @@ void TakeUpCampaignFolder(const TCampaign& campaign, const std::filesystem::path
   std::filesystem::create_directories(folder, error);
   if (error) throw ECampaignError("Cannot make the campaign folder " + folder.string());
   // Shares of a job array start at once and all look at the copy.
-  const std::unique_ptr<TFolderLock> lock = TFolderLock::Take(folder);
+  const TFileLock lock = LockFolder(folder);
   const std::filesystem::path copy = CampaignCopy(folder);
   if (std::filesystem::exists(copy)) {
     CheckOnlyAdditions(ReadCampaignFile(copy, campaign.File.parent_path()), campaign, copy);

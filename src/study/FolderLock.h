@@ -1,32 +1,21 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
+
+#include "foundations/FileLock.h"
 
 namespace vantu {
 
-// An exclusive claim on a folder between processes (and runs of one process), released when
-// the holder ends however it ends: a lock on the folder's ".lock" file, which stays.
-class TFolderLock {
-public:
-  // Makes the folder if needed; nullptr when another holds its lock. Throws std::runtime_error
-  // naming the folder when the lock file cannot be made.
-  static std::unique_ptr<TFolderLock> TryTake(const std::filesystem::path& folder);
-  // The same, waiting for the holder to let go.
-  static std::unique_ptr<TFolderLock> Take(const std::filesystem::path& folder);
-  // Owns an open lock file whose lock is taken.
-  explicit TFolderLock(int descriptor) : descriptor_(descriptor) {}
-  ~TFolderLock();
-  TFolderLock(const TFolderLock&) = delete;
-  TFolderLock& operator=(const TFolderLock&) = delete;
+// An exclusive claim on a folder between processes (and runs of one process): the lock on the
+// folder's ".lock" file. Both make the folder if needed and throw std::runtime_error naming it
+// when it cannot be locked.
 
-private:
-  int descriptor_;
-};
+// Holds nothing when another holds the folder.
+TFileLock TryLockFolder(const std::filesystem::path& folder);
+// Waits for the holder to let go.
+TFileLock LockFolder(const std::filesystem::path& folder);
 
 // True while a holder has the folder's lock.
 bool IsFolderLocked(const std::filesystem::path& folder);
-// True while a process holds an exclusive flock on the file.
-bool IsLockHeld(const std::filesystem::path& lockFile);
 
 }  // namespace vantu

@@ -72,7 +72,7 @@ TRunFolderState RunFolderStateOf(const std::filesystem::path& seedFolder) {
 
 bool IsRunBusy(const std::filesystem::path& seedFolder, const TRunFolderState& state) {
   if (IsFolderLocked(seedFolder)) return true;
-  return !state.RunFolder.empty() && IsLockHeld(state.RunFolder / RunFolderLockFileName);
+  return !state.RunFolder.empty() && IsRunFolderLocked(state.RunFolder);
 }
 
 void RemoveUnbegunRuns(const std::filesystem::path& seedFolder) {

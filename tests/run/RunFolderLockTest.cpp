@@ -1,7 +1,6 @@
 #include "run/RunFolderLock.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/TempDirectory.h"
@@ -22,6 +21,7 @@ TEST(RunFolderLockTest, ASecondWriterIsRefusedNamingTheFolderAndTheHolder) {
   const TempDirectory folder;
   {
     const TRunFolderLock first(folder.Path());
+    EXPECT_TRUE(IsRunFolderLocked(folder.Path()));
     EXPECT_NE(RefusalOf(folder.Path())
                   .find(folder.Path().string() + " is in use by process " +
                         std::to_string(::getpid()) + " on host "),
@@ -29,25 +29,10 @@ TEST(RunFolderLockTest, ASecondWriterIsRefusedNamingTheFolderAndTheHolder) {
         << RefusalOf(folder.Path());
   }
   // Let go: the next one takes it, and nothing is left in the folder afterwards.
+  EXPECT_FALSE(IsRunFolderLocked(folder.Path()));
   EXPECT_EQ(RefusalOf(folder.Path()), "");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
   EXPECT_NE(RefusalOf(folder.Path() / "missing").find("Cannot lock the run folder"),
-            std::string::npos);
-}
-
-TEST(RunFolderLockTest, AKilledHoldersLockFileIsTakenOver) {
-  const TempDirectory folder;
-  const pid_t child = fork();
-  if (child == 0) {
-    const TRunFolderLock held(folder.Path());
-    _exit(0);  // as a kill would end it: the lock file stays, the lock does not
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(std::filesystem::exists(folder.Path() / RunFolderLockFileName));
-  TRunFolderLock taken(folder.Path());
-  EXPECT_TRUE(taken.Held());
-  EXPECT_NE(RefusalOf(folder.Path()).find("process " + std::to_string(::getpid())),
             std::string::npos);
 }
 

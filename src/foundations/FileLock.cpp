@@ -1,0 +1,126 @@
+#include "foundations/FileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "foundations/HostName.h"
+
+namespace vantu {
+
+namespace {
+
+[[noreturn]] void ThrowSystemError(int error, const std::filesystem::path& file) {
+  throw std::system_error(error, std::generic_category(), file.string());
+}
+
+int Open(const std::filesystem::path& file) {
+  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) ThrowSystemError(errno, file);
+  return descriptor;
+}
+
+// 0 when locked, else the errno; a signal does not cut a wait short.
+int Lock(int descriptor, int operation) {
+  while (::flock(descriptor, operation) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+// Whether descriptor is still the file that path names: a holder that lets go removes it, and
+// a lock taken on a removed file locks nothing.
+bool StillNamed(int descriptor, const std::filesystem::path& file) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(descriptor, &opened) == 0 && ::stat(file.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Who holds the lock, as the holder wrote it; it writes just after taking the lock.
+std::string Holder(int descriptor) {
+  std::array<char, 300> text{};
+  const ssize_t read = ::pread(descriptor, text.data(), text.size() - 1, 0);
+  std::string holder(text.data(), read > 0 ? static_cast<std::size_t>(read) : 0);
+  while (!holder.empty() && (holder.back() == '\n' || holder.back() == '\0')) holder.pop_back();
+  return holder.empty() ? "another process" : holder;
+}
+
+}  // namespace
+
+TFileLock TFileLock::TryTake(const std::filesystem::path& file) {
+  return TFileLock(file, LOCK_EX | LOCK_NB);
+}
+
+TFileLock TFileLock::Take(const std::filesystem::path& file) { return TFileLock(file, LOCK_EX); }
+
+TFileLock::TFileLock(const std::filesystem::path& file, int operation) : file_(file) {
+  while (descriptor_ < 0) {
+    const int descriptor = Open(file_);
+    const int error = Lock(descriptor, operation);
+    if (error != 0) {
+      if (error == EWOULDBLOCK) otherHolder_ = Holder(descriptor);
+      ::close(descriptor);
+      if (error == EWOULDBLOCK) return;
+      ThrowSystemError(error, file_);
+    }
+    if (StillNamed(descriptor, file_)) {
+      descriptor_ = descriptor;
+    } else {
+      ::close(descriptor);
+    }
+  }
+  WriteHolder();
+}
+
+void TFileLock::WriteHolder() {
+  const std::string holder =
+      "process " + std::to_string(::getpid()) + " on host " + HostName() + '\n';
+  if (::ftruncate(descriptor_, 0) != 0 ||
+      ::pwrite(descriptor_, holder.data(), holder.size(), 0) < 0) {
+    const int error = errno;
+    Release();
+    ThrowSystemError(error, file_);
+  }
+}
+
+TFileLock::~TFileLock() { Release(); }
+
+TFileLock::TFileLock(TFileLock&& other) noexcept
+    : file_(std::move(other.file_)),
+      descriptor_(std::exchange(other.descriptor_, -1)),
+      otherHolder_(std::move(other.otherHolder_)) {}
+
+TFileLock& TFileLock::operator=(TFileLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    file_ = std::move(other.file_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    otherHolder_ = std::move(other.otherHolder_);
+  }
+  return *this;
+}
+
+void TFileLock::Release() {
+  if (descriptor_ < 0) return;
+  // Removed while still held, so that no other program locks a file about to vanish.
+  ::unlink(file_.c_str());
+  ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+bool IsLockHeld(const std::filesystem::path& file) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0;
+  ::close(descriptor);
+  return held;
+}
+
+}  // namespace vantu

@@ -1,0 +1,85 @@
+#include "foundations/FileLock.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "support/TempDirectory.h"
+
+namespace vantu {
+namespace {
+
+std::string ThisProcess() { return "process " + std::to_string(::getpid()) + " on host "; }
+
+std::string Content(const std::filesystem::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
+TEST(FileLockTest, ASecondTakerIsRefusedAndToldWhoHoldsIt) {
+  const TempDirectory folder;
+  const std::filesystem::path file = folder.Path() / "lock";
+  {
+    const TFileLock first = TFileLock::TryTake(file);
+    ASSERT_TRUE(first.Held());
+    EXPECT_TRUE(IsLockHeld(file));
+    EXPECT_EQ(Content(file).rfind(ThisProcess(), 0), 0u) << Content(file);
+    const TFileLock second = TFileLock::TryTake(file);
+    EXPECT_FALSE(second.Held());
+    EXPECT_EQ(second.OtherHolder().rfind(ThisProcess(), 0), 0u) << second.OtherHolder();
+  }
+  // Let go: the file is gone and the next one takes it.
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(IsLockHeld(file));
+  EXPECT_TRUE(TFileLock::TryTake(file).Held());
+  EXPECT_THROW(TFileLock::TryTake(folder.Path() / "missing" / "lock"), std::system_error);
+}
+
+TEST(FileLockTest, AKilledHoldersLockFileIsTakenOver) {
+  const TempDirectory folder;
+  const std::filesystem::path file = folder.Path() / "lock";
+  const pid_t child = fork();
+  if (child == 0) {
+    const TFileLock held = TFileLock::TryTake(file);
+    _exit(held.Held() ? 0 : 1);  // as a kill would end it: the lock file stays, the lock does not
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(IsLockHeld(file));
+  const TFileLock taken = TFileLock::TryTake(file);
+  EXPECT_TRUE(taken.Held());
+  EXPECT_EQ(Content(file).rfind(ThisProcess(), 0), 0u) << Content(file);
+}
+
+// The waiter blocks on the file the holder removes as it lets go; it must end up holding the
+// file that is named then, or a third taker would find it free.
+TEST(FileLockTest, TakeWaitsForTheHolderAndHoldsTheFileNamedAfterIt) {
+  const TempDirectory folder;
+  const std::filesystem::path file = folder.Path() / "lock";
+  std::atomic<bool> letGo = false;
+  TFileLock holder = TFileLock::TryTake(file);
+  std::thread releasing([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    letGo = true;
+    holder = TFileLock();
+  });
+  const TFileLock waited = TFileLock::Take(file);
+  releasing.join();
+  EXPECT_TRUE(letGo);
+  ASSERT_TRUE(waited.Held());
+  EXPECT_TRUE(IsLockHeld(file));
+  EXPECT_FALSE(TFileLock::TryTake(file).Held());
+}
+
+}  // namespace
+}  // namespace vantu
