@@ -105,8 +105,12 @@ void TArenaForm::createMenus() {
   add("Save As...", "SaveArenaAs", [this] { SaveAs(); });
   add("Use in evolution", "UseInEvolution", [this] { UseInEvolution(); });
   add("Show robot...", "ShowRobot", [this] {
-    const QString file = ChooseRobotFile();
-    if (!file.isEmpty()) ShowRobotFile(file);
+    // At first beside the arena, where example robots have their folder too.
+    const QString file = ChooseRobotFile(
+        lastRobotFile_.isEmpty() ? QFileInfo(fileName_).absolutePath() : lastRobotFile_);
+    if (file.isEmpty()) return;
+    lastRobotFile_ = file;
+    ShowRobotFile(file);
   });
   add("Hide robot", "HideRobot", [this] { ShowRobotFile({}); });
   menu->addSeparator();
@@ -322,8 +326,8 @@ void TArenaForm::ShowRobotFile(const QString& robotFileName) {
   }
 }
 
-QString TArenaForm::ChooseRobotFile() {
-  return QFileDialog::getOpenFileName(this, "Show robot", QString(),
+QString TArenaForm::ChooseRobotFile(const QString& start) {
+  return QFileDialog::getOpenFileName(this, "Show robot", start,
                                       "Robot files (*.txt);;All files (*)");
 }
 

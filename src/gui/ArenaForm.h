@@ -66,8 +66,8 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   // The questions to the user, replaced by tests.
   virtual QString ChooseSaveFile(const QString& startFile);
-  // The robot file for "Show robot..."; empty when the user cancels.
-  virtual QString ChooseRobotFile();
+  // The robot file for "Show robot...", the dialog opened at start; empty when the user cancels.
+  virtual QString ChooseRobotFile(const QString& start);
   // Question names what the changes are to be saved for.
   virtual TChangesChoice AskSaveChanges(const QString& question);
   virtual void ShowError(const QString& message);
@@ -90,6 +90,7 @@ private:
 
   std::unique_ptr<TArena> arena_;
   QString fileName_;
+  QString lastRobotFile_;  // where "Show robot..." opens again
   QUndoStack* undoStack_ = nullptr;
   TArenaPlanView* planView_ = nullptr;
   TArenaFogBox* fogBox_ = nullptr;

@@ -52,7 +52,9 @@ TBestRobotEvaluation EvaluateBestRobot(const TRunController& controller,
   evaluation.Arena = TArena::LoadFromFile(best.ArenaFileName);
   evaluation.Robot = std::move(best.Robot);
   evaluation.Arenas = {{best.ArenaFileName, evaluation.Arena.get(), request.StartArea}};
-  const TJudgingSettings settings{runFolder.string(), best.Generation, {.Trials = request.Trials}};
+  TPostEvaluationSettings asked;  // evaluate's defaults but for the trials
+  asked.Trials = request.Trials;
+  const TJudgingSettings settings{runFolder.string(), best.Generation, asked};
   evaluation.Trials = JudgeWhileServing(
       {*evaluation.Robot, evaluation.Arenas, best.Parameters, settings.Asked.Trials,
        StartHeadingNamed(settings.Asked.Heading), settings.Asked.Seed, request.Jobs},

@@ -56,8 +56,13 @@ TMainForm::TMainForm(std::filesystem::path programDirectory)
   arenas
       ->addAction("Open arena...", this,
                   [this] {
-                    const QString file = ChooseArenaFile();
-                    if (!file.isEmpty()) OpenArena(file);
+                    const QString file = ChooseArenaFile(
+                        lastArenaFile_.isEmpty()
+                            ? QString::fromStdString(BrowseStartDirectory(programDirectory_))
+                            : lastArenaFile_);
+                    if (file.isEmpty()) return;
+                    lastArenaFile_ = file;
+                    OpenArena(file);
                   })
       ->setObjectName("OpenArena1");
   arenas->addAction("New arena", this, [this] { NewArena(); })->setObjectName("NewArena1");
@@ -137,10 +142,9 @@ void TMainForm::showArenaWindow(TArenaForm* window) {
   window->show();
 }
 
-QString TMainForm::ChooseArenaFile() {
-  return QFileDialog::getOpenFileName(
-      this, "Open arena", QString::fromStdString(BrowseStartDirectory(programDirectory_).string()),
-      "Arena files (*.txt);;All files (*)");
+QString TMainForm::ChooseArenaFile(const QString& start) {
+  return QFileDialog::getOpenFileName(this, "Open arena", start,
+                                      "Arena files (*.txt);;All files (*)");
 }
 
 void TMainForm::ShowError(const QString& message) {

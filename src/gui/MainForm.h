@@ -36,8 +36,8 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   // Arena windows with changes ask first; one that stays keeps the program running.
   void closeEvent(QCloseEvent* event) override;
-  // The file dialog for "Open arena..."; an empty text when the user cancels.
-  virtual QString ChooseArenaFile();
+  // The file dialog for "Open arena...", opened at start; an empty text when the user cancels.
+  virtual QString ChooseArenaFile(const QString& start);
   virtual void ShowError(const QString& message);
 
 private:
@@ -51,6 +51,7 @@ private:
   void FormResize();
 
   std::filesystem::path programDirectory_;
+  QString lastArenaFile_;  // where "Open arena..." opens again
   QLabel* nameLabel_;
   // Made at start-up and kept hidden, ready for whoever needs them.
   std::unique_ptr<TAboutForm> aboutForm_;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -33,6 +34,8 @@ const QString SampleArena = VANTU_TEST_DATA "/arena/every_type.txt";
 class TScriptedArenaForm : public TArenaForm {
 public:
   QString FileToSave;
+  QString RobotToShow;
+  QStringList RobotStarts;  // where each "Show robot..." dialog opened
   TChangesChoice Choice = TChangesChoice::Stay;
   int Questions = 0;
   QString LastQuestion;
@@ -40,6 +43,10 @@ public:
 
 protected:
   QString ChooseSaveFile(const QString&) override { return FileToSave; }
+  QString ChooseRobotFile(const QString& start) override {
+    RobotStarts << start;
+    return RobotToShow;
+  }
   TChangesChoice AskSaveChanges(const QString& question) override {
     ++Questions;
     LastQuestion = question;
@@ -152,18 +159,26 @@ private slots:
   }
 
   // A robot file's robot is drawn on the arena at its start, laser rays and all; a file that
-  // cannot be read is shown as an error and draws nothing.
+  // cannot be read is shown as an error and draws nothing. The dialog opens beside the arena
+  // file, then at the robot file chosen last.
   void aRobotFileIsShownOnTheArenaAtItsStart() {
     TScriptedArenaForm form;
     form.OpenFile(SampleArena);
     form.resize(900, 600);
     const QImage before = form.PlanView().grab().toImage();
-    form.ShowRobotFile(VANTU_TEST_DATA "/../../examples/robots/Explorer.txt");
+    QAction& showRobot = *form.findChild<QAction*>("ShowRobot");
+    form.RobotToShow = VANTU_TEST_DATA "/../../examples/robots/Explorer.txt";
+    showRobot.trigger();
     QVERIFY(form.Errors.isEmpty());
     QVERIFY(form.PlanView().ShowsRobot());
     QVERIFY(form.PlanView().grab().toImage() != before);
-    form.ShowRobotFile({});
+    form.findChild<QAction*>("HideRobot")->trigger();
     QVERIFY(!form.PlanView().ShowsRobot());
+    form.RobotToShow.clear();
+    showRobot.trigger();  // cancelled
+    QVERIFY(!form.PlanView().ShowsRobot());
+    QCOMPARE(form.RobotStarts, QStringList({QFileInfo(SampleArena).absolutePath(), VANTU_TEST_DATA
+                                            "/../../examples/robots/Explorer.txt"}));
     form.ShowRobotFile("no-such-robot.txt");
     QCOMPARE(form.Errors.size(), 1);
     QVERIFY(!form.PlanView().ShowsRobot());

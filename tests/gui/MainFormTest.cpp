@@ -43,9 +43,13 @@ public:
   using TMainForm::TMainForm;
   QString FileToOpen;
   QStringList Errors;
+  QStringList Starts;  // where each file dialog opened
 
 protected:
-  QString ChooseArenaFile() override { return FileToOpen; }
+  QString ChooseArenaFile(const QString& start) override {
+    Starts << start;
+    return FileToOpen;
+  }
   void ShowError(const QString& message) override { Errors << message; }
 };
 
@@ -115,6 +119,10 @@ private slots:
     QVERIFY(windows[0]->isVisible() && windows[0]->isWindow());
     QCOMPARE(windows[0]->FileName(), form.FileToOpen);
     QVERIFY(windows[1]->FileName().isEmpty());
+    // The dialog opens where the files are, then at the file chosen last.
+    QCOMPARE(form.Starts, QStringList({QString::fromStdString(folder.Path().string()),
+                                       QString::fromStdString(folder.Path().string()),
+                                       QString::fromStdString(broken.string())}));
   }
 
   void exitWaitsForAChangedArenaTheUserKeeps() {
