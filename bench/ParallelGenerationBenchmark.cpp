@@ -47,7 +47,12 @@ struct TEvolvedRun {
   }
 
   TGenerationSetup Setup(TRandomStreams streams, int jobs) {
-    return {{*Run.Arena, Run.SimulationParameters}, streams, 511541, Run.EA->Generation, jobs};
+    return {.Trial = {*Run.Arena, Run.SimulationParameters},
+            .Streams = streams,
+            .RunSeed = 511541,
+            .Generation = Run.EA->Generation,
+            .Jobs = jobs,
+            .Plan = {}};
   }
 };
 

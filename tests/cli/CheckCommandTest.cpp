@@ -9,6 +9,11 @@
 namespace vantu {
 namespace {
 
+// The files to check, without a picture.
+TCheckOptions Files(const std::string& robot, const std::string& arena) {
+  return {robot, arena, ""};
+}
+
 TEST(CheckCommandTest, ReportsObjectsAmbienceAndSegments) {
   const TempDirectory folder;
   const std::string file = folder
@@ -20,7 +25,7 @@ TEST(CheckCommandTest, ReportsObjectsAmbienceAndSegments) {
                                .string();
   std::ostringstream out;
   std::ostringstream err;
-  ASSERT_EQ(RunCheckCommand({"", file}, out, err), 0) << err.str();
+  ASSERT_EQ(RunCheckCommand(Files("", file), out, err), 0) << err.str();
   EXPECT_EQ(out.str(), "Arena: " + file +
                            "\n"
                            "Objects: 3\n"
@@ -39,7 +44,7 @@ TEST(CheckCommandTest, RobotReportShowsTheBehaviorTreeAndTheHardware) {
   const std::string robot = std::string(VANTU_TEST_DATA) + "/brain/Robot.txt";
   std::ostringstream out;
   std::ostringstream err;
-  ASSERT_EQ(RunCheckCommand({robot, SampleArenaFile}, out, err), 0) << err.str();
+  ASSERT_EQ(RunCheckCommand(Files(robot, SampleArenaFile), out, err), 0) << err.str();
   const std::string report = out.str();
   EXPECT_EQ(report.rfind("Robot: " + robot + "\nBehaviors:\n", 0), 0u) << report;
   for (const char* line : {"\n    Wander\n", "\n  Sensor Laser: TLaserRangeFinder\n",
@@ -53,7 +58,7 @@ TEST(CheckCommandTest, NothingToCheckOrABadRobotFileGivesExitCodeOne) {
   const TempDirectory folder;
   const std::string robot =
       folder.Write("robot.txt", "object R: TRobot\nobject B: TBrain\nend\n").string();
-  for (const TCheckOptions& options : {TCheckOptions{"", ""}, TCheckOptions{robot, ""}}) {
+  for (const TCheckOptions& options : {Files("", ""), Files(robot, "")}) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunCheckCommand(options, out, err), 1);
@@ -66,7 +71,7 @@ TEST(CheckCommandTest, ArenaFaultGivesExitCodeOne) {
   const std::string file = folder.Write("room.txt", "object W1: TWall\n").string();
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunCheckCommand({"", file}, out, err), 1);
+  EXPECT_EQ(RunCheckCommand(Files("", file), out, err), 1);
   EXPECT_EQ(err.str(), file + ", line 1: the file ends inside the block opened on this line\n");
 }
 

@@ -179,7 +179,8 @@ TEST_F(GenerationEvaluationTest, ALostLaneEndsTheEvaluationWithItsError) {
   prototype_->Brain->BuildGenome(prototype_->Genome, 2, 3.0, random);
   TPopulation population;
   for (int i = 1; i <= size; ++i) population.AddIndividual(*prototype_);
-  const TGenerationSetup setup{{*arena_, parameters_}, TRandomStreams::Shared, 1, 1, 1, &remote};
+  const TGenerationSetup setup{
+      .Trial = {*arena_, parameters_}, .RunSeed = 1, .Remote = &remote, .Plan = {}};
   try {
     EvaluateGeneration(population, random, setup, progress);
     FAIL() << "expected the lane's error";
@@ -272,7 +273,7 @@ TEST_F(GenerationEvaluationTest, ATrialThatDrewNothingIsReportedWithTheStartOfTh
   TPopulation serialPopulation(population);
   TRecordedProgress serial;
   TRandom serialRandom(511541);
-  const TGenerationSetup setup{{*arena_, parameters_}, TRandomStreams::Shared, 511541, 1, 1};
+  const TGenerationSetup setup{.Trial = {*arena_, parameters_}, .RunSeed = 511541, .Plan = {}};
   EvaluateGeneration(serialPopulation, serialRandom, setup, serial);
   ASSERT_NE(serial.TrialStarts[1], serial.TrialStarts[0]) << "the first trial draws";
   ASSERT_EQ(serial.TrialStarts[2], serial.TrialStarts[1]) << "the second does not";
@@ -314,8 +315,11 @@ TEST_F(GenerationEvaluationTest, AFailedTrialEndsTheGenerationAndLeavesItAsItWas
     TLocalLanes remote(lanes, {*arena_, parameters_});
     TRecordedProgress progress;
     TRandom random(511541);
-    const TGenerationSetup setup{
-        {*arena_, parameters_}, TRandomStreams::Shared, 511541, 1, jobs, &remote};
+    const TGenerationSetup setup{.Trial = {*arena_, parameters_},
+                                 .RunSeed = 511541,
+                                 .Jobs = jobs,
+                                 .Remote = &remote,
+                                 .Plan = {}};
     try {
       EvaluateGeneration(evaluated, random, setup, progress);
       FAIL() << "expected the third trial's error";
