@@ -1,7 +1,6 @@
 #include "foundations/FileLock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,9 +25,22 @@ int Open(const std::filesystem::path& file) {
   return descriptor;
 }
 
-// 0 when locked, else the errno; a signal does not cut a wait short.
-int Lock(int descriptor, int operation) {
-  while (::flock(descriptor, operation) != 0) {
+// The whole file, however long it grows.
+struct flock WholeFile(short type) {
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  return range;
+}
+
+// 0 when locked, else the errno (EWOULDBLOCK when another holds it); a signal does not cut a
+// wait short. Open-file-description locks: owned by the descriptor as flock's are, so a second
+// opening in the same process is refused too, and unlike flock's they can be tested without
+// being taken.
+int Lock(int descriptor, bool wait) {
+  struct flock range = WholeFile(F_WRLCK);
+  while (::fcntl(descriptor, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range) != 0) {
+    if (errno == EACCES || errno == EAGAIN) return EWOULDBLOCK;
     if (errno != EINTR) return errno;
   }
   return 0;
@@ -54,16 +66,14 @@ std::string Holder(int descriptor) {
 
 }  // namespace
 
-TFileLock TFileLock::TryTake(const std::filesystem::path& file) {
-  return TFileLock(file, LOCK_EX | LOCK_NB);
-}
+TFileLock TFileLock::TryTake(const std::filesystem::path& file) { return TFileLock(file, false); }
 
-TFileLock TFileLock::Take(const std::filesystem::path& file) { return TFileLock(file, LOCK_EX); }
+TFileLock TFileLock::Take(const std::filesystem::path& file) { return TFileLock(file, true); }
 
-TFileLock::TFileLock(const std::filesystem::path& file, int operation) : file_(file) {
+TFileLock::TFileLock(const std::filesystem::path& file, bool wait) : file_(file) {
   while (descriptor_ < 0) {
     const int descriptor = Open(file_);
-    const int error = Lock(descriptor, operation);
+    const int error = Lock(descriptor, wait);
     if (error != 0) {
       if (error == EWOULDBLOCK) otherHolder_ = Holder(descriptor);
       ::close(descriptor);
@@ -118,7 +128,9 @@ void TFileLock::Release() {
 bool IsLockHeld(const std::filesystem::path& file) {
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return false;
-  const bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0;
+  // Asks without locking, so that a probe never refuses a taker.
+  struct flock range = WholeFile(F_WRLCK);
+  const bool held = ::fcntl(descriptor, F_OFD_GETLK, &range) != 0 || range.l_type != F_UNLCK;
   ::close(descriptor);
   return held;
 }

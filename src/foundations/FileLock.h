@@ -5,7 +5,7 @@
 
 namespace vantu {
 
-// An exclusive flock on a lock file, held as long as this object lives, with the holder
+// An exclusive lock on a lock file, held as long as this object lives, with the holder
 // ("process <pid> on host <host>") written into the file so that a refused program can say who
 // holds it. The kernel lets go when the process ends however it ends, so a killed holder never
 // leaves the file locked; a lock file it leaves behind is taken over by the next. A holder that
@@ -28,7 +28,7 @@ public:
   const std::string& OtherHolder() const { return otherHolder_; }
 
 private:
-  TFileLock(const std::filesystem::path& file, int operation);
+  TFileLock(const std::filesystem::path& file, bool wait);
   void WriteHolder();
   void Release();
 

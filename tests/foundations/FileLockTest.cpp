@@ -81,5 +81,20 @@ TEST(FileLockTest, TakeWaitsForTheHolderAndHoldsTheFileNamedAfterIt) {
   EXPECT_FALSE(TFileLock::TryTake(file).Held());
 }
 
+// campaign status asks of every run folder whether it is held while runs start.
+TEST(FileLockTest, AskingWhetherItIsHeldNeverRefusesATaker) {
+  const TempDirectory folder;
+  const std::filesystem::path file = folder.Path() / "lock";
+  std::atomic<bool> done = false;
+  std::thread asking([&] {
+    while (!done) IsLockHeld(file);
+  });
+  int refused = 0;
+  for (int take = 0; take < 2000; ++take) refused += TFileLock::TryTake(file).Held() ? 0 : 1;
+  done = true;
+  asking.join();
+  EXPECT_EQ(refused, 0);
+}
+
 }  // namespace
 }  // namespace vantu
