@@ -38,8 +38,8 @@ std::string OtherVersionRemark(const std::string& writtenBy) {
   if (writtenBy == version) return {};
   const std::string maker =
       writtenBy.empty() ? "a version of Vantu that did not record itself" : "Vantu " + writtenBy;
-  return "This run was last written by " + maker + "; it goes on with Vantu " + version +
-         " (its results may differ from that version's)";
+  return "This run was last written by " + maker + "; this is Vantu " + version +
+         ", whose results may differ from that version's";
 }
 
 }  // namespace vantu

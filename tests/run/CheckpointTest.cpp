@@ -201,7 +201,7 @@ TEST(CheckpointTest, ARunTakenUpByAnotherVersionSaysSoAndRecordsIt) {
     std::string Remark;
   } cases[] = {
       {"Program 0.1.0+g0123456789ab\n", "Vantu 0.1.0+g0123456789ab from generation 1\n",
-       "last written by Vantu 0.1.0+g0123456789ab; it goes on with Vantu " + version},
+       "last written by Vantu 0.1.0+g0123456789ab; this is Vantu " + version},
       {"", "", "last written by a version of Vantu that did not record itself"},
   };
   for (const auto& c : cases) {
