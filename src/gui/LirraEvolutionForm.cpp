@@ -511,6 +511,8 @@ void TLirraEvolutionForm::OpenRun(const QString& folder) {
   Perform([this, folder] {
     evaluationOffered_ = false;
     controller_.Open(folder.toStdString());
+    // A run taken up may be judged at once, once it has evaluated a generation.
+    evaluationOffered_ = controller_.Generation() > 1;
     fitnessChart_->ShowHistory(controller_.FitnessHistory());
     ShowRunParameters(controller_.Parameters());
     recordAVI_ = false;

@@ -719,9 +719,9 @@ private slots:
     QCOMPARE(WithFilterExtension("map", ""), "map");
   }
 
-  // Evaluate... is offered after Inspect or End. It judges the best robot as the command line
-  // does, into the run folder, while the window serves its events with every action held
-  // back, and shows the trials' paths and fitness distribution; a close waits for its files.
+  // Evaluate... is offered after Inspect, End or Open run. It judges the best robot as the command
+  // line does, into the run folder, while the window serves its events with every action held back,
+  // and shows the trials' paths and fitness distribution; a close waits for its files.
   void evaluateJudgesTheBestRobotIntoTheRunFolderAndShowsItsPictures() {
     TScriptedForm form(nullptr, program_);
     const auto& evaluate = Find<QPushButton>(form, "EvaluateButton");
@@ -773,6 +773,17 @@ private slots:
     Click(form, "EvaluateButton");
     QCOMPARE(form.Errors, QStringList());
     QVERIFY(!form.isVisible());
+    QCOMPARE(ReadAll(judged / "Trials.txt"), table);
+
+    // A run taken up with Open run... can be judged at once: the same trials again.
+    std::filesystem::remove_all(judged);
+    TScriptedForm reopened(nullptr, program_);
+    reopened.FolderToChoose = QString::fromStdString(form.Controller().RunDirectory().string());
+    Click(reopened, "OpenRunButton");
+    QVERIFY(Find<QPushButton>(reopened, "EvaluateButton").isEnabled());
+    reopened.Evaluation = TEvaluationRequest{5, *form.OfferedStartArea};
+    Click(reopened, "EvaluateButton");
+    QCOMPARE(reopened.Errors, QStringList());
     QCOMPARE(ReadAll(judged / "Trials.txt"), table);
   }
 
