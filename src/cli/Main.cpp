@@ -3,8 +3,11 @@
 
 #include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/ArenaCommand.h"
 #include "cli/BrainCommand.h"
@@ -32,6 +35,15 @@
 
 namespace {
 
+// A subcommand and what carries it out once it is the one parsed; the runner owns the options
+// the parser fills in.
+struct TCommand {
+  CLI::App* Parsed;
+  std::function<int()> Run;
+};
+
+bool ProgressOnTerminal() { return isatty(STDERR_FILENO) != 0; }
+
 // The evolve options given by name, turned into the parameters' choices after parsing.
 struct TEvolveChoices {
   std::string RandomStreams = "shared";
@@ -39,8 +51,27 @@ struct TEvolveChoices {
   std::string TrialFitness = "mean";
 };
 
-CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& generations,
-                           TEvolveChoices& choices) {
+int RunEvolve(vantu::TEvolveOptions& options, int generations, const TEvolveChoices& choices) {
+  if (options.Actions.empty()) options.Actions = "run:" + std::to_string(generations);
+  vantu::TRunParameters& parameters = options.Parameters;
+  parameters.RandomStreams = vantu::RandomStreamsFromName(choices.RandomStreams);
+  parameters.StartPoses =
+      vantu::ChoiceNamed(vantu::StartPoseNames, choices.StartPoses, "--start-poses");
+  parameters.TrialFitness =
+      vantu::ChoiceNamed(vantu::TrialFitnessNames, choices.TrialFitness, "--trial-fitness");
+  options.ProgressOnTerminal = ProgressOnTerminal();
+  vantu::InstallInterruptHandler();
+  options.StopRequested = vantu::InterruptRequest;
+#ifdef VANTU_WITH_MPI
+  if (vantu::LaunchedByMpi()) return vantu::RunEvolveOverMpi(options, std::cout, std::cerr);
+#endif
+  return vantu::RunEvolveCommand(options, std::cout, std::cerr);
+}
+
+TCommand AddEvolveCommand(CLI::App& app) {
+  auto options = std::make_shared<vantu::TEvolveOptions>();
+  auto generations = std::make_shared<int>(10);
+  auto choices = std::make_shared<TEvolveChoices>();
   CLI::App* evolve = app.add_subcommand(
       "evolve", "Evolve a robot in an arena, then write the run files into Run_<stamp>.");
   evolve->footer(
@@ -51,7 +82,7 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
       std::to_string(vantu::IncompleteExitStatus) +
       " when a signal stopped the run before all its actions were carried out (standard error "
       "names those not done).\n");
-  vantu::TRunParameters& parameters = options.Parameters;
+  vantu::TRunParameters& parameters = options->Parameters;
   evolve->add_option("--arena", parameters.ArenaFileName, "Arena file")->required();
   evolve->add_option("--robot", parameters.RobotFileName, "Robot file")->required();
   for (const vantu::TParameterBox& box : vantu::ParameterBoxes) {
@@ -63,173 +94,254 @@ CLI::App* AddEvolveCommand(CLI::App& app, vantu::TEvolveOptions& options, int& g
         ->capture_default_str();
   }
   auto* actions = evolve->add_option(
-      "--actions", options.Actions,
+      "--actions", options->Actions,
       "Comma-separated actions: run:N evaluates N generations, inspect replays the best robot");
-  evolve->add_option("--generations", generations, "Same as --actions run:N")
+  evolve->add_option("--generations", *generations, "Same as --actions run:N")
       ->excludes(actions)
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
-  evolve->add_option("--output", options.OutputDirectory, "Folder in which Run_<stamp> is made")
+  evolve->add_option("--output", options->OutputDirectory, "Folder in which Run_<stamp> is made")
       ->capture_default_str();
   evolve
-      ->add_option("--seeds", options.Seeds,
+      ->add_option("--seeds", options->Seeds,
                    "One run per seed, as in 1-10 or 1,3,7, instead of --rand-seed; a table of "
                    "their best fitness on standard output")
       ->excludes("--rand-seed");
-  evolve->add_option("--jobs", options.Jobs, "Threads that evaluate a generation's individuals")
+  evolve->add_option("--jobs", options->Jobs, "Threads that evaluate a generation's individuals")
       ->check(CLI::Range(1, 1024))
       ->capture_default_str();
   evolve
-      ->add_option("--random-streams", choices.RandomStreams,
+      ->add_option("--random-streams", choices->RandomStreams,
                    "shared: trials draw from the run's one sequence; per-individual: each trial "
                    "from its own stream, so that the replay repeats the rated trial")
       ->check(CLI::IsMember({"shared", "per-individual"}))
       ->capture_default_str();
   evolve
-      ->add_option("--trials-per-individual", options.Parameters.TrialsPerIndividual,
+      ->add_option("--trials-per-individual", options->Parameters.TrialsPerIndividual,
                    "Trials that rate each individual, one after the other")
       ->check(CLI::Range(1, vantu::MaximumTrialsPerIndividual))
       ->capture_default_str();
   evolve
-      ->add_option("--start-poses", choices.StartPoses,
+      ->add_option("--start-poses", choices->StartPoses,
                    "file: every trial from the robot file's start; random: poses drawn anew "
                    "every generation, the same for every individual of it")
       ->check(CLI::IsMember({"file", "random"}))
       ->capture_default_str();
   evolve
-      ->add_option("--trial-fitness", choices.TrialFitness,
+      ->add_option("--trial-fitness", choices->TrialFitness,
                    "How an individual's trials make its fitness")
       ->check(CLI::IsMember({"mean", "min", "median"}))
       ->capture_default_str();
-  return evolve;
+  return {evolve, [=] { return RunEvolve(*options, *generations, *choices); }};
 }
 
-CLI::App* AddResumeCommand(CLI::App& app, vantu::TResumeOptions& options, int& generations) {
+int RunResume(vantu::TResumeOptions& options, int generations) {
+  if (generations > 0) options.Actions = "run:" + std::to_string(generations);
+  options.ProgressOnTerminal = ProgressOnTerminal();
+  vantu::InstallInterruptHandler();
+  options.StopRequested = vantu::InterruptRequest;
+  return vantu::RunResumeCommand(options, std::cout, std::cerr);
+}
+
+TCommand AddResumeCommand(CLI::App& app) {
+  auto options = std::make_shared<vantu::TResumeOptions>();
+  auto generations = std::make_shared<int>(0);
   CLI::App* resume = app.add_subcommand(
       "resume", "Go on with a run from its checkpoint, exactly as if it had never stopped.");
   resume->footer("Signals and exit status as for evolve.\n");
-  resume->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
+  resume->add_option("RUN_FOLDER", options->RunFolder, "Run folder (Run_<stamp>)")->required();
   auto* actions = resume->add_option(
-      "--actions", options.Actions,
+      "--actions", options->Actions,
       "Actions to carry out instead of what remained of the interrupted command's own");
-  resume->add_option("--generations", generations, "Same as --actions run:N")
+  resume->add_option("--generations", *generations, "Same as --actions run:N")
       ->excludes(actions)
       ->check(CLI::PositiveNumber);
-  resume->add_option("--jobs", options.Jobs, "Threads that evaluate a generation's individuals")
+  resume->add_option("--jobs", options->Jobs, "Threads that evaluate a generation's individuals")
       ->check(CLI::Range(1, 1024))
       ->capture_default_str();
-  return resume;
+  return {resume, [=] { return RunResume(*options, *generations); }};
 }
 
-CLI::App* AddPlotCommand(CLI::App& app, vantu::TPlotOptions& options) {
+TCommand AddCheckCommand(CLI::App& app) {
+  auto options = std::make_shared<vantu::TCheckOptions>();
+  CLI::App* check = app.add_subcommand("check", "Load the files and report what they hold.");
+  check->add_option("--robot", options->RobotFile, "Robot file");
+  check->add_option("--arena", options->ArenaFile, "Arena file");
+  check->add_option("--picture", options->RobotPicture,
+                    "Also draw the robot's layout into this file: .png, .svg or .pdf");
+  return {check, [=] { return vantu::RunCheckCommand(*options, std::cout, std::cerr); }};
+}
+
+TCommand AddArenaCommand(CLI::App& app) {
+  auto file = std::make_shared<std::string>();
+  CLI::App* arena =
+      app.add_subcommand("arena", "Print the arena written back in its own file format.");
+  arena->add_option("FILE", *file, "Arena file")->required();
+  return {arena, [=] { return vantu::RunArenaCommand(*file, std::cout, std::cerr); }};
+}
+
+TCommand AddPlotCommand(CLI::App& app) {
+  auto options = std::make_shared<vantu::TPlotOptions>();
   CLI::App* plot = app.add_subcommand(
       "plot", "Draw the best and average fitness per generation of one run or of several (seeds).");
-  plot->add_option("RUN_FOLDER", options.RunFolders, "Run folders (Run_<stamp>)")->required();
-  plot->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")->required();
-  plot->add_option("--csv", options.CsvFile, "Also write the numbers behind the picture here");
-  return plot;
+  plot->add_option("RUN_FOLDER", options->RunFolders, "Run folders (Run_<stamp>)")->required();
+  plot->add_option("--out", options->PictureFile, "Picture file: .png, .svg or .pdf")->required();
+  plot->add_option("--csv", options->CsvFile, "Also write the numbers behind the picture here");
+  return {plot, [=] { return vantu::RunPlotCommand(*options, std::cout, std::cerr); }};
 }
 
-CLI::App* AddCampaignReportCommand(CLI::App& campaign, vantu::TCampaignReportOptions& options) {
-  CLI::App* report = campaign.add_subcommand(
-      "report",
-      "Compare the conditions of a study: statistics, figures and a report (HTML and Markdown), "
-      "and every run in DIR/campaign.sqlite. Works on a campaign's folder or any folder of runs.");
-  report->add_option("DIR", options.StudyFolder, "The study's folder")->required();
-  report->add_option("--out", options.ReportFolder, "Report folder (default: DIR/report)");
-  report->add_option("--csv", options.CsvFolder, "Also write the tables as CSV files here");
-  report->add_option("--target", options.Targets,
-                     "A fitness to reach, for the fixed-target view (repeatable; default: the "
-                     "quartiles of the runs' best fitness)");
-  report->add_flag("--mean", options.Mean,
-                   "Curves of the runs' mean fitness with its 95 % confidence interval (default: "
-                   "median and quartiles)");
-  return report;
-}
-
-CLI::App* AddMapCommand(CLI::App& app, vantu::TMapOptions& options) {
+TCommand AddMapCommand(CLI::App& app) {
+  auto options = std::make_shared<vantu::TMapOptions>();
   CLI::App* map = app.add_subcommand(
       "map",
       "Draw the path of a replayed robot on the arena, coloured by its behavior in control.");
-  map->add_option("REPLAY_FOLDER", options.ReplayFolder, "Replay folder (Robot_Gen_<n>)")
+  map->add_option("REPLAY_FOLDER", options->ReplayFolder, "Replay folder (Robot_Gen_<n>)")
       ->required();
-  map->add_option("--arena", options.ArenaFile,
+  map->add_option("--arena", options->ArenaFile,
                   "Arena file (default: the run's, from its checkpoint)");
-  map->add_option("--robot", options.RobotFile,
+  map->add_option("--robot", options->RobotFile,
                   "Robot file, for its size (default: the run's, from its checkpoint)");
-  map->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")->required();
-  return map;
+  map->add_option("--out", options->PictureFile, "Picture file: .png, .svg or .pdf")->required();
+  return {map, [=] { return vantu::RunMapCommand(*options, std::cout, std::cerr); }};
 }
 
-CLI::App* AddTimelineCommand(CLI::App& app, vantu::TTimelineOptions& options) {
+TCommand AddRobotCommand(CLI::App& app) {
+  auto options = std::make_shared<vantu::TRobotPictureOptions>();
+  CLI::App* robot = app.add_subcommand(
+      "robot", "Draw a robot file's robot from above to scale, with its sensors' beams and names.");
+  robot->add_option("ROBOT_FILE", options->RobotFile, "Robot file")->required();
+  robot->add_option("--out", options->PictureFile, "Picture file: .png, .svg or .pdf")->required();
+  return {robot, [=] { return vantu::RunRobotPictureCommand(*options, std::cout, std::cerr); }};
+}
+
+TCommand AddBrainCommand(CLI::App& app) {
+  auto options = std::make_shared<vantu::TBrainOptions>();
+  CLI::App* brain = app.add_subcommand(
+      "brain",
+      "Draw the behavior tree of a run's best robot with its evolved utility formulas and how "
+      "long each behavior was in control.");
+  brain->add_option("RUN_FOLDER", options->RunFolder, "Run folder (Run_<stamp>)")->required();
+  brain->add_option("--generation", options->Generation,
+                    "The best robot after generation N (default: the latest)");
+  brain->add_option("--out", options->PictureFile, "Picture file: .png, .svg or .pdf")->required();
+  return {brain, [=] { return vantu::RunBrainCommand(*options, std::cout, std::cerr); }};
+}
+
+TCommand AddTimelineCommand(CLI::App& app) {
+  auto options = std::make_shared<vantu::TTimelineOptions>();
   CLI::App* timeline = app.add_subcommand(
       "timeline",
       "Draw a replay over time: every behavior's utility, the behavior in control, the battery "
       "level and the trial's end.");
-  timeline->add_option("REPLAY_FOLDER", options.ReplayFolder, "Replay folder (Robot_Gen_<n>)")
+  timeline->add_option("REPLAY_FOLDER", options->ReplayFolder, "Replay folder (Robot_Gen_<n>)")
       ->required();
-  timeline->add_option("--out", options.PictureFile, "Picture file: .png, .svg or .pdf")
+  timeline->add_option("--out", options->PictureFile, "Picture file: .png, .svg or .pdf")
       ->required();
-  timeline->add_option("--from", options.From,
+  timeline->add_option("--from", options->From,
                        "Start of the time shown, in s (default: the start)");
-  timeline->add_option("--to", options.To, "End of the time shown, in s (default: the end)");
-  return timeline;
+  timeline->add_option("--to", options->To, "End of the time shown, in s (default: the end)");
+  return {timeline, [=] { return vantu::RunTimelineCommand(*options, std::cout, std::cerr); }};
 }
 
-CLI::App* AddReplayCommand(CLI::App& app, vantu::TReplayOptions& options) {
+int RunReplay(const vantu::TReplayOptions& options) {
+  if (options.VideoFile.empty()) return vantu::RunReplayFilesCommand(options, std::cout, std::cerr);
+#ifdef VANTU_WITH_VIDEO
+  return vantu::RunReplayCommand(options, std::cout, std::cerr);
+#else
+  std::cerr << "--video: this vantu-cli was built without the 3-D view that makes videos\n";
+  return 1;
+#endif
+}
+
+TCommand AddReplayCommand(CLI::App& app) {
+  auto options = std::make_shared<vantu::TReplayOptions>();
   CLI::App* replay = app.add_subcommand(
       "replay",
       "Replay the best robot of a run's checkpoint into the four replay files, without evolving; "
       "or, with --video, make a video of a replay an inspection wrote, without a display.");
-  replay->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
-  replay->add_option("--generation", options.Generation,
+  replay->add_option("RUN_FOLDER", options->RunFolder, "Run folder (Run_<stamp>)")->required();
+  replay->add_option("--generation", options->Generation,
                      "The best robot after generation N; for a video, the replay in "
                      "Robot_Gen_<N> (default: the latest)");
-  replay->add_option("--output", options.Output,
+  replay->add_option("--output", options->Output,
                      "Folder in which Robot_Gen_<N> is made (default: RUN_FOLDER/Replays)");
-  replay->add_option("--video", options.VideoFile, "AVI file to write");
-  replay->add_option("--arena", options.ArenaFile, "Arena file (default: the run's)");
-  replay->add_option("--robot", options.RobotFile, "Robot file (default: the run's)");
-  replay->add_option("--codec", options.Codec, "mjpeg, mpeg4 or raw")->capture_default_str();
-  replay->add_option("--size", options.Size, "Width x height in pixels")->capture_default_str();
-  return replay;
+  replay->add_option("--video", options->VideoFile, "AVI file to write");
+  replay->add_option("--arena", options->ArenaFile, "Arena file (default: the run's)");
+  replay->add_option("--robot", options->RobotFile, "Robot file (default: the run's)");
+  replay->add_option("--codec", options->Codec, "mjpeg, mpeg4 or raw")->capture_default_str();
+  replay->add_option("--size", options->Size, "Width x height in pixels")->capture_default_str();
+  return {replay, [=] { return RunReplay(*options); }};
 }
 
-CLI::App* AddEvaluateCommand(CLI::App& app, vantu::TEvaluateOptions& options) {
+int RunEvaluate(const vantu::TEvaluateOptions& options) {
+#ifdef VANTU_WITH_MPI
+  if (vantu::LaunchedByMpi()) return vantu::RunEvaluateOverMpi(options, std::cout, std::cerr);
+#endif
+  return vantu::RunEvaluateCommand(options, std::cout, std::cerr);
+}
+
+TCommand AddEvaluateCommand(CLI::App& app) {
+  auto options = std::make_shared<vantu::TEvaluateOptions>();
   CLI::App* evaluate = app.add_subcommand(
       "evaluate",
       "Judge a run's best robot by many trials from drawn start poses, in its arena or others: "
       "a table of the trials, a summary, their paths and the distribution of fitness.");
-  evaluate->add_option("RUN_FOLDER", options.RunFolder, "Run folder (Run_<stamp>)")->required();
-  evaluate->add_option("--generation", options.Generation,
+  evaluate->add_option("RUN_FOLDER", options->RunFolder, "Run folder (Run_<stamp>)")->required();
+  evaluate->add_option("--generation", options->Generation,
                        "The best robot after generation N (default: the latest)");
-  evaluate->add_option("--trials", options.Settings.Trials, "Trials in each arena")
+  evaluate->add_option("--trials", options->Settings.Trials, "Trials in each arena")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str();
   evaluate
-      ->add_option("--start-area", options.Settings.StartArea,
+      ->add_option("--start-area", options->Settings.StartArea,
                    "X0 Y0 X1 Y1: where start positions are drawn, in metres (default: the "
                    "arena's floor)")
       ->expected(4);
-  evaluate->add_option("--heading", options.Settings.Heading, "random, or the robot file's: file")
+  evaluate->add_option("--heading", options->Settings.Heading, "random, or the robot file's: file")
       ->check(CLI::IsMember({"random", "file"}))
       ->capture_default_str();
-  evaluate->add_option("--arena", options.Settings.ArenaFiles,
+  evaluate->add_option("--arena", options->Settings.ArenaFiles,
                        "Arena file to judge in, again for each further one (default: the run's)");
-  evaluate->add_option("--seed", options.Settings.Seed, "Seed of the start poses and the trials")
+  evaluate->add_option("--seed", options->Settings.Seed, "Seed of the start poses and the trials")
       ->capture_default_str();
-  evaluate->add_option("--jobs", options.Jobs, "Threads that run trials at once")
+  evaluate->add_option("--jobs", options->Jobs, "Threads that run trials at once")
       ->check(CLI::Range(1, 1024))
       ->capture_default_str();
-  evaluate->add_option("--out", options.Out,
+  evaluate->add_option("--out", options->Out,
                        "Folder for the results (default: RUN_FOLDER/Evaluation_Gen_<N>)");
-  return evaluate;
+  return {evaluate, [=] { return RunEvaluate(*options); }};
 }
 
-// campaign run FILE ... and campaign status DIR; returns the two subcommands.
-std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
-                                                    vantu::TCampaignRunOptions& options,
-                                                    std::string& statusFolder) {
+TCommand AddCampaignReportCommand(CLI::App& campaign) {
+  auto options = std::make_shared<vantu::TCampaignReportOptions>();
+  CLI::App* report = campaign.add_subcommand(
+      "report",
+      "Compare the conditions of a study: statistics, figures and a report (HTML and Markdown), "
+      "and every run in DIR/campaign.sqlite. Works on a campaign's folder or any folder of runs.");
+  report->add_option("DIR", options->StudyFolder, "The study's folder")->required();
+  report->add_option("--out", options->ReportFolder, "Report folder (default: DIR/report)");
+  report->add_option("--csv", options->CsvFolder, "Also write the tables as CSV files here");
+  report->add_option("--target", options->Targets,
+                     "A fitness to reach, for the fixed-target view (repeatable; default: the "
+                     "quartiles of the runs' best fitness)");
+  report->add_flag("--mean", options->Mean,
+                   "Curves of the runs' mean fitness with its 95 % confidence interval (default: "
+                   "median and quartiles)");
+  return {report, [=] { return vantu::RunCampaignReportCommand(*options, std::cout, std::cerr); }};
+}
+
+int RunCampaign(vantu::TCampaignRunOptions& options) {
+  options.ProgressOnTerminal = ProgressOnTerminal();
+  vantu::InstallInterruptHandler();
+  options.StopRequested = vantu::InterruptRequest;
+#ifdef VANTU_WITH_MPI
+  if (vantu::LaunchedByMpi()) return vantu::RunCampaignOverMpi(options, std::cout, std::cerr);
+#endif
+  return vantu::RunCampaignRunCommand(options, std::cout, std::cerr);
+}
+
+TCommand AddCampaignRunCommand(CLI::App& campaign) {
+  auto options = std::make_shared<vantu::TCampaignRunOptions>();
   CLI::App* run = campaign.add_subcommand(
       "run",
       "Carry out the runs of a campaign file not done yet, side by side, and the post-evaluations "
@@ -238,21 +350,40 @@ std::pair<CLI::App*, CLI::App*> AddCampaignCommands(CLI::App& campaign,
       "Signals as for evolve, for every run in progress. Exit status: 0 when every run is "
       "done, 1 on an error, " +
       std::to_string(vantu::IncompleteExitStatus) + " when runs were left undone.\n");
-  run->add_option("FILE", options.File, "Campaign file (TOML)")->required();
-  run->add_option("--output", options.Output,
+  run->add_option("FILE", options->File, "Campaign file (TOML)")->required();
+  run->add_option("--output", options->Output,
                   "Campaign folder (default: the file's name without extension, here)");
-  run->add_option("--jobs", options.Jobs,
+  run->add_option("--jobs", options->Jobs,
                   "Threads in all: whole runs side by side, or shared among the last runs")
       ->check(CLI::Range(1, 1024))
       ->capture_default_str();
-  run->add_option("--shard", options.Shard,
+  run->add_option("--shard", options->Shard,
                   "Only share I of N of the runs, as in 2/8, for a job array of N tasks");
+  return {run, [=] { return RunCampaign(*options); }};
+}
+
+TCommand AddCampaignStatusCommand(CLI::App& campaign) {
+  auto folder = std::make_shared<std::string>();
   CLI::App* status = campaign.add_subcommand(
       "status",
       "Runs done, running, interrupted and left (and post-evaluations made, pending and made "
       "with other settings), from a campaign's run folders.");
-  status->add_option("DIR", statusFolder, "Campaign folder")->required();
-  return {run, status};
+  status->add_option("DIR", *folder, "Campaign folder")->required();
+  return {status, [=] { return vantu::RunCampaignStatusCommand(*folder, std::cout, std::cerr); }};
+}
+
+// Every subcommand, in the order --help lists them.
+std::vector<TCommand> AddCommands(CLI::App& app) {
+  std::vector<TCommand> commands = {
+      AddEvolveCommand(app),   AddCheckCommand(app),  AddArenaCommand(app),   AddResumeCommand(app),
+      AddPlotCommand(app),     AddMapCommand(app),    AddRobotCommand(app),   AddBrainCommand(app),
+      AddTimelineCommand(app), AddReplayCommand(app), AddEvaluateCommand(app)};
+  CLI::App* campaign = app.add_subcommand("campaign", "Studies of many runs.");
+  campaign->require_subcommand(1);
+  commands.push_back(AddCampaignReportCommand(*campaign));
+  commands.push_back(AddCampaignRunCommand(*campaign));
+  commands.push_back(AddCampaignStatusCommand(*campaign));
+  return commands;
 }
 
 }  // namespace
@@ -263,137 +394,14 @@ int main(int argc, char** argv) {
                "vantu-cli"};
   app.require_subcommand(1);
   app.set_version_flag("--version", "vantu-cli " + std::string(vantu::ProgramVersion()));
-
-  vantu::TEvolveOptions evolveOptions;
-  int generations = 10;
-  TEvolveChoices evolveChoices;
-  CLI::App* evolve = AddEvolveCommand(app, evolveOptions, generations, evolveChoices);
-
-  vantu::TCheckOptions checkOptions;
-  CLI::App* check = app.add_subcommand("check", "Load the files and report what they hold.");
-  check->add_option("--robot", checkOptions.RobotFile, "Robot file");
-  check->add_option("--arena", checkOptions.ArenaFile, "Arena file");
-  check->add_option("--picture", checkOptions.RobotPicture,
-                    "Also draw the robot's layout into this file: .png, .svg or .pdf");
-
-  std::string arenaFile;
-  CLI::App* arena =
-      app.add_subcommand("arena", "Print the arena written back in its own file format.");
-  arena->add_option("FILE", arenaFile, "Arena file")->required();
-
-  vantu::TResumeOptions resumeOptions;
-  int resumeGenerations = 0;
-  CLI::App* resume = AddResumeCommand(app, resumeOptions, resumeGenerations);
-
-  vantu::TPlotOptions plotOptions;
-  CLI::App* plot = AddPlotCommand(app, plotOptions);
-  vantu::TMapOptions mapOptions;
-  CLI::App* map = AddMapCommand(app, mapOptions);
-  vantu::TRobotPictureOptions robotOptions;
-  CLI::App* robot = app.add_subcommand(
-      "robot", "Draw a robot file's robot from above to scale, with its sensors' beams and names.");
-  robot->add_option("ROBOT_FILE", robotOptions.RobotFile, "Robot file")->required();
-  robot->add_option("--out", robotOptions.PictureFile, "Picture file: .png, .svg or .pdf")
-      ->required();
-  vantu::TBrainOptions brainOptions;
-  CLI::App* brain = app.add_subcommand(
-      "brain",
-      "Draw the behavior tree of a run's best robot with its evolved utility formulas and how "
-      "long each behavior was in control.");
-  brain->add_option("RUN_FOLDER", brainOptions.RunFolder, "Run folder (Run_<stamp>)")->required();
-  brain->add_option("--generation", brainOptions.Generation,
-                    "The best robot after generation N (default: the latest)");
-  brain->add_option("--out", brainOptions.PictureFile, "Picture file: .png, .svg or .pdf")
-      ->required();
-  vantu::TTimelineOptions timelineOptions;
-  CLI::App* timeline = AddTimelineCommand(app, timelineOptions);
-
-  vantu::TReplayOptions replayOptions;
-  CLI::App* replay = AddReplayCommand(app, replayOptions);
-
-  vantu::TEvaluateOptions evaluateOptions;
-  CLI::App* evaluate = AddEvaluateCommand(app, evaluateOptions);
-
-  CLI::App* campaign = app.add_subcommand("campaign", "Studies of many runs.");
-  campaign->require_subcommand(1);
-  vantu::TCampaignReportOptions campaignReportOptions;
-  CLI::App* campaignReport = AddCampaignReportCommand(*campaign, campaignReportOptions);
-  vantu::TCampaignRunOptions campaignOptions;
-  std::string campaignFolder;
-  const auto [campaignRun, campaignStatus] =
-      AddCampaignCommands(*campaign, campaignOptions, campaignFolder);
-
+  const std::vector<TCommand> commands = AddCommands(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 1;
   }
-
-  if (evolve->parsed()) {
-    if (evolveOptions.Actions.empty()) evolveOptions.Actions = "run:" + std::to_string(generations);
-    vantu::TRunParameters& parameters = evolveOptions.Parameters;
-    parameters.RandomStreams = vantu::RandomStreamsFromName(evolveChoices.RandomStreams);
-    parameters.StartPoses =
-        vantu::ChoiceNamed(vantu::StartPoseNames, evolveChoices.StartPoses, "--start-poses");
-    parameters.TrialFitness =
-        vantu::ChoiceNamed(vantu::TrialFitnessNames, evolveChoices.TrialFitness, "--trial-fitness");
-    evolveOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
-    vantu::InstallInterruptHandler();
-    evolveOptions.StopRequested = vantu::InterruptRequest;
-#ifdef VANTU_WITH_MPI
-    if (vantu::LaunchedByMpi()) return vantu::RunEvolveOverMpi(evolveOptions, std::cout, std::cerr);
-#endif
-    return vantu::RunEvolveCommand(evolveOptions, std::cout, std::cerr);
+  for (const TCommand& command : commands) {
+    if (command.Parsed->parsed()) return command.Run();
   }
-  if (resume->parsed()) {
-    if (resumeGenerations > 0) resumeOptions.Actions = "run:" + std::to_string(resumeGenerations);
-    resumeOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
-    vantu::InstallInterruptHandler();
-    resumeOptions.StopRequested = vantu::InterruptRequest;
-    return vantu::RunResumeCommand(resumeOptions, std::cout, std::cerr);
-  }
-  if (campaignRun->parsed()) {
-    campaignOptions.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
-    vantu::InstallInterruptHandler();
-    campaignOptions.StopRequested = vantu::InterruptRequest;
-#ifdef VANTU_WITH_MPI
-    if (vantu::LaunchedByMpi()) {
-      return vantu::RunCampaignOverMpi(campaignOptions, std::cout, std::cerr);
-    }
-#endif
-    return vantu::RunCampaignRunCommand(campaignOptions, std::cout, std::cerr);
-  }
-  if (campaignStatus->parsed()) {
-    return vantu::RunCampaignStatusCommand(campaignFolder, std::cout, std::cerr);
-  }
-  if (check->parsed()) return vantu::RunCheckCommand(checkOptions, std::cout, std::cerr);
-  if (arena->parsed()) return vantu::RunArenaCommand(arenaFile, std::cout, std::cerr);
-  if (plot->parsed()) return vantu::RunPlotCommand(plotOptions, std::cout, std::cerr);
-  if (map->parsed()) return vantu::RunMapCommand(mapOptions, std::cout, std::cerr);
-  if (evaluate->parsed()) {
-#ifdef VANTU_WITH_MPI
-    if (vantu::LaunchedByMpi()) {
-      return vantu::RunEvaluateOverMpi(evaluateOptions, std::cout, std::cerr);
-    }
-#endif
-    return vantu::RunEvaluateCommand(evaluateOptions, std::cout, std::cerr);
-  }
-  if (brain->parsed()) return vantu::RunBrainCommand(brainOptions, std::cout, std::cerr);
-  if (robot->parsed()) return vantu::RunRobotPictureCommand(robotOptions, std::cout, std::cerr);
-  if (timeline->parsed()) return vantu::RunTimelineCommand(timelineOptions, std::cout, std::cerr);
-  if (campaignReport->parsed()) {
-    return vantu::RunCampaignReportCommand(campaignReportOptions, std::cout, std::cerr);
-  }
-  if (replay->parsed() && replayOptions.VideoFile.empty()) {
-    return vantu::RunReplayFilesCommand(replayOptions, std::cout, std::cerr);
-  }
-#ifdef VANTU_WITH_VIDEO
-  if (replay->parsed()) return vantu::RunReplayCommand(replayOptions, std::cout, std::cerr);
-#else
-  if (replay->parsed()) {
-    std::cerr << "--video: this vantu-cli was built without the 3-D view that makes videos\n";
-    return 1;
-  }
-#endif
   return 1;
 }
