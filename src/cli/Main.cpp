@@ -42,7 +42,14 @@ struct TCommand {
   std::function<int()> Run;
 };
 
-bool ProgressOnTerminal() { return isatty(STDERR_FILENO) != 0; }
+// For the commands that run evolutions: live progress when standard error is a terminal, and
+// signals that stop the runs in order instead of ending the program.
+template <typename TLongCommandOptions>
+void PrepareLongCommand(TLongCommandOptions& options) {
+  options.ProgressOnTerminal = isatty(STDERR_FILENO) != 0;
+  vantu::InstallInterruptHandler();
+  options.StopRequested = vantu::InterruptRequest;
+}
 
 // The evolve options given by name, turned into the parameters' choices after parsing.
 struct TEvolveChoices {
@@ -59,9 +66,7 @@ int RunEvolve(vantu::TEvolveOptions& options, int generations, const TEvolveChoi
       vantu::ChoiceNamed(vantu::StartPoseNames, choices.StartPoses, "--start-poses");
   parameters.TrialFitness =
       vantu::ChoiceNamed(vantu::TrialFitnessNames, choices.TrialFitness, "--trial-fitness");
-  options.ProgressOnTerminal = ProgressOnTerminal();
-  vantu::InstallInterruptHandler();
-  options.StopRequested = vantu::InterruptRequest;
+  PrepareLongCommand(options);
 #ifdef VANTU_WITH_MPI
   if (vantu::LaunchedByMpi()) return vantu::RunEvolveOverMpi(options, std::cout, std::cerr);
 #endif
@@ -137,9 +142,7 @@ TCommand AddEvolveCommand(CLI::App& app) {
 
 int RunResume(vantu::TResumeOptions& options, int generations) {
   if (generations > 0) options.Actions = "run:" + std::to_string(generations);
-  options.ProgressOnTerminal = ProgressOnTerminal();
-  vantu::InstallInterruptHandler();
-  options.StopRequested = vantu::InterruptRequest;
+  PrepareLongCommand(options);
   return vantu::RunResumeCommand(options, std::cout, std::cerr);
 }
 
@@ -331,9 +334,7 @@ TCommand AddCampaignReportCommand(CLI::App& campaign) {
 }
 
 int RunCampaign(vantu::TCampaignRunOptions& options) {
-  options.ProgressOnTerminal = ProgressOnTerminal();
-  vantu::InstallInterruptHandler();
-  options.StopRequested = vantu::InterruptRequest;
+  PrepareLongCommand(options);
 #ifdef VANTU_WITH_MPI
   if (vantu::LaunchedByMpi()) return vantu::RunCampaignOverMpi(options, std::cout, std::cerr);
 #endif
