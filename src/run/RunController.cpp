@@ -276,11 +276,23 @@ void TRunController::IndividualEvaluated(int individual, const TRobot& robot,
   // Strictly greater, in individual order: among equals the earlier individual stays the best.
   if (robot.Fitness > bestFitness_) {
     bestFitness_ = robot.Fitness;
-    bestRobot_ = TRobot::CreateCopy(robot);
+    bestRobot_ = RobotToReplay(individual, robot);
     bestTrialStart_ = trialStart;
     bestRobots_.push_back({ea_->Generation, trialStart, CheckpointIndividual(*bestRobot_)});
     observer_.BestFitnessChanged(bestFitness_);
   }
+}
+
+std::unique_ptr<TRobot> TRunController::RobotToReplay(int individual,
+                                                      const TRobot& evaluated) const {
+  if (randomStreams_ == TRandomStreams::Shared) return TRobot::CreateCopy(evaluated);
+  // Sensors keep their readings and reading schedule from one simulation to the next, so the
+  // rated trial is repeated only from the state it started in: the individual's before it ran.
+  auto asRated =
+      TRobot::CreateCopy(dynamic_cast<const TRobot&>(ea_->Population->GetIndividual(individual)));
+  asRated->Fitness = evaluated.Fitness;
+  asRated->Rank = evaluated.Rank;
+  return asRated;
 }
 
 std::filesystem::path TRunController::Inspect() {

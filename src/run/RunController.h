@@ -118,6 +118,8 @@ private:
   // there.
   const std::filesystem::path& TakeRunDirectory();
   void IndividualEvaluated(int individual, const TRobot& robot, const TRandom& trialStart);
+  // The copy of an evaluated individual that Inspect and the checkpoint keep as the best.
+  std::unique_ptr<TRobot> RobotToReplay(int individual, const TRobot& evaluated) const;
   // The run as it stands between two generations, into the run folder. Written only while
   // the state is one that a resumed run can go on from.
   void WriteCheckpoint();

@@ -66,21 +66,38 @@ INSTANTIATE_TEST_SUITE_P(Examples, ParallelRunTest,
                                   (shared ? "Shared" : "PerIndividual");
                          });
 
+// Sensors keep their readings from one simulation to the next: the replay must start from the
+// state the rated trial started in (Explorer in the hall: its best's first steps differ
+// otherwise, and it collides at once).
 TEST(RandomStreamsTest, TheReplayRepeatsTheRatedTrialAndTheSummaryNamesTheMode) {
-  RunFixture run;
-  run.Observer.PauseAfter = 2;
-  run.Controller.SetJobs(2);
-  run.Controller.Initialize(SmallExampleRun(Examples[1], TRandomStreams::PerIndividual));
-  run.Controller.Run();
-  run.Controller.Inspect();
-  run.Controller.End();
-  const auto data = ReadLines(run.ReplayFile(2, "Robot_Data_Gen"));
-  EXPECT_NE(
-      std::find(data.begin(), data.end(), "Fitness: " + RealToText(run.Controller.BestFitness())),
-      data.end());
-  const auto summary = ReadLines(run.RunFile("RunResultSummary_"));
-  ASSERT_EQ(summary.size(), 15u);
-  EXPECT_EQ(summary[13], "Random streams: per-individual");
+  const struct {
+    TExample Example;
+    const char* PopulationSize;
+    const char* MaximumSimulationTime;
+    const char* TimeStep;
+  } cases[] = {{Examples[1], "7", "8.0", "0.01"},
+               {{"robots/Explorer.txt", "arenas/Hall.txt"}, "6", "10", "0.05"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Example.Robot);
+    RunFixture run;
+    run.Observer.PauseAfter = 2;
+    run.Controller.SetJobs(2);
+    TRunParameters parameters = SmallExampleRun(c.Example, TRandomStreams::PerIndividual);
+    parameters.PopulationSize = c.PopulationSize;
+    parameters.MaximumSimulationTime = c.MaximumSimulationTime;
+    parameters.TimeStep = c.TimeStep;
+    run.Controller.Initialize(parameters);
+    run.Controller.Run();
+    run.Controller.Inspect();
+    run.Controller.End();
+    const auto data = ReadLines(run.ReplayFile(2, "Robot_Data_Gen"));
+    EXPECT_NE(
+        std::find(data.begin(), data.end(), "Fitness: " + RealToText(run.Controller.BestFitness())),
+        data.end());
+    const auto summary = ReadLines(run.RunFile("RunResultSummary_"));
+    ASSERT_EQ(summary.size(), 15u);
+    EXPECT_EQ(summary[13], "Random streams: per-individual");
+  }
 }
 
 // Several trials from poses drawn each generation: threads change nothing, the rating does,
