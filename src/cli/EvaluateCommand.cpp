@@ -39,9 +39,9 @@ TLoadedArenas loadArenas(const std::vector<std::string>& files,
     TArena& arena = *arenas.Owned.back();
     TFloorRectangle start;
     try {
-      start = area ? *area : FloorArea(arena);
+      start = StartAreaIn(arena, area);
     } catch (const std::runtime_error& error) {
-      throw ECommandError(file + ": " + error.what() + "; give --start-area");
+      throw ECommandError(file + ": " + error.what() + (area ? "" : "; give --start-area"));
     }
     arenas.Judging.push_back({file, &arena, start});
   }

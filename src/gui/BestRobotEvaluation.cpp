@@ -4,6 +4,7 @@
 #include <future>
 
 #include "run/RunController.h"
+#include "simulation/StartPoses.h"
 
 namespace vantu {
 
@@ -51,7 +52,8 @@ TBestRobotEvaluation EvaluateBestRobot(const TRunController& controller,
   TBestRobotEvaluation evaluation;
   evaluation.Arena = TArena::LoadFromFile(best.ArenaFileName);
   evaluation.Robot = std::move(best.Robot);
-  evaluation.Arenas = {{best.ArenaFileName, evaluation.Arena.get(), request.StartArea}};
+  evaluation.Arenas = {{best.ArenaFileName, evaluation.Arena.get(),
+                        StartAreaIn(*evaluation.Arena, request.StartArea)}};
   TPostEvaluationSettings asked;  // evaluate's defaults but for the trials
   asked.Trials = request.Trials;
   const TJudgingSettings settings{runFolder.string(), best.Generation, asked};

@@ -25,7 +25,7 @@ struct TPostEvaluationSettings {
 TStartHeading StartHeadingNamed(const std::string& name);
 
 // The rectangle of four corners X0 Y0 X1 Y1, none for no corners; throws std::invalid_argument
-// saying what is wanted for anything but four with X0 < X1 and Y0 < Y1.
+// saying what is wanted for anything but four finite ones with X0 < X1 and Y0 < Y1.
 std::optional<TFloorRectangle> StartAreaOf(const std::vector<double>& corners);
 
 // The folder in a run folder that the evaluation of the best robot after a generation goes to.

@@ -63,6 +63,22 @@ TFloorRectangle FloorArea(const TArena& arena) {
   return area;
 }
 
+TFloorRectangle StartAreaIn(const TArena& arena, const std::optional<TFloorRectangle>& asked) {
+  if (!asked) return FloorArea(arena);
+  TFloorRectangle floor;
+  try {
+    floor = FloorArea(arena);
+  } catch (const std::runtime_error&) {
+    return *asked;  // nothing to hold the area to
+  }
+  if (asked->Left < floor.Left || asked->Right > floor.Right || asked->Bottom < floor.Bottom ||
+      asked->Top > floor.Top) {
+    throw std::runtime_error("the start area " + areaText(*asked) +
+                             " reaches beyond the arena's floor " + areaText(floor));
+  }
+  return *asked;
+}
+
 std::vector<TStartPose> DrawStartPoses(const TRobot& robot, const TTrialSetup& setup,
                                        const TFloorRectangle& area, TStartHeading heading,
                                        int count, TRandom& random, const std::string& arenaName) {

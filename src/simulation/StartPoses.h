@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct TStartPose {
 // The floor's rectangle: all floors of the arena together. Throws std::runtime_error when the
 // arena has none.
 TFloorRectangle FloorArea(const TArena& arena);
+
+// Where the robot starts in arena: the asked area, which must lie on the arena's floor (when it
+// has one), or else the floor. Throws std::runtime_error saying which when neither can be.
+TFloorRectangle StartAreaIn(const TArena& arena, const std::optional<TFloorRectangle>& asked);
 
 // count poses inside area at which the robot touches nothing in the setup's arena, drawn from
 // random (a pose that overlaps an object is drawn again). Throws std::runtime_error starting

@@ -1,8 +1,7 @@
 #include "study/CampaignCheck.h"
 
-#include <set>
-
 #include "arena/Arena.h"
+#include "foundations/Random.h"
 #include "run/RunInitialization.h"
 #include "run/RunParameterChecks.h"
 #include "simulation/StartPoses.h"
@@ -11,22 +10,24 @@ namespace vantu {
 
 namespace {
 
-void CheckPostEvaluationArenas(const TCampaign& campaign) {
+// Draws a start in every arena the post-evaluation judges in with the condition's robot, as
+// the post-evaluation will, so that an area off the floor or without a free place is refused
+// before any run.
+void CheckPostEvaluationStarts(const TCampaign& campaign, const TInitializedRun& run,
+                               const std::string& runArena) {
   const TPostEvaluationSettings& settings = *campaign.PostEvaluation;
-  std::set<std::string> files(settings.ArenaFiles.begin(), settings.ArenaFiles.end());
-  if (files.empty()) {
-    for (const TCondition& condition : campaign.Conditions) {
-      files.insert(condition.Parameters.ArenaFileName);
-    }
-  }
-  for (const std::string& file : files) {
+  const std::optional<TFloorRectangle> asked = StartAreaOf(settings.StartArea);
+  for (const std::string& file :
+       settings.ArenaFiles.empty() ? std::vector{runArena} : settings.ArenaFiles) {
     try {
       const std::unique_ptr<TArena> arena = TArena::LoadFromFile(file);
-      if (settings.StartArea.empty()) FloorArea(*arena);
+      TRandom random(settings.Seed);
+      DrawStartPoses(*run.Prototype, {*arena, run.SimulationParameters}, StartAreaIn(*arena, asked),
+                     StartHeadingNamed(settings.Heading), 1, random, file);
     } catch (const std::exception& error) {
       throw ECampaignError(CampaignPlace(campaign, campaign.PostEvaluationLine) +
                            "post_evaluation: " + file + ": " + error.what() +
-                           (settings.StartArea.empty() ? "; give start-area" : ""));
+                           (asked ? "" : "; give start-area"));
     }
   }
 }
@@ -38,7 +39,11 @@ void CheckCampaignRuns(const TCampaign& campaign) {
     TRunParameters parameters = condition.Parameters;
     parameters.RandSeed = std::to_string(campaign.Seeds.front());
     try {
-      LoadRun(parameters);
+      const TInitializedRun run = LoadRun(parameters);
+      if (campaign.PostEvaluation)
+        CheckPostEvaluationStarts(campaign, run, parameters.ArenaFileName);
+    } catch (const ECampaignError&) {
+      throw;
     } catch (const EParameterError& error) {
       const std::string key = CommandLineOptionName(*error.Box);
       const auto given = condition.KeyLines.find(key);
@@ -50,7 +55,6 @@ void CheckCampaignRuns(const TCampaign& campaign) {
                            condition.Name + ": " + error.what());
     }
   }
-  if (campaign.PostEvaluation) CheckPostEvaluationArenas(campaign);
 }
 
 }  // namespace vantu

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "cli/EvolveCommand.h"
@@ -95,12 +96,21 @@ TEST_F(EvaluateCommandTest, RefusesWhatItCannotDoByNameAndWritesNothing) {
       {[](TEvaluateOptions& o) {
          o.Settings.StartArea = {1, 1, 0, 2};
        },
-       "--start-area: four numbers"},
+       "--start-area: four finite numbers"},
+      {[](TEvaluateOptions& o) {
+         o.Settings.StartArea = {0, 0, std::numeric_limits<double>::infinity(), 5};
+       },
+       "--start-area: four finite numbers"},
+      // Starts off the floor would be judged as if the arena were larger.
+      {[](TEvaluateOptions& o) {
+         o.Settings.StartArea = {10, 10, 12, 12};
+       },
+       "the start area 10 10 12 12 reaches beyond the arena's floor"},
       {[](TEvaluateOptions& o) { o.Settings.ArenaFiles = {"/no/such/arena.txt"}; },
        "/no/such/arena.txt"},
-      // Around the south-west corner every start overlaps its walls.
+      // In the south-west corner every start overlaps its walls.
       {[](TEvaluateOptions& o) {
-         o.Settings.StartArea = {-0.001, -0.001, 0.001, 0.001};
+         o.Settings.StartArea = {0, 0, 0.001, 0.001};
        },
        "has no free place for the robot"},
   };

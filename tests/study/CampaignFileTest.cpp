@@ -175,6 +175,11 @@ TEST(CampaignFileTest, ChecksFilesAndValuesOfEveryConditionBeforeAnyRun) {
       {head + "[grid]\ncrossover-probability = [0.5, 1.5]\n",
        "x.toml:6: crossover-probability: Crossover probability"},
       {head + "[post_evaluation]\narena = \"None.txt\"\n", "x.toml:5: post_evaluation: "},
+      {head + "[post_evaluation]\nstart-area = [10, 10, 12, 12]\n",
+       "x.toml:5: post_evaluation: " VANTU_TEST_DATA
+       "/run/Room.txt: the start area 10 10 12 12 reaches beyond the arena's floor -2 -2 3 3"},
+      {head + "[post_evaluation]\nstart-area = [-2, -2, -1.999, -1.999]\n",
+       "has no free place for the robot"},
   };
   TempDirectory directory;
   for (const auto& [text, message] : cases) {
