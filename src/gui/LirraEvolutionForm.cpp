@@ -451,6 +451,7 @@ void TLirraEvolutionForm::InitializeButtonClick() {
     maxFitnessBox_->clear();
     runFolderBox_->clear();
     fitnessChart_->Clear();
+    runPictures_->ClearRobotPictures();
   });
 }
 
@@ -514,6 +515,7 @@ void TLirraEvolutionForm::OpenRun(const QString& folder) {
     // A run taken up may be judged at once, once it has evaluated a generation.
     evaluationOffered_ = controller_.Generation() > 1;
     fitnessChart_->ShowHistory(controller_.FitnessHistory());
+    runPictures_->ClearRobotPictures();
     ShowRunParameters(controller_.Parameters());
     recordAVI_ = false;
     showHUDText_ = true;

@@ -133,6 +133,11 @@ void TTrajectoryMapView::ShowEvaluation(const TPictureDrawing& Paths,
   update();
 }
 
+void TTrajectoryMapView::Clear() {
+  pictures_.fill(TRecorded());
+  update();
+}
+
 void TTrajectoryMapView::Show(TPicture Picture) {
   shown_ = Picture;
   update();
@@ -195,6 +200,12 @@ void TRunPictures::ShowEvaluation(const TPictureDrawing& Paths,
     for (const char* caption : {"Paths", "Fitness distribution"}) tabs_->addTab(caption);
   }
   tabs_->setCurrentIndex(static_cast<int>(TTrajectoryMapView::TPicture::Paths));
+}
+
+void TRunPictures::ClearRobotPictures() {
+  map_->Clear();
+  while (tabs_->count() > 3) tabs_->removeTab(tabs_->count() - 1);
+  tabs_->setCurrentIndex(static_cast<int>(TTrajectoryMapView::TPicture::Map));
 }
 
 }  // namespace vantu

@@ -36,6 +36,8 @@ public:
   void ShowReplay(const TArena& Arena, const TRobot& Robot, const std::filesystem::path& Folder);
   // Records the two drawings of a judged robot; they may link to what they draw until then.
   void ShowEvaluation(const TPictureDrawing& Paths, const TPictureDrawing& Distribution);
+  // Forgets every picture, for another run.
+  void Clear();
   bool HasMap() const { return Has(TPicture::Map); }
   bool Has(TPicture Picture) const {
     return !pictures_[static_cast<std::size_t>(Picture)].Recorded.isNull();
@@ -75,6 +77,9 @@ public:
   TTrajectoryMapView& Map() { return *map_; }
   // Shows a judged robot's paths and fitness distribution on tabs of their own, the paths first.
   void ShowEvaluation(const TPictureDrawing& Paths, const TPictureDrawing& Distribution);
+  // Forgets the best robot's pictures, so that none of another run is shown or saved with this
+  // one.
+  void ClearRobotPictures();
   void SetFolder(const std::filesystem::path& Folder) { folder_ = Folder; }
   void SetSaveFileChooser(TSaveFileChooser Choose) { chooseSaveFile_ = std::move(Choose); }
 

@@ -30,6 +30,7 @@
 #include "gui/FitnessChart.h"
 #include "gui/RunPictures.h"
 #include "gui/StudyWindow.h"
+#include "simulation/StartPoses.h"
 #include "support/TempDirectory.h"
 
 namespace vantu {
@@ -785,6 +786,31 @@ private slots:
     Click(reopened, "EvaluateButton");
     QCOMPARE(reopened.Errors, QStringList());
     QCOMPARE(ReadAll(judged / "Trials.txt"), table);
+  }
+
+  // Another run's pictures are never shown, nor saved into this run's folder.
+  void initializeAndOpenRunForgetTheBestRobotsPictures() {
+    TScriptedForm form(nullptr, program_);
+    RunOneGenerationAndInspect(form);
+    form.Evaluation = TEvaluationRequest{3, FloorArea(*form.Controller().Arena())};
+    Click(form, "EvaluateButton");
+    auto& tabs = Find<QTabBar>(form, "ReplayPictureTabs");
+    const auto& map = *form.findChild<TTrajectoryMapView*>();
+    QCOMPARE(tabs.count(), 5);
+    const std::filesystem::path folder = form.Controller().RunDirectory();
+    Click(form, "EndButton");
+    form.FolderToChoose = QString::fromStdString(folder.string());
+    Click(form, "OpenRunButton");
+    QCOMPARE(form.Errors, QStringList());
+    QCOMPARE(tabs.count(), 3);
+    QCOMPARE(tabs.currentIndex(), 0);
+    QVERIFY(!map.HasMap());
+
+    Click(form, "InspectButton");
+    QVERIFY(map.HasMap());
+    Click(form, "EndButton");
+    Click(form, "InitializeButton");
+    QVERIFY(!map.HasMap());
   }
 
   // The dialog gives the floor offered to the last bit until a corner is changed; OK waits for
