@@ -1,6 +1,7 @@
 #include "pictures/JudgedRunFiles.h"
 
 #include <QPainter>
+#include <stdexcept>
 
 #include "foundations/LinesFile.h"
 #include "pictures/FitnessDistribution.h"
@@ -34,25 +35,92 @@ TPictureDrawing JudgedFitnessDrawing(const std::vector<TJudgedTrial>& Trials) {
   };
 }
 
-TJudgedRunFiles WriteJudgedRunFiles(const std::filesystem::path& Folder,
-                                    const std::vector<TJudgedTrial>& Trials,
-                                    const std::vector<TJudgingArena>& Arenas, const TRobot& Robot,
-                                    const TJudgingSettings& Settings) {
-  std::filesystem::create_directories(Folder);
+namespace {
+
+bool IsJudgedRunFile(const std::string& name) {
+  const bool picture = name.ends_with(".png") || name.ends_with(".png.partial");
+  return name == "Trials.txt" || name == EvaluationSummaryFileName ||
+         (picture && (name.starts_with("Paths") || name.starts_with(".Paths") ||
+                      name.starts_with("Fitness") || name.starts_with(".Fitness")));
+}
+
+// Replacing a folder that holds anything else, a run folder say, would lose it.
+void RequireReplaceable(const std::filesystem::path& folder) {
+  if (!std::filesystem::exists(folder)) return;
+  if (!std::filesystem::is_directory(folder)) {
+    throw std::runtime_error(folder.string() + " is not a folder");
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsJudgedRunFile(name)) {
+      throw std::runtime_error(folder.string() + " holds " + name +
+                               ", which no evaluation writes; give a folder of its own");
+    }
+  }
+}
+
+// Folder's own name beside it, hidden, with the ending given.
+std::filesystem::path Beside(const std::filesystem::path& folder, const std::string& ending) {
+  return folder.parent_path() / ("." + folder.filename().string() + ending);
+}
+
+void ReplaceFolder(const std::filesystem::path& written, const std::filesystem::path& folder) {
+  if (!std::filesystem::exists(folder)) {
+    std::filesystem::rename(written, folder);
+    return;
+  }
+  const std::filesystem::path old = Beside(folder, ".old");
+  std::filesystem::remove_all(old);
+  std::filesystem::rename(folder, old);
+  std::filesystem::rename(written, folder);
+  std::filesystem::remove_all(old);
+}
+
+TJudgedRunFiles FilesIn(const std::filesystem::path& Folder, std::size_t arenas) {
   TJudgedRunFiles files{
       Folder / "Trials.txt", Folder / EvaluationSummaryFileName, {}, Folder / "Fitness.png"};
+  for (std::size_t a = 0; a < arenas; ++a) {
+    files.Paths.push_back(Folder /
+                          (arenas == 1 ? "Paths.png" : "Paths_" + std::to_string(a + 1) + ".png"));
+  }
+  return files;
+}
+
+void WriteInto(const std::filesystem::path& Folder, const std::vector<TJudgedTrial>& Trials,
+               const std::vector<TJudgingArena>& Arenas, const TRobot& Robot,
+               const TJudgingSettings& Settings) {
+  const TJudgedRunFiles files = FilesIn(Folder, Arenas.size());
   WriteLines(files.Table.string(), JudgedTrialTable(Trials, Arenas));
   for (std::size_t a = 0; a < Arenas.size(); ++a) {
-    const std::string name =
-        Arenas.size() == 1 ? "Paths.png" : "Paths_" + std::to_string(a + 1) + ".png";
-    files.Paths.push_back(Folder / name);
-    SavePicture(files.Paths.back(), JudgedPathsSize,
+    SavePicture(files.Paths[a], JudgedPathsSize,
                 JudgedPathsDrawing(Trials, Arenas, static_cast<int>(a), Robot));
   }
   SavePicture(files.Fitness, JudgedFitnessSize, JudgedFitnessDrawing(Trials));
   WriteLines(files.Summary.string(), JudgedSummaryLines(SummarizeJudgedTrials(Trials),
                                                         JudgingSettingLines(Settings, Arenas)));
-  return files;
+}
+
+}  // namespace
+
+TJudgedRunFiles WriteJudgedRunFiles(const std::filesystem::path& Folder,
+                                    const std::vector<TJudgedTrial>& Trials,
+                                    const std::vector<TJudgingArena>& Arenas, const TRobot& Robot,
+                                    const TJudgingSettings& Settings) {
+  std::filesystem::path folder = std::filesystem::absolute(Folder).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  RequireReplaceable(folder);
+  std::filesystem::create_directories(folder.parent_path());
+  const std::filesystem::path written = Beside(folder, ".partial");
+  std::filesystem::remove_all(written);
+  std::filesystem::create_directory(written);
+  try {
+    WriteInto(written, Trials, Arenas, Robot, Settings);
+    ReplaceFolder(written, folder);
+  } catch (...) {
+    std::filesystem::remove_all(written);
+    throw;
+  }
+  return FilesIn(Folder, Arenas.size());
 }
 
 }  // namespace vantu

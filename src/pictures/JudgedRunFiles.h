@@ -32,7 +32,10 @@ struct TJudgedRunFiles {
   std::filesystem::path Fitness;             // Fitness.png
 };
 
-// Writes the trial table, the two pictures and, last, the summary under the settings.
+// Writes the trial table, the two pictures and, last, the summary under the settings. They are
+// written beside Folder first and take its place whole, so that a failure leaves an earlier
+// evaluation there as it was. Throws, writing nothing, when Folder holds files an evaluation
+// does not write.
 TJudgedRunFiles WriteJudgedRunFiles(const std::filesystem::path& Folder,
                                     const std::vector<TJudgedTrial>& Trials,
                                     const std::vector<TJudgingArena>& Arenas, const TRobot& Robot,

@@ -123,5 +123,35 @@ TEST_F(EvaluateCommandTest, RefusesWhatItCannotDoByNameAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(run / "Evaluation_Gen_2"));
 }
 
+// An evaluation takes its folder's place whole: none of an earlier one's files stay beside it,
+// and a folder holding anything else is never written into.
+TEST_F(EvaluateCommandTest, ReplacesAnEarlierEvaluationWholeAndNoOtherFolder) {
+  const std::filesystem::path folder = directory.Path() / "judged";
+  TEvaluateOptions options = Options(1);
+  options.Out = folder.string();
+  options.Settings.ArenaFiles = {examples + "arenas/TwoRooms.txt", examples + "arenas/Hall.txt"};
+  ASSERT_EQ(Evaluate(options), 0) << err.str();
+  ASSERT_TRUE(std::filesystem::exists(folder / "Paths_2.png"));
+  options.Settings.ArenaFiles.pop_back();
+  ASSERT_EQ(Evaluate(options), 0) << err.str();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Fitness.png", "Paths.png", "Summary.txt", "Trials.txt"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()),
+                          std::filesystem::directory_iterator()),
+            2)
+      << "nothing left beside it";
+
+  const auto runFiles = FolderContents(run);
+  options.Out = run.string();
+  EXPECT_EQ(Evaluate(options), 1);
+  EXPECT_NE(err.str().find(run.string() + " holds "), std::string::npos) << err.str();
+  EXPECT_EQ(FolderContents(run), runFiles);
+}
+
 }  // namespace
 }  // namespace vantu
