@@ -1,6 +1,7 @@
 #include "gui/FitnessChart.h"
 
 #include <QChart>
+#include <QFontMetrics>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -71,6 +72,25 @@ void TFitnessChart::ShowHistory(const TFitnessHistory& history) {
 
 bool TFitnessChart::ShowsGenerations() const { return maximum_->count() > 0; }
 
+void TFitnessChart::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  fitAxes();
+}
+
+// The pictures' round step for about six labels, larger where the plot has no room for them.
+double TFitnessChart::generationStep(double first, double last) const {
+  const QFontMetrics metrics(generationAxis_->labelsFont());
+  const double labelWidth =
+      metrics.horizontalAdvance(QString::number(static_cast<long long>(last))) + 16.0;
+  const double plotWidth = chart()->plotArea().width() > 0 ? chart()->plotArea().width()
+                                                           : static_cast<double>(width()) * 0.7;
+  const double room = std::max(2.0, std::floor(plotWidth / labelWidth));
+  double step = std::max(1.0, NiceStep((last - first) / 6.0));
+  // The next round step up: 1, 2, 5, 10, 20, ...
+  while (std::floor((last - first) / step) + 1 > room) step = NiceStep(step * 2.5);
+  return step;
+}
+
 void TFitnessChart::fitAxes() {
   // The generations shown, from the first to the last, with round steps between the labelled
   // ones, as the pictures have them.
@@ -79,7 +99,7 @@ void TFitnessChart::fitAxes() {
       std::max(first + 1.0, maximum_->count() > 0 ? maximum_->at(maximum_->count() - 1).x() : 2.0);
   generationAxis_->setRange(first, last);
   generationAxis_->setTickType(QValueAxis::TicksDynamic);
-  const double step = std::max(1.0, NiceStep((last - first) / 6.0));
+  const double step = generationStep(first, last);
   generationAxis_->setTickAnchor(std::ceil(first / step) * step);
   generationAxis_->setTickInterval(step);
   for (QLineSeries* series : {maximum_, average_}) {

@@ -27,8 +27,12 @@ public:
   const QLineSeries& MaximumSeries() const { return *maximum_; }
   const QLineSeries& AverageSeries() const { return *average_; }
 
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
 private:
   void fitAxes();
+  double generationStep(double first, double last) const;
 
   QLineSeries* maximum_;
   QLineSeries* average_;

@@ -40,6 +40,7 @@ private slots:
   // the markers thin out to none when they would merge.
   void theGenerationAxisFollowsTheGenerationNumbers() {
     TFitnessChart chart;
+    chart.resize(800, 400);
     TFitnessHistory history;
     for (int g = 1; g <= 80; ++g) {
       history.Maximum.push_back(g * 0.5);
@@ -57,6 +58,29 @@ private slots:
     chart.ShowHistory({{3.0, 4.0}, {1.0, 2.0}});
     QCOMPARE(axis->max(), 2.0);
     QVERIFY(chart.MaximumSeries().pointsVisible());
+  }
+
+  // However narrow the chart, the generation labels never run into each other.
+  void generationLabelsKeepApartInANarrowChart() {
+    TFitnessChart chart;
+    TFitnessHistory history;
+    for (int g = 1; g <= 275; ++g) {
+      history.Maximum.push_back(g * 0.5);
+      history.Average.push_back(g * 0.25);
+    }
+    chart.ShowHistory(history);
+    for (const int width : {220, 400, 800}) {
+      chart.resize(width, 260);
+      chart.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&chart));
+      QCoreApplication::processEvents();
+      const auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).at(0));
+      const double labels = std::floor((axis->max() - axis->min()) / axis->tickInterval()) + 1;
+      const double labelWidth =
+          QFontMetrics(axis->labelsFont()).horizontalAdvance(QString::number(275));
+      QVERIFY2(labels * labelWidth < chart.chart()->plotArea().width(),
+               qPrintable(QString("%1 labels at width %2").arg(labels).arg(width)));
+    }
   }
 };
 
