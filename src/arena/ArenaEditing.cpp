@@ -38,11 +38,14 @@ TFloorPoint Middle(const TArenaObject& object) {
   return {(footprint.Left + footprint.Right) / 2, (footprint.Bottom + footprint.Top) / 2};
 }
 
-bool MiddleOfItsTypeNear(const TArena& arena, const std::string& typeName, TFloorPoint point,
-                         double tolerance) {
+// Floors lie under everything else: a new floor makes room only from floors, anything else
+// from everything but floors.
+bool MiddleInTheWayNear(const TArena& arena, const std::string& typeName, TFloorPoint point,
+                        double tolerance) {
+  const bool newFloor = typeName == "TFloor";
   for (int i = 1; i <= arena.GetNumberOfObjects(); ++i) {
     const TArenaObject& object = arena.GetObject(i);
-    if (object.TypeName() != typeName) continue;
+    if ((dynamic_cast<const TFloor*>(&object) != nullptr) != newFloor) continue;
     const TFloorPoint middle = Middle(object);
     if (std::abs(middle.X - point.X) <= tolerance && std::abs(middle.Y - point.Y) <= tolerance) {
       return true;
@@ -58,7 +61,7 @@ TFloorPoint FreeMiddle(const TArena& arena, const std::string& typeName, double 
   constexpr int mostSteps = 1000;
   TFloorPoint point{x, y};
   for (int k = 1; k <= mostSteps && step > 0.0; ++k) {
-    if (!MiddleOfItsTypeNear(arena, typeName, point, step / 2)) break;
+    if (!MiddleInTheWayNear(arena, typeName, point, step / 2)) break;
     point = {x + k * step, y - k * step};
   }
   return point;

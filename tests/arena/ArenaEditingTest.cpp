@@ -45,9 +45,9 @@ double MiddleY(const TArenaObject& object) {
   return (Footprint(object).Bottom + Footprint(object).Top) / 2;
 }
 
-// Objects added one after another at the same point step aside along the diagonal; an object
-// of another type does not make room, nor does a step of 0.
-TEST(ArenaEditingTest, NewObjectsOfOneTypeAtOnePointStepAside) {
+// Objects added one after another at the same point step aside along the diagonal, whatever
+// their types; a floor neither makes room for them nor they for it, and a step of 0 stacks.
+TEST(ArenaEditingTest, NewObjectsAtOnePointStepAside) {
   TArena arena;
   const double step = 0.25;
   const int first = AddNewObject(arena, "TCornerWall", 3.0, 4.0, step);
@@ -55,14 +55,13 @@ TEST(ArenaEditingTest, NewObjectsOfOneTypeAtOnePointStepAside) {
   const int third = AddNewObject(arena, "TCornerWall", 3.1, 4.0, step);
   const int shelf = AddNewObject(arena, "TBookShelf", 3.0, 4.0, step);
   const int stacked = AddNewObject(arena, "TBookShelf", 3.0, 4.0, 0.0);
+  const int floor = AddNewObject(arena, "TFloor", 3.0, 4.0, step);
+  const int wall = AddNewObject(arena, "TWall", 3.0, 4.0, step);
   const struct {
     int Object;
     double X, Y;
-  } cases[] = {{first, 3.0, 4.0},
-               {second, 3.25, 3.75},
-               {third, 3.6, 3.5},
-               {shelf, 3.0, 4.0},
-               {stacked, 3.0, 4.0}};
+  } cases[] = {{first, 3.0, 4.0},   {second, 3.25, 3.75}, {third, 3.6, 3.5}, {shelf, 3.75, 3.25},
+               {stacked, 3.0, 4.0}, {floor, 3.0, 4.0},    {wall, 4.0, 3.0}};
   for (const auto& c : cases) {
     EXPECT_NEAR(MiddleX(arena.GetObject(c.Object)), c.X, 0.001) << c.Object;
     EXPECT_NEAR(MiddleY(arena.GetObject(c.Object)), c.Y, 0.001) << c.Object;
