@@ -178,7 +178,7 @@ void TRunController::Initialize(const TRunParameters& parameters, std::string pl
 
   runTimeStamp_ = timeStamp_();
   runDirectory_.clear();
-  takenUp_ = false;
+  takenUpFrom_.reset();
   versionToRecord_ = 1;
   results_ = std::make_unique<TRunResults>();
   for (std::string& line : SummaryLines(parameters, runTimeStamp_)) {
@@ -381,8 +381,11 @@ void TRunController::End() {
 void TRunController::Discard() {
   if (state_ != TRunState::Initialized) Require(TRunState::Paused, "Discard");
   const std::filesystem::path folder = runDirectory_;
+  // While the folder is still locked.
+  if (takenUpFrom_) takenUpFrom_->Restore();
   ReleaseRun();
-  if (!takenUp_ && !folder.empty()) std::filesystem::remove_all(folder);
+  if (!takenUpFrom_ && !folder.empty()) std::filesystem::remove_all(folder);
+  takenUpFrom_.reset();
   runDirectory_.clear();
   SetState(TRunState::Idle, "");
 }
@@ -463,8 +466,8 @@ void TRunController::Restore(const TCheckpoint& checkpoint,
     bestTrialStart_ = bestRobots_.back().TrialStart;
   }
   runTimeStamp_ = checkpoint.RunTimeStamp;
+  takenUpFrom_.emplace(runFolder);
   // "Run_x/" names the same folder as "Run_x", and is printed as that.
-  takenUp_ = true;
   runDirectory_ = runFolder.lexically_normal();
   if (!runDirectory_.has_filename()) runDirectory_ = runDirectory_.parent_path();
   versionToRecord_ = checkpoint.Generation;

@@ -11,6 +11,7 @@
 #include "run/FitnessHistory.h"
 #include "run/Results.h"
 #include "run/RunFolderLock.h"
+#include "run/RunFolderSnapshot.h"
 #include "run/RunObserver.h"
 #include "run/RunParameters.h"
 #include "run/RunState.h"
@@ -160,7 +161,9 @@ private:
   // False while a generation or a replay is unfinished: the population or the random source
   // is then partly on.
   bool checkpointCurrent_ = false;
-  bool takenUp_ = false;  // the run came from its folder's checkpoint
+  // The run folder as it was when the run was taken up from its checkpoint; none for a run
+  // begun here.
+  std::optional<TRunFolderSnapshot> takenUpFrom_;
 };
 
 }  // namespace vantu

@@ -9,6 +9,7 @@
 
 #include "RunTestSupport.h"
 #include "agent/Robot.h"
+#include "support/FolderContents.h"
 
 namespace vantu {
 namespace {
@@ -99,8 +100,9 @@ TEST(RunControllerTest, RunPauseInspectRunPauseEndNumbersGenerationsWithoutGaps)
   EXPECT_EQ(coordinates[11].substr(0, 6), "1.000 ");
 }
 
-// Discard gives a run up: one begun here leaves nothing; one taken up from its folder keeps the
-// folder with what it held, and its history was there to be shown.
+// Discard gives a run up: one begun here leaves nothing; one taken up from its folder leaves
+// the folder as it was taken up, whatever was run, replayed and checkpointed since, and its
+// history was there to be shown.
 TEST(RunControllerTest, DiscardRemovesARunBegunHereAndKeepsOneTakenUp) {
   RunFixture run;
   run.Observer.PauseAfter = 1;
@@ -120,8 +122,13 @@ TEST(RunControllerTest, DiscardRemovesARunBegunHereAndKeepsOneTakenUp) {
   const TFitnessHistory history = run.Controller.FitnessHistory();
   EXPECT_EQ(history.Maximum.size(), 1u);
   EXPECT_EQ(history.Average.size(), 1u);
+  auto before = FolderContents(kept);
+  before.erase(".vantu-lock");  // held while the run is open
+  run.Controller.Run();
+  run.Controller.Inspect();
+  ASSERT_NE(FolderContents(kept), before);
   run.Controller.Discard();
-  EXPECT_TRUE(std::filesystem::exists(kept / "Checkpoint.txt"));
+  EXPECT_EQ(FolderContents(kept), before);
 }
 
 TEST(RunControllerTest, StatusTextsFollowTheActions) {
