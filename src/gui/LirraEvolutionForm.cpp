@@ -614,8 +614,10 @@ bool TLirraEvolutionForm::ConfirmEscape() {
 }
 
 void TLirraEvolutionForm::keyPressEvent(QKeyEvent* event) {
+  // A paused run is asked about by the close itself.
+  const bool asksAnyway = controller_.State() == TRunState::Paused;
   const bool showsSomething = fitnessChart_->ShowsGenerations();
-  if (event->key() == Qt::Key_Escape && showsSomething && !ConfirmEscape()) return;
+  if (event->key() == Qt::Key_Escape && showsSomething && !asksAnyway && !ConfirmEscape()) return;
   QDialog::keyPressEvent(event);
 }
 

@@ -671,7 +671,8 @@ private slots:
     QCOMPARE(Text(form, "CrossoverProbabilityBox"), "0.5");
   }
 
-  // Escape closes a window that shows nothing; one with a chart only when the user says so.
+  // Escape closes a window that shows nothing; one with a chart only when the user says so,
+  // asked once.
   // Return opens no dialog: no button of the window is pressed by it.
   void escapeAsksWhenThereIsAChartAndReturnPressesNothing() {
     {
@@ -687,6 +688,11 @@ private slots:
     Click(form, "InitializeButton");
     AtIndividual(form, 1, [&] { Click(form, "PauseButton"); });
     Click(form, "RunButton");
+    // A paused run: the close asks about the run, and nothing before it.
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(form.Questions, 1);
+    QCOMPARE(form.EscapeQuestions, 0);
+    QVERIFY(form.isVisible());
     Click(form, "EndButton");
     QTest::keyClick(&form, Qt::Key_Escape);
     QCOMPARE(form.EscapeQuestions, 1);
