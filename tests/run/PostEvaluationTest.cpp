@@ -60,18 +60,25 @@ TEST(PostEvaluationTest, TrialsAreTheSameOnAnyNumberOfThreadsAndStartInsideTheFl
   }
 }
 
-TEST(PostEvaluationTest, AnAreaWithNoFreePlaceIsRefusedByName) {
+// Refused before any trial: an area without a free place, by name, and more trials than the
+// machine could hold the paths of.
+TEST(PostEvaluationTest, WhatCannotBeDoneIsRefusedBeforeAnyTrial) {
   JudgingFixture judging;
-  TPostEvaluationSetup setup = judging.Setup(1);
+  TPostEvaluationSetup crowded = judging.Setup(1);
   // Along the middle of the south wall.
-  setup.Arenas[0].Area = {.Left = -1.0, .Bottom = -2.01, .Right = 2.0, .Top = -1.99};
-  try {
-    PostEvaluate(setup);
-    FAIL() << "no error";
-  } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("Room: the start area -1 -2.01 2 -1.99 has no free"),
-              std::string::npos)
-        << error.what();
+  crowded.Arenas[0].Area = {.Left = -1.0, .Bottom = -2.01, .Right = 2.0, .Top = -1.99};
+  TPostEvaluationSetup endless = judging.Setup(1);
+  endless.Trials = 2'000'000'000;
+  const std::pair<TPostEvaluationSetup*, std::string> cases[] = {
+      {&crowded, "Room: the start area -1 -2.01 2 -1.99 has no free"},
+      {&endless, "2000000000 trials in each of 1 arenas would need about "}};
+  for (const auto& [setup, message] : cases) {
+    try {
+      PostEvaluate(*setup);
+      ADD_FAILURE() << "no error: " << message;
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+    }
   }
 }
 
