@@ -25,6 +25,7 @@
 #include "gui/ArenaObjectEdit.h"
 #include "gui/ArenaPlanView.h"
 #include "gui/ArenaUndoCommands.h"
+#include "gui/FilterExtension.h"
 
 namespace vantu {
 namespace {
@@ -264,8 +265,9 @@ void TArenaForm::changeAmbience(const TAmbience& wanted) {
 bool TArenaForm::Save() { return fileName_.isEmpty() ? SaveAs() : saveTo(fileName_); }
 
 bool TArenaForm::SaveAs() {
-  const QString chosen = ChooseSaveFile(fileName_);
-  return !chosen.isEmpty() && saveTo(chosen);
+  QString filter;
+  const QString chosen = ChooseSaveFile(fileName_.isEmpty() ? "Arena.txt" : fileName_, &filter);
+  return !chosen.isEmpty() && saveTo(WithFilterExtension(chosen, filter));
 }
 
 bool TArenaForm::saveTo(const QString& fileName) {
@@ -331,9 +333,9 @@ QString TArenaForm::ChooseRobotFile(const QString& start) {
                                       "Robot files (*.txt);;All files (*)");
 }
 
-QString TArenaForm::ChooseSaveFile(const QString& startFile) {
+QString TArenaForm::ChooseSaveFile(const QString& startFile, QString* filter) {
   return QFileDialog::getSaveFileName(this, "Save arena", startFile,
-                                      "Arena files (*.txt);;All files (*)");
+                                      "Arena files (*.txt);;All files (*)", filter);
 }
 
 TArenaForm::TChangesChoice TArenaForm::AskSaveChanges(const QString& question) {

@@ -65,7 +65,8 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   // The questions to the user, replaced by tests.
-  virtual QString ChooseSaveFile(const QString& startFile);
+  // Filter receives the file type chosen.
+  virtual QString ChooseSaveFile(const QString& startFile, QString* filter);
   // The robot file for "Show robot...", the dialog opened at start; empty when the user cancels.
   virtual QString ChooseRobotFile(const QString& start);
   // Question names what the changes are to be saved for.

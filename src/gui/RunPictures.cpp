@@ -1,19 +1,18 @@
 #include "gui/RunPictures.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <functional>
 
 #include "agent/Robot.h"
 #include "brain/Brain.h"
+#include "gui/FilterExtension.h"
 #include "gui/FitnessChart.h"
 #include "pictures/BehaviorTimeline.h"
 #include "pictures/BrainDrawing.h"
@@ -44,12 +43,6 @@ QString AskSaveFile(QWidget* parent, const QString& suggested, QString* filter) 
 }
 
 }  // namespace
-
-QString WithFilterExtension(const QString& file, const QString& filter) {
-  if (!QFileInfo(file).suffix().isEmpty()) return file;
-  const QRegularExpressionMatch pattern = QRegularExpression(R"(\*(\.\w+))").match(filter);
-  return pattern.hasMatch() ? file + pattern.captured(1) : file;
-}
 
 TTrajectoryMapView::TTrajectoryMapView(QWidget* parent) : QWidget(parent) {}
 

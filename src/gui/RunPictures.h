@@ -17,10 +17,6 @@ class TArena;
 class TFitnessChart;
 class TRobot;
 
-// The file name with the extension of the chosen filter ("SVG drawing (*.svg)") when it has
-// none of its own.
-QString WithFilterExtension(const QString& file, const QString& filter);
-
 // The pictures of the best robot, one shown at a time and drawn to fit the widget: the map of
 // the last replay's path, the timeline of its utilities, the evolved brain and, once it has
 // been judged, the paths of its trials and their fitness distribution.

@@ -42,7 +42,10 @@ public:
   QStringList Errors;
 
 protected:
-  QString ChooseSaveFile(const QString&) override { return FileToSave; }
+  QString ChooseSaveFile(const QString&, QString* filter) override {
+    *filter = "Arena files (*.txt)";
+    return FileToSave;
+  }
   QString ChooseRobotFile(const QString& start) override {
     RobotStarts << start;
     return RobotToShow;
@@ -221,6 +224,12 @@ private slots:
     QVERIFY(copy->Ambience() != nullptr);
     QVERIFY(copy->Ambience()->Fog);
     QCOMPARE(copy->Ambience()->FogEnd, 12.75);
+
+    // A name typed without the extension gets the arena files' one.
+    form.FileToSave = QString::fromStdString((folder.Path() / "Fog").string());
+    QVERIFY(form.SaveAs());
+    QCOMPARE(form.windowTitle(), "Arena: Fog.txt[*]");
+    QVERIFY(std::filesystem::exists(folder.Path() / "Fog.txt"));
 
     form.FileToSave = QString::fromStdString((folder.Path() / "missing" / "x.txt").string());
     form.AddObject("TFloor");

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "gui/EvaluateDialog.h"
+#include "gui/FilterExtension.h"
 #include "gui/FitnessChart.h"
 #include "gui/RunPictures.h"
 #include "gui/StudyWindow.h"
@@ -724,6 +725,7 @@ private slots:
     QCOMPARE(WithFilterExtension("/a/map.png", "SVG drawing (*.svg)"), "/a/map.png");
     QCOMPARE(WithFilterExtension("/a.b/map", "PDF (*.pdf)"), "/a.b/map.pdf");
     QCOMPARE(WithFilterExtension("map", ""), "map");
+    QCOMPARE(WithFilterExtension("/a/Fog", "All files (*)"), "/a/Fog");
   }
 
   // Evaluate... is offered after Inspect, End or Open run. It judges the best robot as the command
