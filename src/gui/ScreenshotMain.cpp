@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -59,6 +61,9 @@ int main(int argc, char* argv[]) {
     const qsizetype equals = arguments[i].indexOf('=');
     Find<QLineEdit>(form, arguments[i].left(equals)).setText(arguments[i].mid(equals + 1));
   }
+  // Tall enough for every setting and action, so that the picture shows them all.
+  const QWidget& settings = *Find<QScrollArea>(form, "SettingsScroll").widget();
+  form.resize(1000, std::max(660, settings.sizeHint().height() + 24));
   form.show();
 
   // The generation box shows the number of the generation evaluated next.
