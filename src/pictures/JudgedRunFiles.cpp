@@ -37,11 +37,16 @@ TPictureDrawing JudgedFitnessDrawing(const std::vector<TJudgedTrial>& Trials) {
 
 namespace {
 
+const char* const tableFileName = "Trials.txt";
+const char* const pathsFileStem = "Paths";
+const char* const fitnessFileStem = "Fitness";
+
+// A file an evaluation writes, or the hidden partial picture an interrupted one left.
 bool IsJudgedRunFile(const std::string& name) {
   const bool picture = name.ends_with(".png") || name.ends_with(".png.partial");
-  return name == "Trials.txt" || name == EvaluationSummaryFileName ||
-         (picture && (name.starts_with("Paths") || name.starts_with(".Paths") ||
-                      name.starts_with("Fitness") || name.starts_with(".Fitness")));
+  const std::string stem = name.starts_with(".") ? name.substr(1) : name;
+  return name == tableFileName || name == EvaluationSummaryFileName ||
+         (picture && (stem.starts_with(pathsFileStem) || stem.starts_with(fitnessFileStem)));
 }
 
 // Replacing a folder that holds anything else, a run folder say, would lose it.
@@ -77,11 +82,13 @@ void ReplaceFolder(const std::filesystem::path& written, const std::filesystem::
 }
 
 TJudgedRunFiles FilesIn(const std::filesystem::path& Folder, std::size_t arenas) {
-  TJudgedRunFiles files{
-      Folder / "Trials.txt", Folder / EvaluationSummaryFileName, {}, Folder / "Fitness.png"};
+  TJudgedRunFiles files{Folder / tableFileName,
+                        Folder / EvaluationSummaryFileName,
+                        {},
+                        Folder / (std::string(fitnessFileStem) + ".png")};
   for (std::size_t a = 0; a < arenas; ++a) {
-    files.Paths.push_back(Folder /
-                          (arenas == 1 ? "Paths.png" : "Paths_" + std::to_string(a + 1) + ".png"));
+    const std::string number = arenas == 1 ? "" : "_" + std::to_string(a + 1);
+    files.Paths.push_back(Folder / (pathsFileStem + number + ".png"));
   }
   return files;
 }
